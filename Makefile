@@ -1,0 +1,28 @@
+# The two commands: `make run` runs the program, `make test` runs every test.
+# `make build` only builds, leaving build/KARDOLEN.EXE.
+BUILD ?= build
+
+.PHONY: all build test run deps host-test dos-test clean
+
+all: build
+
+build:
+	cmake -S . -B $(BUILD)
+	cmake --build $(BUILD) -j2
+
+deps:
+	tools/install-deps
+
+test: deps build host-test dos-test
+
+host-test:
+	ctest --test-dir $(BUILD) --output-on-failure
+
+dos-test:
+	@if [ -f package.json ]; then npm test; fi
+
+run: build
+	@if [ -x tools/run ]; then tools/run; else echo "KARDOLEN.EXE is at $(BUILD)/KARDOLEN.EXE"; fi
+
+clean:
+	rm -rf $(BUILD)

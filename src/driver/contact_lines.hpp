@@ -1,0 +1,3 @@
+#pragma once
+// Fills the nine contact lines of ProgramState.
+void SetContactLines();

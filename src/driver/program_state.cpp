@@ -1,0 +1,3 @@
+#include "driver/program_state.hpp"
+
+ProgramStateRecord ProgramState;

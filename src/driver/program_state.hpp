@@ -1,0 +1,28 @@
+#pragma once
+// The one global record of a run, zeroed when the program starts.
+#include <stdint.h>
+
+#include "platform/text.hpp"
+
+struct StampFields {
+  uint16_t Hour, Minute, Second, Hundredths, Year, Month, Day, DayOfWeek;
+};
+
+struct ProgramStateRecord {
+  uint8_t LastKey;
+  StampFields Stamp;
+  int32_t StoredDayNumber;
+  uint8_t DosMajor, DosMinor;
+  Text ComSpecPath;
+  Text BootRoot;
+  bool TestPassed;
+  bool TermsAccepted;
+  Text ContactLines[9];
+};
+
+extern ProgramStateRecord ProgramState;
+
+// File names bound at start, all in the current directory.
+constexpr const char kProgramFileName[] = "KARDOLEN.EXE";
+constexpr const char kMsDosSysName[] = "MsDos.Sys";
+constexpr const char kDateStoreName[] = "DateTime.Y2K";

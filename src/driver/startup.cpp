@@ -1,0 +1,80 @@
+// Start-up, the dispatch on the first command-line word, and the orderly exit.
+#include "driver/startup.hpp"
+
+#include "driver/contact_lines.hpp"
+#include "driver/modes.hpp"
+#include "driver/program_state.hpp"
+#include "platform/platform.hpp"
+#include "screen/clock.hpp"
+#include "screen/primitives.hpp"
+
+namespace {
+
+bool IsSeparator(char c) { return static_cast<uint8_t>(c) <= ' '; }
+
+[[noreturn]] void InteractiveMode() {
+  WindowsGuard();
+  SwitchClock("ON");
+  ProgramState.ComSpecPath = ReadEnvironment("ComSpec");
+  SetCursorVisible(0);
+  ShowOperatingInstructions();
+  TermsOfUsePager();
+  DrawSplash();
+  MainMenu();
+}
+
+bool IsRecoverWord(const Text& word) {
+  return word.Equals("RECOVER") || word.Equals("Recover") || word.Equals("recover");
+}
+
+}  // namespace
+
+Text FirstWord(const Text& tail) {
+  uint8_t i = 0;
+  while (i < tail.Length() && IsSeparator(tail[i])) ++i;
+  Text word;
+  while (i < tail.Length() && !IsSeparator(tail[i])) word.Append(tail[i++]);
+  return word;
+}
+
+Text FirstArgument() { return FirstWord(CommandTail()); }
+
+void ProgramEntry() {
+  ProgramState = ProgramStateRecord();
+  ResetClockState();
+  InitConsole();
+  OpenPrinter();
+  SetContactLines();
+  ProgramState.TermsAccepted = false;
+
+  // Four tests, each reading the word afresh; a mode that returns falls through the
+  // rest. A word that matches none ends here too: nothing shown, nothing changed.
+  if (FirstArgument().Empty()) InteractiveMode();
+  if (FirstArgument().Equals("Stage_2")) CompleteTest();
+  if (FirstArgument().Equals("DateChk")) BootDateCheck();
+  if (IsRecoverWord(FirstArgument())) RecoverBootFiles();
+  EndProgram(0);
+}
+
+void OrderlyExit() {
+  SwitchClock("OFF");
+  SetForeground(7);
+  SetBackground(0);
+  SetTextWindow(1, 1, 80, 25);
+  ClearTextWindow();
+  SetCursorVisible(1);
+  EndProgram(0);
+}
+
+void FindBootRoot() {
+  const Text& path = ProgramState.ComSpecPath;
+  char drive = ToUpperAscii(path[0]);
+  if (drive >= 'A' && drive <= 'E' && path[1] == ':' && path[2] == '\\') {
+    Text root;
+    root.Append(drive);
+    root.Append(":\\");
+    ProgramState.BootRoot = root;
+  }
+}
+
+void RunCommand(const char* tail) { ExecuteProgram(ProgramState.ComSpecPath, tail); }

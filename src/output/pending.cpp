@@ -1,0 +1,4 @@
+// Placeholder until manual printing lands.
+#include "driver/modes.hpp"
+
+void PrintManual() {}

@@ -1,0 +1,164 @@
+// The text console: a window, a cursor and the current colours, written straight into
+// text-mode video memory (B800h, or B000h on a monochrome adapter). The hardware cursor
+// follows the console's cursor, so the video BIOS reads the cell under it.
+#include "platform/common/internal.hpp"
+
+namespace {
+
+struct Console {
+  uint8_t x1 = 1, y1 = 1, x2 = 80, y2 = 25;  // window, full-screen coordinates
+  uint8_t column = 1, row = 1;               // cursor, full-screen coordinates
+  uint8_t attribute = 0x07;
+};
+Console g_console;
+
+uint16_t TextSegment() {
+  return VideoMode() == 7 ? kMonoTextSegment : kColourTextSegment;
+}
+
+uint16_t CellOffset(uint8_t column, uint8_t row) {
+  return static_cast<uint16_t>(((row - 1) * 80 + (column - 1)) * 2);
+}
+
+void PutCell(uint8_t column, uint8_t row, char c) {
+  StoreVideoWord(TextSegment(), CellOffset(column, row),
+                 static_cast<uint16_t>(g_console.attribute << 8 | static_cast<uint8_t>(c)));
+}
+
+void BlankRow(uint8_t row) {
+  for (uint8_t x = g_console.x1; x <= g_console.x2; ++x) PutCell(x, row, ' ');
+}
+
+void ScrollWindowUp() {
+  uint16_t segment = TextSegment();
+  for (uint8_t y = g_console.y1; y < g_console.y2; ++y)
+    for (uint8_t x = g_console.x1; x <= g_console.x2; ++x)
+      StoreVideoWord(segment, CellOffset(x, y), LoadVideoWord(segment, CellOffset(x, y + 1)));
+  BlankRow(g_console.y2);
+}
+
+void LineFeed() {
+  if (g_console.row < g_console.y2) {
+    ++g_console.row;
+  } else {
+    ScrollWindowUp();
+  }
+}
+
+void PutCharacter(char c) {
+  switch (c) {
+    case 7:
+      return;  // the bell: the program sounds its tones itself
+    case 8:
+      if (g_console.column > g_console.x1) --g_console.column;
+      return;
+    case 10:
+      LineFeed();
+      return;
+    case 13:
+      g_console.column = g_console.x1;
+      return;
+    default:
+      PutCell(g_console.column, g_console.row, c);
+      if (g_console.column < g_console.x2) {
+        ++g_console.column;
+      } else {
+        g_console.column = g_console.x1;
+        LineFeed();
+      }
+  }
+}
+
+void SyncHardwareCursor() { SetHardwareCursor(g_console.column, g_console.row); }
+
+}  // namespace
+
+void ResetSharedPlatformState() {
+  g_console = Console();
+  SetExitAction(nullptr);
+}
+
+void InitConsole() {
+  uint8_t mode = VideoMode();
+  if (mode != 2 && mode != 3 && mode != 7) {
+    SetVideoMode(3);
+    mode = 3;
+  }
+  g_console = Console();
+  // BIOS cursor position of page 0: low byte column, high byte row, from 0.
+  uint16_t position = ReadBiosWord(0x50);
+  g_console.column = static_cast<uint8_t>((position & 0xFF) + 1);
+  g_console.row = static_cast<uint8_t>((position >> 8) + 1);
+  if (g_console.column > 80) g_console.column = 80;
+  if (g_console.row > 25) g_console.row = 25;
+  uint16_t cell = LoadVideoWord(TextSegment(), CellOffset(g_console.column, g_console.row));
+  g_console.attribute = static_cast<uint8_t>((cell >> 8) & 0x7F);
+}
+
+void SetTextWindow(uint8_t x1, uint8_t y1, uint8_t x2, uint8_t y2) {
+  g_console.x1 = x1;
+  g_console.y1 = y1;
+  g_console.x2 = x2;
+  g_console.y2 = y2;
+  g_console.column = x1;
+  g_console.row = y1;
+  SyncHardwareCursor();
+}
+
+void ClearTextWindow() {
+  for (uint8_t y = g_console.y1; y <= g_console.y2; ++y) BlankRow(y);
+  g_console.column = g_console.x1;
+  g_console.row = g_console.y1;
+  SyncHardwareCursor();
+}
+
+void PlaceCursor(uint8_t x, uint8_t y) {
+  uint16_t column = g_console.x1 + x - 1;
+  uint16_t row = g_console.y1 + y - 1;
+  if (x < 1 || y < 1 || column > g_console.x2 || row > g_console.y2) return;
+  g_console.column = static_cast<uint8_t>(column);
+  g_console.row = static_cast<uint8_t>(row);
+  SyncHardwareCursor();
+}
+
+uint8_t CursorColumn() { return static_cast<uint8_t>(g_console.column - g_console.x1 + 1); }
+uint8_t CursorRow() { return static_cast<uint8_t>(g_console.row - g_console.y1 + 1); }
+
+void WriteString(const Text& text) {
+  for (uint8_t i = 0; i < text.Length(); ++i) PutCharacter(text[i]);
+  SyncHardwareCursor();
+}
+
+void WriteString(const char* text) {
+  while (*text) PutCharacter(*text++);
+  SyncHardwareCursor();
+}
+
+void WriteChar(char c) {
+  PutCharacter(c);
+  SyncHardwareCursor();
+}
+
+void WriteLineEnd() {
+  PutCharacter(13);
+  PutCharacter(10);
+  SyncHardwareCursor();
+}
+
+void SetForeground(uint8_t colour) {
+  uint8_t a = g_console.attribute & 0x70;
+  if (colour <= 15) {
+    a |= colour;
+  } else {
+    a |= static_cast<uint8_t>((colour & 0x0F) | 0x80);
+  }
+  g_console.attribute = a;
+}
+
+void SetBackground(uint8_t colour) {
+  g_console.attribute =
+      static_cast<uint8_t>((g_console.attribute & 0x8F) | ((colour & 0x07) << 4));
+}
+
+uint8_t CurrentAttribute() { return g_console.attribute; }
+void SetCurrentAttribute(uint8_t attribute) { g_console.attribute = attribute; }
