@@ -2,3 +2,9 @@
 #include "driver/modes.hpp"
 
 void BootDateCheck() {}
+
+#include "checker/date_store.hpp"
+
+void EnsureDateStore() {}
+void LoadDateStamp() {}
+void SaveDateStamp() {}

@@ -2,3 +2,7 @@
 #include "driver/modes.hpp"
 
 void PrintManual() {}
+
+#include "output/long_date.hpp"
+
+Text LongDate() { return Text(); }
