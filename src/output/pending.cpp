@@ -2,7 +2,3 @@
 #include "driver/modes.hpp"
 
 void PrintManual() {}
-
-#include "output/long_date.hpp"
-
-Text LongDate() { return Text(); }
