@@ -1,4 +1,0 @@
-// Placeholder until manual printing lands.
-#include "driver/modes.hpp"
-
-void PrintManual() {}

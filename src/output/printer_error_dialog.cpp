@@ -1,0 +1,57 @@
+#include "output/printer_error_dialog.hpp"
+
+#include "platform/platform.hpp"
+#include "screen/keys.hpp"
+#include "screen/primitives.hpp"
+
+namespace {
+
+constexpr uint8_t kYellow = 14, kRed = 4, kBlack = 0;
+constexpr uint8_t kChoiceRow = 14;
+constexpr uint8_t kBarWidth = 9;
+constexpr uint8_t kRetryBar = 30, kCancelBar = 40;
+
+// Draws the bar (9 cells from `bar`) either highlighted or in the window's own colours.
+enum class BarLook : uint8_t { Normal, Highlighted };
+void PaintBar(uint8_t bar, BarLook look) {
+  SetForeground(kYellow);
+  SetBackground(look == BarLook::Highlighted ? kBlack : kRed);
+  RecolourRun(bar, static_cast<uint8_t>(bar + kBarWidth - 1), kChoiceRow);
+}
+
+}  // namespace
+
+PrinterChoice PrinterErrorDialog() {
+  DrawFramedWindow(25, 5, 55, 15, kYellow, kRed);
+  SetForeground(kYellow);
+  SetBackground(kRed);
+  WriteCentred(6, "PRINTER ERROR!", kYellow, kRed);
+  WriteCentred(7, "~~~~~~~~~~~~~~", kYellow, kRed);
+  WriteCentred(8, "Please Check The Following", kYellow, kRed);
+  WriteAt(29, 10, "1. Printer Switched On");
+  WriteAt(29, 11, "2. Printer On Line");
+  WriteAt(29, 12, "3. Printer Has Paper");
+  WriteCentred(kChoiceRow, "Retry     Cancel", kYellow, kRed);
+
+  // Two choices: Left and Right both move the bar to the other one, wrapping round.
+  uint8_t choice = 1;
+  uint8_t bar = kRetryBar;
+  PaintBar(bar, BarLook::Highlighted);
+  const char accepted[] = {static_cast<char>(kKeyEnter), static_cast<char>(kScanLeft),
+                           static_cast<char>(kScanRight), 0};
+  for (;;) {
+    const uint8_t key = WaitForKey(accepted);
+    if (key == kKeyEnter) return choice == 1 ? PrinterChoice::Retry : PrinterChoice::Cancel;
+    PaintBar(bar, BarLook::Normal);
+    if (key == kScanLeft) {
+      bar = static_cast<uint8_t>(bar - 10);
+      if (bar < 29) bar = kCancelBar;
+      if (--choice < 1) choice = 2;
+    } else {
+      bar = static_cast<uint8_t>(bar + 10);
+      if (bar > 41) bar = kRetryBar;
+      if (++choice > 2) choice = 1;
+    }
+    PaintBar(bar, BarLook::Highlighted);
+  }
+}
