@@ -1,0 +1,88 @@
+// At every boot: compare today with the last recorded date by their day numbers; when the
+// clock has gone back, propose the recorded date; record the date either way.
+#include "checker/boot_date_check.hpp"
+
+#include "checker/date_editor.hpp"
+#include "checker/date_store.hpp"
+#include "checker/day_number.hpp"
+#include "driver/modes.hpp"
+#include "driver/program_state.hpp"
+#include "platform/platform.hpp"
+#include "screen/primitives.hpp"
+
+namespace {
+
+// The proposal line leaves twelve blanks for the date (columns 40-51) before the hint.
+constexpr char kProposalLine[] = "I think the date may be            (dd:mm:yyyy)";
+constexpr char kAlterPrompt[] = "Use The Cursor Keys To Alter";
+constexpr char kEnterPrompt[] = "Press <ENTER> When Done.";
+constexpr uint16_t kToneHertz = 400;
+constexpr uint16_t kToneMs = 1000;
+
+void ClearWholeScreen() {
+  SetTextWindow(1, 1, 80, 25);
+  ClearTextWindow();
+}
+
+}  // namespace
+
+int16_t ComputeDayNumber() {
+  const ClockDate today = ReadClockDate();
+  ProgramState.Stamp.Year = today.Year;
+  ProgramState.Stamp.Month = today.Month;
+  ProgramState.Stamp.Day = today.Day;
+  ProgramState.Stamp.DayOfWeek = today.DayOfWeek;
+  return DayNumberOf(today.Year, today.Month, today.Day);
+}
+
+void ProposeDate() {
+  SetCursorVisible(0);
+  LoadDateStamp();
+  DateEditor editor =
+      StartDateEditor(ProgramState.Stamp.Day, ProgramState.Stamp.Month, ProgramState.Stamp.Year);
+
+  DrawFramedWindow(10, 8, 70, 16, 2, 0);
+  SetForeground(2);
+  SetBackground(0);
+  WriteAt(17, 10, kProposalLine);
+  DrawEditorDate(editor.DateText, editor.DateColumn, editor.DateRow);
+  WriteCentred(12, kAlterPrompt, 2, 0);
+  WriteCentred(14, kEnterPrompt, 2, 0);
+  SetForeground(4);
+  SetBackground(0);
+  WriteAt(FieldMarkerColumn(kMarkerBaseColumn, editor.CurrentField), kMarkerRow, kFieldMarker);
+
+  ToneOn(kToneHertz);
+  PauseMs(kToneMs);
+  ToneOff();
+
+  RunDateEditor(editor);
+  WriteClockDate(static_cast<uint16_t>(editor.Date.Year), static_cast<uint16_t>(editor.Date.Month),
+                 static_cast<uint16_t>(editor.Date.Day));
+  // The clock shows the edited date, or its own if it refused that one.
+  ProgramState.StoredDayNumber = ComputeDayNumber();
+  SaveDateStamp();
+}
+
+void BootDateCheck() {
+  ClearWholeScreen();
+  const ClockDate today = ReadClockDate();
+  LoadDateStamp();
+  const int16_t today_number = ComputeDayNumber();
+
+  if (static_cast<int32_t>(today_number) < ProgramState.StoredDayNumber) {
+    ProposeDate();
+  } else {
+    // The stored time passes through; only the date and its number are renewed.
+    ProgramState.Stamp.Year = today.Year;
+    ProgramState.Stamp.Month = today.Month;
+    ProgramState.Stamp.Day = today.Day;
+    ProgramState.StoredDayNumber = today_number;
+    SaveDateStamp();
+  }
+
+  SetCursorVisible(1);
+  SetForeground(7);
+  SetBackground(0);
+  ClearWholeScreen();
+}

@@ -1,0 +1,117 @@
+#include "checker/date_editor.hpp"
+
+#include "platform/platform.hpp"
+#include "screen/keys.hpp"
+#include "screen/primitives.hpp"
+
+namespace {
+
+constexpr char kEditorKeys[] = {static_cast<char>(kKeyEnter), static_cast<char>(kScanUp),
+                                static_cast<char>(kScanDown), static_cast<char>(kScanLeft),
+                                static_cast<char>(kScanRight), 0};
+
+void Step(DateEditor& editor, EditField field, StepDirection direction) {
+  if (StepDate(editor.Date, field, direction) == StepOutcome::Refused) return;
+  editor.DateText = FormatEditorDate(editor.Date);
+  DrawEditorDate(editor.DateText, editor.DateColumn, editor.DateRow);
+}
+
+void MoveMarker(DateEditor& editor, EditField field, uint8_t base_column, uint8_t row) {
+  ClearRegion(static_cast<uint8_t>(base_column + 32), row, static_cast<uint8_t>(base_column + 52),
+              row, 0);
+  editor.CurrentField = field;
+  SetForeground(4);
+  SetBackground(0);
+  WriteAt(FieldMarkerColumn(base_column, field), row, kFieldMarker);
+}
+
+void StepCurrentFieldUp(DateEditor& editor) {
+  switch (editor.CurrentField) {
+    case EditField::Day:
+      return DayUp(editor);
+    case EditField::Month:
+      return MonthUp(editor);
+    case EditField::Year:
+      return YearUp(editor);
+  }
+}
+
+void StepCurrentFieldDown(DateEditor& editor) {
+  switch (editor.CurrentField) {
+    case EditField::Day:
+      return DayDown(editor);
+    case EditField::Month:
+      return MonthDown(editor);
+    case EditField::Year:
+      return YearDown(editor);
+  }
+}
+
+}  // namespace
+
+DateEditor StartDateEditor(uint16_t day, uint16_t month, uint16_t year) {
+  DateEditor editor;
+  editor.Date.Day = static_cast<int16_t>(day);
+  editor.Date.Month = static_cast<int16_t>(month);
+  editor.Date.Year = static_cast<int16_t>(year);
+  editor.CurrentField = EditField::Day;
+  editor.DateColumn = kEditorDateColumn;
+  editor.DateRow = kEditorDateRow;
+  editor.DateText = FormatEditorDate(editor.Date);
+  return editor;
+}
+
+uint8_t FieldMarkerColumn(uint8_t base_column, EditField field) {
+  switch (field) {
+    case EditField::Day:
+      return static_cast<uint8_t>(base_column + 36);
+    case EditField::Month:
+      return static_cast<uint8_t>(base_column + 39);
+    case EditField::Year:
+      break;
+  }
+  return static_cast<uint8_t>(base_column + 44);
+}
+
+void DrawEditorDate(const Text& text, uint8_t x, uint8_t y) {
+  ClearRegion(x, y, static_cast<uint8_t>(x + 10), y, 0);
+  SetForeground(10);
+  SetBackground(0);
+  WriteAt(x, y, text);
+}
+
+void SelectNextField(DateEditor& editor, uint8_t base_column, uint8_t row) {
+  MoveMarker(editor, NextField(editor.CurrentField), base_column, row);
+}
+
+void SelectPreviousField(DateEditor& editor, uint8_t base_column, uint8_t row) {
+  MoveMarker(editor, PreviousField(editor.CurrentField), base_column, row);
+}
+
+void DayUp(DateEditor& editor) { Step(editor, EditField::Day, StepDirection::Up); }
+void DayDown(DateEditor& editor) { Step(editor, EditField::Day, StepDirection::Down); }
+void MonthUp(DateEditor& editor) { Step(editor, EditField::Month, StepDirection::Up); }
+void MonthDown(DateEditor& editor) { Step(editor, EditField::Month, StepDirection::Down); }
+void YearUp(DateEditor& editor) { Step(editor, EditField::Year, StepDirection::Up); }
+void YearDown(DateEditor& editor) { Step(editor, EditField::Year, StepDirection::Down); }
+
+void RunDateEditor(DateEditor& editor) {
+  for (;;) {
+    switch (WaitForKey(kEditorKeys)) {
+      case kKeyEnter:
+        return;
+      case kScanUp:
+        StepCurrentFieldUp(editor);
+        break;
+      case kScanDown:
+        StepCurrentFieldDown(editor);
+        break;
+      case kScanLeft:
+        SelectPreviousField(editor, kMarkerBaseColumn, kMarkerRow);
+        break;
+      case kScanRight:
+        SelectNextField(editor, kMarkerBaseColumn, kMarkerRow);
+        break;
+    }
+  }
+}

@@ -1,0 +1,76 @@
+#include "checker/date_store.hpp"
+
+#include "checker/date_stamp.hpp"
+#include "driver/program_state.hpp"
+#include "platform/platform.hpp"
+
+namespace {
+
+constexpr uint8_t kStoreAttributes = kAttrReadOnly | kAttrHidden | kAttrSystem;
+// A record cut short by the end of the file: the read error of DOS programs.
+constexpr uint16_t kErrorShortRecord = 100;
+
+void ExposeStore() { SetFileAttributes(kDateStoreFileName, kAttrNormal); }
+void ProtectStore() { SetFileAttributes(kDateStoreFileName, kStoreAttributes); }
+
+}  // namespace
+
+void EnsureDateStore() {
+  ExposeStore();
+  FileResult opened = TryOpenFile(kDateStoreFileName, OpenMode::ReadWrite);
+  FileHandle store = opened.Handle;
+  if (opened.Error != 0) {
+    // Only a store that is not there is created; one that exists but will not open is
+    // reported rather than emptied.
+    if (FileExists(kDateStoreFileName)) FailIo("Open DATETIME.Y2K", opened.Error);
+    store = CreateFile(kDateStoreFileName);
+  }
+  CloseFile(store);
+  ProtectStore();
+}
+
+void LoadDateStamp() {
+  EnsureDateStore();
+  ExposeStore();
+  FileHandle store = OpenFile(kDateStoreFileName, OpenMode::ReadWrite);
+  const uint32_t length = SeekFile(store, 0, SeekFrom::End);
+  SeekFile(store, 0, SeekFrom::Start);
+
+  uint8_t record[kDateStampSize] = {};
+  for (uint32_t position = 0; position < length; position += kDateStampSize) {
+    if (ReadFile(store, record, kDateStampSize) != kDateStampSize)
+      FailIo("Read DATETIME.Y2K", kErrorShortRecord);
+  }
+  const DateStamp stamp = DecodeDateStamp(record);
+  ProgramState.Stamp.Day = stamp.Day;
+  ProgramState.Stamp.Month = stamp.Month;
+  ProgramState.Stamp.Year = stamp.Year;
+  ProgramState.Stamp.Hour = stamp.Hour;
+  ProgramState.Stamp.Minute = stamp.Minute;
+  ProgramState.Stamp.Second = stamp.Second;
+  ProgramState.StoredDayNumber = stamp.DayNumber;
+
+  CloseFile(store);
+  ProtectStore();
+}
+
+void SaveDateStamp() {
+  EnsureDateStore();
+  ExposeStore();
+  FileHandle store = CreateFile(kDateStoreFileName);
+
+  DateStamp stamp;
+  stamp.Day = ProgramState.Stamp.Day;
+  stamp.Month = ProgramState.Stamp.Month;
+  stamp.Year = ProgramState.Stamp.Year;
+  stamp.Hour = ProgramState.Stamp.Hour;
+  stamp.Minute = ProgramState.Stamp.Minute;
+  stamp.Second = ProgramState.Stamp.Second;
+  stamp.DayNumber = ProgramState.StoredDayNumber;
+  uint8_t record[kDateStampSize];
+  EncodeDateStamp(stamp, record);
+  WriteFile(store, record, kDateStampSize);
+
+  CloseFile(store);
+  ProtectStore();
+}
