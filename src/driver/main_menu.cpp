@@ -1,0 +1,101 @@
+// The main menu: five actions on the right, the highlighted one described on the left.
+#include "driver/main_menu.hpp"
+
+#include "driver/modes.hpp"
+#include "driver/startup.hpp"
+#include "platform/platform.hpp"
+#include "screen/keys.hpp"
+#include "screen/primitives.hpp"
+
+namespace {
+
+struct MenuItem {
+  const char* Label;  // blanks included: item 1's label fills the bar exactly
+  uint8_t Column;
+};
+
+constexpr MenuItem kMenuItems[5] = {
+    {"     Read About The Program     ", 45},
+    {" Detect For Year 2000 Problems ", 46},
+    {" Install The Date Checker ", 49},
+    {" Print The Single Page Manual", 46},
+    {" Exit From The Program", 50},
+};
+constexpr uint8_t kItemCount = 5;
+constexpr uint8_t kFirstItemRow = 5;
+constexpr uint8_t kLastItemRow = 13;
+constexpr uint8_t kBarFirstColumn = 45;
+constexpr uint8_t kBarLastColumn = 76;
+
+uint8_t ItemRow(uint8_t item) { return static_cast<uint8_t>(kFirstItemRow + 2 * (item - 1)); }
+
+void RecolourBar(uint8_t row, uint8_t fg, uint8_t bg) {
+  SetForeground(fg);
+  SetBackground(bg);
+  RecolourRun(kBarFirstColumn, kBarLastColumn, row);
+}
+
+void RunItem(uint8_t item) {
+  switch (item) {
+    case 1:
+      ReadAboutPager();
+      return;
+    case 2:
+      RunMillenniumTest();
+    case 3:
+      InstallChecker();
+      return;
+    case 4:
+      PrintManual();
+      return;
+    default:
+      OrderlyExit();
+  }
+}
+
+}  // namespace
+
+void DrawMenuScreen() {
+  DrawFramedWindow(43, 3, 78, 17, 0, 10);
+  DrawFramedWindow(2, 3, 40, 17, 0, 10);
+  DrawFramedWindow(10, 20, 70, 22, 0, 10);
+  SetBackground(10);
+  WriteCentred(21, "Use The Cursor Keys To Point - ENTER To Select", 14, 10);
+  SetForeground(0);
+  for (uint8_t item = 2; item <= kItemCount; ++item)
+    WriteAt(kMenuItems[item - 1].Column, ItemRow(item), kMenuItems[item - 1].Label);
+  SetForeground(10);
+  SetBackground(0);
+  WriteAt(kMenuItems[0].Column, ItemRow(1), kMenuItems[0].Label);
+}
+
+void MainMenu() {
+  for (;;) {
+    uint8_t item = 1;
+    uint8_t bar_row = kFirstItemRow;
+    FillDesktop();
+    DrawMenuScreen();
+    DrawItemDescription(1);
+
+    // Up and Down move the bar round the five items; Enter runs the one under it, and an
+    // action that comes back gets the whole menu afresh.
+    for (;;) {
+      uint8_t key = WaitForKey("\x48\x50\r");
+      if (key == kKeyEnter) break;
+      RecolourBar(bar_row, 0, 10);
+      if (key == kScanUp) {
+        bar_row = static_cast<uint8_t>(bar_row - 2);
+        item = item == 1 ? kItemCount : static_cast<uint8_t>(item - 1);
+        DrawItemDescription(item);
+        if (bar_row < kFirstItemRow) bar_row = kLastItemRow;
+      } else {
+        bar_row = static_cast<uint8_t>(bar_row + 2);
+        item = item == kItemCount ? 1 : static_cast<uint8_t>(item + 1);
+        DrawItemDescription(item);
+        if (bar_row > kLastItemRow) bar_row = kFirstItemRow;
+      }
+      RecolourBar(bar_row, 10, 0);
+    }
+    RunItem(item);
+  }
+}

@@ -1,0 +1,66 @@
+// The DOS version shown for confirmation before the test touches MSDOS.SYS, and the way
+// out that undoes the two boot files already replaced.
+#include "driver/os_identification.hpp"
+
+#include "driver/modes.hpp"
+#include "driver/program_state.hpp"
+#include "driver/startup.hpp"
+#include "platform/platform.hpp"
+#include "screen/keys.hpp"
+#include "screen/primitives.hpp"
+
+namespace {
+
+// The commands that put the user's boot files back, in this order.
+constexpr const char* kUndoReplacements[4] = {
+    "/c del AUTOEXEC.BAT > NUL",
+    "/c del CONFIG.SYS > NUL",
+    "/c ren autoexec.Y2K autoexec.bat > NUL",
+    "/c ren config.Y2K config.sys > nul",
+};
+
+void WriteVersionLine(const char* prefix, const Text& rest) {
+  SetForeground(0);
+  SetBackground(10);
+  PlaceCursor(35, 12);
+  WriteString(prefix);
+  WriteString(rest);
+  WriteLineEnd();
+}
+
+}  // namespace
+
+void IdentifyOperatingSystem() {
+  DrawFramedWindow(13, 9, 67, 16, 0, 10);
+  DosVersion version = QueryDosVersion();
+  ProgramState.DosMajor = version.Major;
+  ProgramState.DosMinor = version.Minor;
+
+  if (version.Major >= 1 && version.Major <= 6) {
+    Text number = IntToText(version.Major);
+    number.Append('.');
+    number.Append(IntToText(version.Minor));
+    WriteVersionLine("DOS Version : ", number);
+  } else if (version.Major == 7) {
+    WriteVersionLine("Windows 95", Text());
+  } else {
+    UnidentifiedSystemPrompt();
+    return;
+  }
+
+  WriteCentred(10, "I Believe You Are Running Operating System", 0, 10);
+  WriteCentred(14, "Press <Y> to confirm this or <N> to quit program", 0, 10);
+  if (WaitForKeyUpper("YN") == 'N') UnidentifiedSystemPrompt();
+}
+
+void UnidentifiedSystemPrompt() {
+  DrawFramedWindow(10, 5, 70, 20, 0, 10);
+  WriteCentred(10, "I cannot identify your operating system!", 0, 10);
+  WriteCentred(12, "As long as you are using DOS or Windows 95, Press <C>", 0, 10);
+  WriteCentred(14, "to continue otherwise press <E> to exit", 0, 10);
+  if (WaitForKeyUpper("CE") == 'C') return;
+
+  EnterDirectory(ProgramState.BootRoot.Chars());
+  for (const char* command : kUndoReplacements) RunCommand(command);
+  OrderlyExit();
+}

@@ -1,0 +1,54 @@
+// The guard that keeps the program out of Windows: Windows leaves lower-case variables in
+// the environment of the programs it runs ("windir", and DOS 7's own "winbootdir").
+#include "driver/windows_guard.hpp"
+
+#include "driver/modes.hpp"
+#include "platform/platform.hpp"
+#include "screen/primitives.hpp"
+
+namespace {
+
+// An entry is searched for its closing zero over this many bytes at most; a longer one
+// goes on as an entry of its own.
+constexpr uint16_t kLongestEntryScan = 255;
+
+uint16_t NextEntry(uint16_t entry) {
+  for (uint16_t i = 0; i < kLongestEntryScan; ++i)
+    if (EnvironmentByte(static_cast<uint16_t>(entry + i)) == 0)
+      return static_cast<uint16_t>(entry + i + 1);
+  return static_cast<uint16_t>(entry + kLongestEntryScan);
+}
+
+uint16_t EntryScore(uint16_t entry) {
+  if (EnvironmentByte(entry) != 'w') return 0;
+  switch (EnvironmentByte(static_cast<uint16_t>(entry + 3))) {
+    case 'b':
+      return 1;
+    case 'd':
+      return 2;
+    default:
+      return 0;
+  }
+}
+
+}  // namespace
+
+uint16_t DetectWindows() {
+  uint16_t score = 0;
+  // Reads beyond the block's limit give 0, so the walk always ends.
+  for (uint16_t entry = 0; EnvironmentByte(entry) != 0; entry = NextEntry(entry))
+    score = static_cast<uint16_t>(score + EntryScore(entry));
+  return score == 0 ? 0 : static_cast<uint16_t>(score - 1);
+}
+
+void WindowsGuard() {
+  if (DetectWindows() == 0) return;
+  SetForeground(7);
+  SetBackground(0);
+  SetTextWindow(1, 1, 80, 25);
+  ClearTextWindow();
+  WriteAt(2, 2, "Cannot Run This Program In Windows!");
+  WriteAt(2, 4, "Please Shut Down Windows Completely And Try Again.");
+  // Nothing to undo: the clock is not running yet and nothing has been changed.
+  EndProgram(0);
+}

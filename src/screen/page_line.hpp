@@ -1,0 +1,22 @@
+#pragma once
+// One line of a paged document: the row it stands on and its text, from column 4.
+#include <stddef.h>
+#include <stdint.h>
+
+struct PageLine {
+  uint8_t Row;
+  const char* Text;
+};
+
+struct PageText {
+  const PageLine* Lines;
+  uint8_t Count;
+};
+
+template <size_t N>
+constexpr PageText Page(const PageLine (&lines)[N]) {
+  return PageText{lines, static_cast<uint8_t>(N)};
+}
+
+// Writes the page's lines from column 4 in the current colours.
+void WritePageText(const PageText& page);

@@ -1,0 +1,88 @@
+// The four pages of the terms of use over the title screen, ending in the choice to accept
+// them or to leave the program.
+#include "screen/terms_pager.hpp"
+
+#include "driver/modes.hpp"
+#include "driver/program_state.hpp"
+#include "platform/platform.hpp"
+#include "screen/clock.hpp"
+#include "screen/keys.hpp"
+#include "screen/primitives.hpp"
+#include "screen/terms_pages.hpp"
+
+namespace {
+
+constexpr uint8_t kPageCount = 4;
+constexpr uint8_t kChoiceRow = 20;
+enum Choice : uint8_t { kAccept = 1, kDoNotAccept = 2 };
+
+[[noreturn]] void LeaveWithoutAccepting() {
+  SetCursorVisible(1);
+  SwitchClock("OFF");
+  SetForeground(7);
+  SetBackground(0);
+  ClearTextWindow();  // the text window is the whole screen here
+  EndProgram(0);
+}
+
+}  // namespace
+
+void DrawTermsPage(uint8_t page) {
+  DrawFramedWindow(2, 3, 78, 22, 0, 10);
+  WriteCentred(3, " CUSTOMER SOFTWARE LICENCE ", 1, 10);
+  WriteAt(3, 22, " Page   of 4 ");
+  WriteAt(9, 22, IntToText(page));
+  SetForeground(0);
+  WritePageText(kTermsPages[page - 1]);
+  SetForeground(1);
+  if (page == 1) {
+    WriteAt(59, 22, " Use PgDn For More ");
+  } else {
+    WriteAt(49, 22, " Use PgDn/PgUp For Prev/More ");
+  }
+  SetForeground(0);
+}
+
+void AcceptChoice() {
+  uint8_t choice = kAccept;
+  DrawChoiceBox(10, 19, 70, 21);
+  WriteAt(20, kChoiceRow, "Accept");
+  WriteAt(50, kChoiceRow, "Do Not Accept");
+  MarkChoice(choice, kChoiceRow);
+
+  for (;;) {
+    const uint8_t key = WaitForKey("\r\x4B\x4D");
+    if (key == kKeyEnter) break;
+    UnmarkChoice(choice, kChoiceRow);
+    if (key == kScanLeft) {
+      choice = choice == kAccept ? kDoNotAccept : kAccept;
+    } else {
+      choice = choice == kDoNotAccept ? kAccept : kDoNotAccept;
+    }
+    MarkChoice(choice, kChoiceRow);
+  }
+
+  if (choice == kDoNotAccept) LeaveWithoutAccepting();
+  ProgramState.TermsAccepted = true;
+}
+
+void TermsOfUsePager() {
+  uint8_t page = 1;
+  DrawSplash();
+  DrawTermsPage(page);
+  // Left leaves pages 1-3 without accepting; page 4 keeps the keyboard until a choice.
+  while (!ProgramState.TermsAccepted) {
+    const uint8_t key = WaitForKey("\x51\x49\x4B");
+    if (key == kScanLeft) {
+      if (page <= 3) return;
+      continue;
+    }
+    if (key == kScanPageDown) {
+      page = page == kPageCount ? 1 : static_cast<uint8_t>(page + 1);
+    } else {
+      page = page == 1 ? kPageCount : static_cast<uint8_t>(page - 1);
+    }
+    DrawTermsPage(page);
+    if (page == kPageCount) AcceptChoice();
+  }
+}
