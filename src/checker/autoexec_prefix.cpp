@@ -1,0 +1,141 @@
+#include "checker/autoexec_prefix.hpp"
+
+#include "checker/autoexec_lines.hpp"
+#include "driver/program_state.hpp"
+#include "driver/startup.hpp"
+#include "millennium/any_key.hpp"
+#include "millennium/boot_file_messages.hpp"
+#include "millennium/file_bytes.hpp"
+#include "platform/platform.hpp"
+#include "screen/keys.hpp"
+#include "screen/primitives.hpp"
+
+namespace {
+
+constexpr const char* kCheckerPrefixLines[] = {
+    "@Echo Off",
+    "Rem AutoExec Entry For Year 2000 Date Correction Software",
+    "Kardolen DateChk",
+    "Rem Must NOT Be Removed From The Beginning Of This AutoExec File",
+};
+constexpr const char* kMinimalAutoexecLines[] = {"@Echo Off", "Cls"};
+constexpr LineList kMinimalAutoexec = {kMinimalAutoexecLines, 2};
+
+constexpr const char kAutoexecName[] = "Autoexec.BAT";
+constexpr const char kAutoexecCopyName[] = "AUTOEXEC.Y2K";
+
+void DiscardWorkFile(FileHandle work) {
+  CloseFile(work);
+  (void)TryDeleteFile(kAutoexecWorkFile);
+}
+
+// No AUTOEXEC.BAT: true when the user wants a minimal one.
+bool AskToCreateAutoexec() {
+  DrawFramedWindow(20, 8, 60, 16, 14, 4);
+  WriteCentred(10, "Cannot Find Your AUTOEXEC.BAT!", 14, 4);
+  WriteCentred(12, "Create A New One (Y/N)?", 14, 4);
+  ToneOn(600);
+  PauseMs(300);
+  ToneOff();
+  if (WaitForKeyUpper("YN") == 'Y') return true;
+  ClearRegion(21, 9, 59, 15, 4);
+  WriteCentred(12, "Installation Aborted - Press A Key", 14, 4);
+  WaitForAnyKey();
+  return false;
+}
+
+void ShowInstallFailed() {
+  DrawFramedWindow(10, 6, 70, 18, 14, 4);
+  WriteCentred(8, "Installation Failed - Press A Key", 14, 4);
+  WriteCentred(10, "Your AUTOEXEC.BAT Could Not Be Replaced", 14, 4);
+  WriteCentred(11, "(Is It Read-Only?)  It Is Left As It Was.", 14, 4);
+  WaitForAnyKey();
+}
+
+// Each line is written as soon as it has been read; only the line in hand is kept, so an
+// AUTOEXEC.BAT of any length is copied whole.
+void CopyAutoexecLines(FileHandle autoexec, FileHandle work) {
+  FileByteReader bytes;
+  StartFileBytes(bytes, autoexec);
+  AutoexecLineReader reader(NextFileByte, &bytes);
+  Text line;
+  while (reader.NextLine(line)) {
+    char out[Text::kCapacity + 2];
+    uint16_t length = line.Length();
+    for (uint16_t i = 0; i < length; ++i) out[i] = line[static_cast<uint8_t>(i)];
+    out[length] = '\r';
+    out[length + 1] = '\n';
+    WriteFile(work, out, static_cast<uint16_t>(length + 2));
+  }
+}
+
+void CopyFileBytes(const char* from, const char* to) {
+  FileHandle source = OpenFile(from, OpenMode::Read);
+  FileHandle target = CreateFile(to);
+  uint8_t buffer[512];
+  for (uint16_t count; (count = ReadFile(source, buffer, sizeof buffer)) != 0;)
+    WriteFile(target, buffer, count);
+  CloseFile(target);
+  CloseFile(source);
+}
+
+// The delete and the rename report nothing: only the files tell whether the work file
+// took AUTOEXEC.BAT's place.
+InstallOutcome CheckReplacement() {
+  if (!FileExists(kAutoexecName) && FileExists(kAutoexecWorkFile)) {
+    // The delete ran but not the rename: the work file is now the only copy of the
+    // user's lines, and already holds what the installation wanted.
+    CopyFileBytes(kAutoexecWorkFile, kAutoexecName);
+    (void)TryDeleteFile(kAutoexecWorkFile);
+  }
+  if (!FileExists(kAutoexecWorkFile) &&
+      FileHoldsLines(kAutoexecName, kCheckerPrefix, LineMatch::AtStart))
+    return InstallOutcome::Installed;
+  (void)TryDeleteFile(kAutoexecWorkFile);
+  ShowInstallFailed();
+  return InstallOutcome::Failed;
+}
+
+}  // namespace
+
+const LineList kCheckerPrefix = {kCheckerPrefixLines, 4};
+
+void WriteMinimalAutoexec() { WriteLineFile("AUTOEXEC.BAT", kMinimalAutoexec); }
+
+InstallOutcome PrefixAutoexec(MayCreate may_create) {
+  // The work file's name is the test's backup: an existing one may be the only copy of
+  // the user's AUTOEXEC.BAT.
+  if (FileExists(kAutoexecWorkFile)) {
+    ShowLeftoverCopy(kAutoexecCopyName);
+    return InstallOutcome::Refused;
+  }
+  FileHandle work = CreateFile(kAutoexecWorkFile);
+
+  FileResult opened = TryOpenFile(kAutoexecName, OpenMode::Read);
+  if (opened.Error != 0) {
+    if (may_create == MayCreate::No) {
+      DiscardWorkFile(work);
+      FailIo("Open Autoexec.BAT", opened.Error);
+    }
+    if (!AskToCreateAutoexec()) {
+      DiscardWorkFile(work);
+      return InstallOutcome::Declined;
+    }
+    WriteMinimalAutoexec();
+    opened.Handle = OpenFile(kAutoexecName, OpenMode::Read);
+  }
+  const FileHandle autoexec = opened.Handle;
+
+  for (uint8_t i = 0; i < kCheckerPrefix.Count; ++i) {
+    WriteFile(work, kCheckerPrefix.Lines[i], CStringLength(kCheckerPrefix.Lines[i]));
+    WriteFile(work, "\r\n", 2);
+  }
+  CopyAutoexecLines(autoexec, work);
+  CloseFile(autoexec);
+  CloseFile(work);
+
+  ProgramState.ComSpecPath = ReadEnvironment("ComSpec");
+  RunCommand("/c Del autoexec.bat");
+  RunCommand("/c ren AutoExec.Y2K AutoExec.Bat");
+  return CheckReplacement();
+}

@@ -1,0 +1,27 @@
+#pragma once
+// Putting the checker's four lines at the top of AUTOEXEC.BAT.
+#include <stdint.h>
+
+#include "millennium/line_file.hpp"
+
+// "@Echo Off", two remarks and "Kardolen DateChk": 154 bytes with their line ends.
+extern const LineList kCheckerPrefix;
+// The work file; the millennium test keeps its backup of AUTOEXEC.BAT under this name too.
+constexpr const char kAutoexecWorkFile[] = "AutoExec.Y2K";
+
+enum class MayCreate : uint8_t { No, AfterAsking };
+enum class InstallOutcome : uint8_t {
+  Installed,
+  Declined,  // no AUTOEXEC.BAT and the user would not have one created
+  Failed,    // AUTOEXEC.BAT could not be replaced; it is left as it was
+  Refused,   // a .Y2K copy of AUTOEXEC.BAT was already there; nothing written
+};
+
+// Writes the prefix and then every line of AUTOEXEC.BAT into the work file, and has the
+// command interpreter put the work file in AUTOEXEC.BAT's place. Without AUTOEXEC.BAT,
+// MayCreate::AfterAsking offers to create a minimal one; MayCreate::No stops the program
+// through the I/O failure path. Each outcome but Installed has been shown to the user.
+[[nodiscard]] InstallOutcome PrefixAutoexec(MayCreate may_create);
+
+// AUTOEXEC.BAT afresh with "@Echo Off" and "Cls" (16 bytes).
+void WriteMinimalAutoexec();

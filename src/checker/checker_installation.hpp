@@ -1,0 +1,6 @@
+#pragma once
+// The menu's installation of the date checker (InstallChecker, in driver/modes.hpp) and
+// its screens.
+void ShowInstallingNotice();
+// Returns on N; on Y hides the program's file and restarts the machine.
+void ShowInstallComplete();

@@ -1,0 +1,53 @@
+// The verdict when the clock did not reach the year 2000, and the offer to install the
+// date checker.
+#include "checker/autoexec_prefix.hpp"
+#include "driver/modes.hpp"
+#include "driver/program_state.hpp"
+#include "platform/platform.hpp"
+#include "screen/keys.hpp"
+#include "screen/primitives.hpp"
+
+namespace {
+struct PlacedLine {
+  uint8_t Column, Row;
+  const char* Text;
+};
+constexpr PlacedLine kExplanation[] = {
+    {5, 4, "Your computer has failed the millennium test, meaning that  the  smooth"},
+    {5, 5, "transition  through  to  the  year 2000 cannot be made on your computer"},
+    {8, 6, "without help!"},
+    {5, 8, "This software will assist, and can be installed now  just  by  pressing"},
+    {8, 9, "<ENTER>. Alternatively, you can press <ESC> to abort installation."},
+    {5, 12, "Note - you are welcome to make copies of this software to give to  your"},
+    {5, 13, "friends and colleagues."},
+};
+
+void ShowFailureExplanation() {
+  SetCursorVisible(0);
+  ClearRegion(1, 2, 80, 24, 4);
+  DrawFramedWindow(3, 3, 77, 22, 0, 2);
+  SetForeground(0);
+  SetBackground(10);
+  for (const PlacedLine& line : kExplanation) WriteAt(line.Column, line.Row, line.Text);
+}
+}  // namespace
+
+void InstallAfterFailedTest() {
+  DrawFramedWindow(11, 6, 69, 20, 0, 10);
+  WriteCentred(8, "Finished Testing", 0, 10);
+  WriteCentred(12, "Press <SPACE>", 0, 10);
+  ProgramState.LastKey = WaitForKey(" ");
+
+  DrawFramedWindow(15, 8, 65, 18, 14, 12);
+  WriteCentred(10, "BIOS Test Failed", 14, 12);
+  WriteCentred(11, "Your System will experience", 14, 12);
+  WriteCentred(12, "problems in the year 2000", 14, 12);
+  WriteCentred(18, "Press <ENTER> To Continue", 14, 12);
+  ProgramState.LastKey = WaitForKey("\r");
+
+  ShowFailureExplanation();
+  ProgramState.LastKey = WaitForKey("\r\x1B");
+  if (ProgramState.LastKey == 27) return;
+  (void)PrefixAutoexec(MayCreate::No);
+  SetCursorVisible(1);
+}

@@ -1,0 +1,17 @@
+#pragma once
+// Small text files of fixed lines, each ended by carriage return and line feed.
+#include <stdint.h>
+
+struct LineList {
+  const char* const* Lines;
+  uint8_t Count;
+};
+
+// Creates the file afresh (replacing one of that name), writes every line with CR LF and
+// closes it; each step stops the program on failure.
+void WriteLineFile(const char* name, const LineList& lines);
+
+enum class LineMatch : uint8_t { WholeFile, AtStart };
+// Whether the file holds these lines, each with CR LF: as its whole content, or as its
+// beginning. A file that cannot be opened matches nothing.
+[[nodiscard]] bool FileHoldsLines(const char* name, const LineList& lines, LineMatch match);

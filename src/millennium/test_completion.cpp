@@ -1,0 +1,51 @@
+// The millennium test's second half, run by the replacement AUTOEXEC.BAT after the
+// restart: judge the year, put the clock and the boot files back, give the verdict.
+#include "driver/modes.hpp"
+#include "driver/program_state.hpp"
+#include "driver/startup.hpp"
+#include "millennium/boot_file_guard.hpp"
+#include "millennium/clock_restore.hpp"
+#include "millennium/test_passed.hpp"
+#include "platform/platform.hpp"
+#include "screen/clock.hpp"
+#include "screen/primitives.hpp"
+
+namespace {
+// Must come before RestoreClock, which changes the date.
+void JudgeTestDate() {
+  ClockDate date = ReadClockDate();
+  StampFields& stamp = ProgramState.Stamp;
+  stamp.Year = date.Year;
+  stamp.Month = date.Month;
+  stamp.Day = date.Day;
+  stamp.DayOfWeek = date.DayOfWeek;
+  ProgramState.TestPassed = stamp.Year == 2000;
+}
+}  // namespace
+
+void CompleteTest() {
+  WindowsGuard();
+  SwitchClock("ON");
+  JudgeTestDate();
+  ProgramState.ComSpecPath = ReadEnvironment("ComSpec");
+  SetCursorVisible(0);
+  RestoreClock();
+  DrawSplash();
+  FindBootRoot();
+  EnterDirectory(ProgramState.BootRoot.Chars());
+
+  PutBootFilesBack();
+  DosVersion version = QueryDosVersion();
+  ProgramState.DosMajor = version.Major;
+  ProgramState.DosMinor = version.Minor;
+  if (ProgramState.DosMajor == 7) PutMsdosSysBack();
+
+  if (ProgramState.TestPassed) {
+    ShowTestPassed();
+  } else {
+    InstallAfterFailedTest();
+  }
+  SetFileAttributes(kProgramFileName, kAttrNormal);
+  SwitchClock("OFF");
+  RestartMachine();
+}

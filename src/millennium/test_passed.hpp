@@ -1,0 +1,3 @@
+#pragma once
+// The verdict screens when the clock reached the year 2000; returns after Enter.
+void ShowTestPassed();

@@ -1,0 +1,51 @@
+#include "millennium/test_screens.hpp"
+#include "platform/platform.hpp"
+#include "screen/keys.hpp"
+#include "screen/primitives.hpp"
+
+namespace {
+constexpr uint8_t kBarCells = 31;
+constexpr uint8_t kPercentColumn = 48, kPercentRow = 17;
+
+// The box around the bar: its bottom line lies on the window's own bottom border.
+Text BoxLine(char left, char fill, char right) {
+  Text line;
+  line.Append(left);
+  for (uint8_t i = 0; i < kBarCells; ++i) line.Append(fill);
+  line.Append(right);
+  return line;
+}
+
+// The display measures nothing: the percentage steps by 3, and by 4 after each ten.
+uint8_t NextPercentage(uint8_t percentage) {
+  const bool at_ten = percentage % 10 == 0 && percentage >= 10 && percentage <= 90;
+  uint8_t next = static_cast<uint8_t>(percentage + (at_ten ? 4 : 3));
+  return next > 100 ? 100 : next;
+}
+}  // namespace
+
+void ShowTestProgress() {
+  DrawFramedWindow(10, 5, 70, 20, 0, 10);
+  WriteCentred(8, "Testing Your System", 0, 10);
+  WriteCentred(kPercentRow, "Progress Indicator    %", 0, 10);
+  uint8_t percentage = 0;
+  WriteAt(kPercentColumn, kPercentRow, IntToText(percentage));
+  WriteCentred(18, BoxLine('\xC9', '\xCD', '\xBB'), 0, 10);
+  WriteCentred(19, BoxLine('\xBA', ' ', '\xBA'), 0, 10);
+  WriteCentred(20, BoxLine('\xCA', '\xCD', '\xCA'), 0, 10);
+  PauseMs(5000);
+
+  for (uint8_t k = 1; k <= kBarCells; ++k) {
+    WriteAt(static_cast<uint8_t>(24 + k), 19, "\xB1");
+    WriteAt(kPercentColumn, kPercentRow, "   ");
+    percentage = NextPercentage(percentage);
+    WriteAt(kPercentColumn, kPercentRow, IntToText(percentage));
+    PauseMs(500);
+  }
+  PauseMs(2000);
+
+  DrawFramedWindow(10, 5, 70, 20, 0, 10);
+  WriteCentred(11, "I'm About To Reboot Your Computer!!", 0, 10);
+  WriteCentred(14, "Please Remove All Floppy Disks And Press <ENTER>", 0, 10);
+  WaitForKey("\r");
+}

@@ -1,0 +1,7 @@
+#pragma once
+// The screens of the millennium test's first half.
+
+// The disclaimer; returns at once, the caller reads C or E.
+void ShowTestDisclaimer();
+// The timed progress display (about 22.5 s) and the restart warning; returns after Enter.
+void ShowTestProgress();

@@ -1,0 +1,91 @@
+// Recover mode: put the boot files back from the .Y2K copies of a test that was
+// interrupted before its second stage, and set the clock back.
+#include "driver/modes.hpp"
+#include "driver/program_state.hpp"
+#include "driver/startup.hpp"
+#include "millennium/any_key.hpp"
+#include "millennium/clock_restore.hpp"
+#include "millennium/file_bytes.hpp"
+#include "platform/platform.hpp"
+#include "screen/clock.hpp"
+#include "screen/primitives.hpp"
+
+namespace {
+
+struct Backup {
+  const char* Copy;
+  const char* Name;
+  const char* CopyBackTail;
+  const char* DeleteCopyTail;
+};
+constexpr Backup kAutoexecBackup = {"AutoExec.Y2K", "AUTOEXEC.BAT",
+                                    "/c copy autoexec.y2k autoexec.bat > nul",
+                                    "/c del autoexec.y2k"};
+constexpr Backup kConfigBackup = {"Config.Y2K", "CONFIG.SYS",
+                                  "/c copy config.y2k config.sys > nul", "/c del config.y2k"};
+constexpr Backup kMsdosBackup = {"MsDos.Y2K", "MSDOS.SYS", "/c Copy MsDos.y2k MsDos.Sys > Nul",
+                                 "/c del msdos.y2k"};
+constexpr uint8_t kSystemFileAttributes = kAttrReadOnly | kAttrHidden | kAttrSystem;
+
+bool CanOpen(const char* name) {
+  FileResult opened = TryOpenFile(name, OpenMode::Read);
+  if (opened.Error != 0) return false;
+  CloseFile(opened.Handle);
+  return true;
+}
+
+[[noreturn]] void RecoveryImpossible() {
+  SwitchClock("ON");
+  SetCursorVisible(0);
+  WriteCentred(12, "Recovery Impossible - Press A Key", 0, 10);
+  ProgramState.LastKey = WaitKey();
+  SetCursorVisible(1);
+  OrderlyExit();
+}
+
+// The copy reports nothing (a read-only or a full disk makes it fail): the backup is
+// deleted only once the boot file holds its bytes. True when it was.
+bool CopyBack(const Backup& backup) {
+  RunCommand(backup.CopyBackTail);
+  if (!FilesHoldSameBytes(backup.Copy, backup.Name)) return false;
+  RunCommand(backup.DeleteCopyTail);
+  return true;
+}
+
+}  // namespace
+
+void RecoverBootFiles() {
+  WindowsGuard();
+  DrawSplash();
+  DrawFramedWindow(20, 5, 60, 19, 0, 10);
+  DosVersion version = QueryDosVersion();
+  ProgramState.DosMajor = version.Major;
+  ProgramState.DosMinor = version.Minor;
+  const bool with_msdos = ProgramState.DosMajor == 7;
+  if (!CanOpen(kAutoexecBackup.Copy) || !CanOpen(kConfigBackup.Copy) ||
+      (with_msdos && !CanOpen(kMsdosBackup.Copy)))
+    RecoveryImpossible();
+
+  WriteCentred(12, "Recovering System Files - Please Wait", 0, 10);
+  RestoreClock();
+  ProgramState.ComSpecPath = ReadEnvironment("ComSpec");
+
+  bool all_back = CopyBack(kAutoexecBackup);
+  all_back = CopyBack(kConfigBackup) && all_back;
+  if (with_msdos) {
+    SetFileAttributes(kMsDosSysName, kAttrNormal);
+    all_back = CopyBack(kMsdosBackup) && all_back;
+    SetFileAttributes(kMsDosSysName, kSystemFileAttributes);
+  }
+  if (!all_back) {
+    ClearRegion(21, 6, 59, 18, 10);
+    WriteCentred(12, "A Copy Could Not Be Put Back", 0, 10);
+    WriteCentred(14, "It Is Kept - Press A Key", 0, 10);
+    WaitForAnyKey();
+  }
+
+  SetForeground(7);
+  SetBackground(0);
+  SetTextWindow(1, 1, 80, 25);
+  ClearTextWindow();
+}
