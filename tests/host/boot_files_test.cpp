@@ -1,0 +1,57 @@
+// The replacement boot files, byte for byte.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "millennium/boot_files.hpp"
+
+namespace {
+
+std::string BytesOf(const LineList& lines) {
+  std::string bytes;
+  for (uint8_t i = 0; i < lines.Count; ++i) bytes += std::string(lines.Lines[i]) + "\r\n";
+  return bytes;
+}
+
+// Built here from the file's description, independently of the table in the program.
+std::string ExpectedMsdosSys() {
+  std::string s =
+      "[Paths]\r\nWinDir=C:\\WINDOWS\r\nWinBootDir=C:\\WINDOWS\r\nHostWinBootDrv=C\r\n\r\n"
+      "[Options]\r\nBootMulti=1\r\nBootGUI=0\r\nNetwork=0\r\n;\r\n"
+      ";The following lines are required for compatibility with other programs.\r\n"
+      ";Do not remove them (MSDOS.SYS needs to be >1024 bytes).\r\n";
+  for (char letter = 'a'; letter <= 's'; ++letter) {
+    std::string filler(69, 'x');
+    if (letter == 'a') filler = std::string(43, 'z') + std::string(26, 'x');
+    if (letter == 'c') filler = std::string(22, 'x') + std::string(23, 'z') + std::string(24, 'x');
+    s += ";" + filler + letter + "\r\n";
+  }
+  s += "\r\nBootWarn=0\r\nLogo=0\r\n";
+  return s;
+}
+
+TEST(ReplacementBootFiles, AutoexecIsThirtyFourBytesEndingInTheSecondStage) {
+  EXPECT_EQ(BytesOf(kTestAutoexec), "@Echo Off\r\nCls\r\nKardolen Stage_2\r\n");
+  EXPECT_EQ(BytesOf(kTestAutoexec).size(), 34u);
+}
+
+TEST(ReplacementBootFiles, ConfigIsTwentyTwoBytes) {
+  EXPECT_EQ(BytesOf(kTestConfig), "Files=30\r\nBuffers=20\r\n");
+  EXPECT_EQ(BytesOf(kTestConfig).size(), 22u);
+}
+
+TEST(ReplacementBootFiles, MsdosSysIsThePaddedOptionsFileOf1661Bytes) {
+  const std::string expected = ExpectedMsdosSys();
+  ASSERT_EQ(expected.size(), 1661u);
+  EXPECT_EQ(kTestMsdosSys.Count, 34);
+  EXPECT_EQ(BytesOf(kTestMsdosSys), expected);
+}
+
+TEST(ReplacementBootFiles, EveryPaddingLineIsSeventyOneCharacters) {
+  for (uint8_t i = 12; i <= 30; ++i) {
+    EXPECT_EQ(std::string(kTestMsdosSys.Lines[i]).size(), 71u) << "line " << i + 1;
+    EXPECT_EQ(kTestMsdosSys.Lines[i][70], 'a' + (i - 12)) << "line " << i + 1;
+  }
+}
+
+}  // namespace
