@@ -1,2 +1,56 @@
-# KARDOLEN.EXE: the core and src/platform/dos built for 16-bit real mode.
-# (filled in with the DOS platform)
+# KARDOLEN.EXE: the core and src/platform/dos built for 16-bit real mode with the
+# machine's g++ (-m16) and binutils, linked by a script that also writes the MZ header.
+file(GLOB KARDOLEN_DOS_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/dos/*.cpp)
+file(GLOB KARDOLEN_DOS_ASM CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/dos/*.s)
+set(KARDOLEN_DOS_LINKER_SCRIPT ${CMAKE_SOURCE_DIR}/src/platform/dos/kardolen.ld)
+
+find_program(KARDOLEN_AS as REQUIRED)
+find_program(KARDOLEN_LD ld REQUIRED)
+find_program(KARDOLEN_OBJCOPY objcopy REQUIRED)
+
+set(KARDOLEN_DOS_FLAGS
+  -m16 -march=i386 -Os -mregparm=3 -msoft-float -ffreestanding -nostdlib
+  -fno-exceptions -fno-rtti -fno-pic -fno-pie -fno-asynchronous-unwind-tables
+  -fno-unwind-tables -fno-stack-protector -fno-threadsafe-statics -fno-use-cxa-atexit
+  -fno-tree-loop-distribute-patterns -fno-builtin -mpreferred-stack-boundary=2
+  -fomit-frame-pointer --param=min-pagesize=0 -ffunction-sections -fdata-sections
+  -std=c++17 -g0 -U_FORTIFY_SOURCE -Wall -Wextra)
+
+# The build type's flags (-O2 -g ...) are the host's; the DOS objects take only their own.
+add_library(kardolen_dos_objects OBJECT ${KARDOLEN_CORE_SOURCES} ${KARDOLEN_DOS_SOURCES})
+target_include_directories(kardolen_dos_objects PRIVATE ${CMAKE_SOURCE_DIR}/src)
+target_compile_options(kardolen_dos_objects PRIVATE ${KARDOLEN_DOS_FLAGS})
+set_target_properties(kardolen_dos_objects PROPERTIES
+  CXX_EXTENSIONS OFF POSITION_INDEPENDENT_CODE OFF)
+
+set(KARDOLEN_DOS_ASM_OBJECTS)
+foreach(source ${KARDOLEN_DOS_ASM})
+  get_filename_component(name ${source} NAME_WE)
+  set(object ${CMAKE_BINARY_DIR}/dos/${name}.o)
+  add_custom_command(
+    OUTPUT ${object}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/dos
+    COMMAND ${KARDOLEN_AS} --32 -o ${object} ${source}
+    DEPENDS ${source}
+    COMMENT "Assembling ${name}.s (16-bit)")
+  list(APPEND KARDOLEN_DOS_ASM_OBJECTS ${object})
+endforeach()
+
+# The header check, a host program.
+add_executable(mzcheck ${CMAKE_SOURCE_DIR}/tools/mzcheck.cpp)
+
+set(KARDOLEN_EXE ${CMAKE_BINARY_DIR}/KARDOLEN.EXE)
+set(KARDOLEN_ELF ${CMAKE_BINARY_DIR}/dos/KARDOLEN.elf)
+add_custom_command(
+  OUTPUT ${KARDOLEN_EXE}
+  COMMAND ${KARDOLEN_LD} -m elf_i386 --gc-sections --orphan-handling=error --no-warn-rwx-segments
+          -T ${KARDOLEN_DOS_LINKER_SCRIPT} -Map=${CMAKE_BINARY_DIR}/dos/KARDOLEN.map
+          -o ${KARDOLEN_ELF} ${KARDOLEN_DOS_ASM_OBJECTS} $<TARGET_OBJECTS:kardolen_dos_objects>
+  COMMAND ${KARDOLEN_OBJCOPY} -O binary ${KARDOLEN_ELF} ${KARDOLEN_EXE}.tmp
+  COMMAND $<TARGET_FILE:mzcheck> ${KARDOLEN_EXE}.tmp
+  COMMAND ${CMAKE_COMMAND} -E rename ${KARDOLEN_EXE}.tmp ${KARDOLEN_EXE}
+  DEPENDS ${KARDOLEN_DOS_ASM_OBJECTS} $<TARGET_OBJECTS:kardolen_dos_objects>
+          ${KARDOLEN_DOS_LINKER_SCRIPT} mzcheck kardolen_dos_objects
+  COMMAND_EXPAND_LISTS
+  COMMENT "Linking KARDOLEN.EXE")
+add_custom_target(kardolen_exe ALL DEPENDS ${KARDOLEN_EXE})

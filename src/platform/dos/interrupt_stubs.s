@@ -1,0 +1,96 @@
+# The program's interrupt entries: Ctrl-Break (23h), critical error (24h) and the timer
+# tick (1Ch). Each may be entered with DS, ES and SS belonging to DOS or the BIOS, so each
+# reaches its own data through CS (the program's one segment).
+        .code16
+        .text
+
+# Critical error: answer FAIL (AL = 3) so the failing DOS call returns error 83, and keep
+# the device's error code (DI low byte) so the call's error can become 150 + that code.
+        .globl  kardolen_critical_error_entry
+kardolen_critical_error_entry:
+        pushw   %di
+        andw    $0x00FF, %di
+        movw    %di, %cs:kardolen_critical_error_code
+        popw    %di
+        movb    $3, %al
+        iret
+
+# Ctrl-Break: DOS calls this from a console function of ours. End the program through
+# BreakProgram on the program's own stack (it never comes back, so the stack's content
+# no longer matters). When another program is current (the command interpreter we run),
+# the break is theirs: pass it to the handler that was there before ours.
+        .globl  kardolen_break_entry
+kardolen_break_entry:
+        pushw   %ax
+        pushw   %bx
+        movb    $0x62, %ah              # int 21h 62h: current PSP in BX
+        int     $0x21
+        movw    %cs, %ax
+        cmpw    %ax, %bx
+        popw    %bx
+        popw    %ax
+        jne     1f
+        movw    %cs, %ax
+        movw    %ax, %ds
+        movw    %ax, %es
+        movw    %ax, %ss
+        movl    $__stack_top, %esp
+        cld
+        sti
+        calll   _Z12BreakProgramv
+1:      ljmpw   *%cs:kardolen_saved_break_vector
+
+# Timer tick: save everything, switch to the program's segment and a private stack, call
+# the C++ handler, put everything back and pass the tick on to the saved handler, which
+# returns straight to the interrupted code. A tick that arrives while the handler still
+# runs is only passed on.
+        .globl  kardolen_tick_entry
+kardolen_tick_entry:
+        cmpb    $0, %cs:tick_busy
+        jne     2f
+        movb    $1, %cs:tick_busy
+        movw    %ss, %cs:tick_saved_ss
+        movl    %esp, %cs:tick_saved_esp
+        pushw   %cs
+        popw    %ss
+        movl    $tick_stack_top, %esp
+        pushfl
+        pushal
+        pushw   %ds
+        pushw   %es
+        pushw   %fs
+        pushw   %gs
+        movw    %cs, %ax
+        movw    %ax, %ds
+        movw    %ax, %es
+        cld
+        calll   *kardolen_tick_handler
+        popw    %gs
+        popw    %fs
+        popw    %es
+        popw    %ds
+        popal
+        popfl                           # interrupts off again, as the tick entered
+        movw    %cs:tick_saved_ss, %ss
+        movl    %cs:tick_saved_esp, %esp
+        movb    $0, %cs:tick_busy
+2:      ljmpw   *%cs:kardolen_tick_chain
+
+        .data
+        .globl  kardolen_critical_error_code, kardolen_saved_break_vector
+        .globl  kardolen_tick_handler, kardolen_tick_chain
+        .balign 4
+kardolen_critical_error_code:   .word 0
+kardolen_saved_break_vector:    .word 0, 0
+kardolen_tick_handler:          .long 0
+kardolen_tick_chain:            .word 0, 0
+tick_saved_esp:                 .long 0
+tick_saved_ss:                  .word 0
+tick_busy:                      .byte 0
+
+        .bss
+        .balign 4
+tick_stack:     .skip 1024
+tick_stack_top:
+
+        .section .note.GNU-stack, "", @progbits

@@ -1,0 +1,44 @@
+# Program start of KARDOLEN.EXE. The linker script makes a "COM-like" EXE: CS = SS = the
+# program segment prefix and IP = 100h, so one 64 KB segment holds the PSP, code, data,
+# .bss and the stack, and gcc's DS = ES = SS assumption holds from the first instruction.
+        .code16
+        .section .startup, "ax"
+        .globl  _start
+_start:
+        movw    %cs, %ax
+        movw    %ax, %ds
+        movw    %ax, %es
+        movw    %ax, %ss                # interrupts stay off for the next instruction
+        movl    $__stack_top, %esp      # the upper half of ESP must be 0: gcc addresses with it
+        cld
+
+        # Zero .bss (it lies beyond the file's image, so its memory holds whatever was there).
+        movw    $__bss_start, %di
+        movw    $__bss_end, %cx
+        subw    %di, %cx
+        xorb    %al, %al
+        rep stosb
+
+        # Shrink the memory block to 64 KB: DOS gives the program more than that, and the
+        # command interpreter run by EXEC needs the rest (int 21h 4Ah, ES = PSP).
+        movw    $0x4A00, %ax
+        movw    $0x1000, %bx
+        int     $0x21
+
+        calll   InstallBreakHandlers
+
+        # Static constructors.
+        movw    $__init_array_start, %si
+1:      cmpw    $__init_array_end, %si
+        jae     2f
+        pushw   %si
+        calll   *(%si)
+        popw    %si
+        addw    $4, %si
+        jmp     1b
+
+2:      calll   _Z12ProgramEntryv
+        movw    $0x4C00, %ax            # ProgramEntry does not come back; end with 0 if it did
+        int     $0x21
+
+        .section .note.GNU-stack, "", @progbits

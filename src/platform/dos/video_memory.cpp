@@ -1,0 +1,40 @@
+// Text-mode video memory, the colour adapter's retrace, and the BIOS data area (0040h).
+#include "platform/dos/dos_internal.hpp"
+
+namespace {
+constexpr uint16_t kBiosDataSegment = 0x40;
+}
+
+void StoreVideoWord(uint16_t segment, uint16_t offset, uint16_t word) {
+  FarStoreWord(segment, offset, word);
+}
+
+uint16_t LoadVideoWord(uint16_t segment, uint16_t offset) { return FarLoadWord(segment, offset); }
+
+uint8_t ReadBiosByte(uint16_t offset) { return FarLoadByte(kBiosDataSegment, offset); }
+uint16_t ReadBiosWord(uint16_t offset) { return FarLoadWord(kBiosDataSegment, offset); }
+
+uint8_t VideoMode() { return ReadBiosByte(kBiosVideoMode); }
+
+void WaitForHorizontalRetrace() {
+  // Port 3DAh bit 0: wait out a retrace under way, then, with interrupts off, wait for
+  // the next one to begin.
+  asm volatile(
+      "1:\n\t"
+      "inb %%dx, %%al\n\t"
+      "testb $1, %%al\n\t"
+      "jnz 1b\n\t"
+      "cli\n\t"
+      "2:\n\t"
+      "inb %%dx, %%al\n\t"
+      "testb $1, %%al\n\t"
+      "jz 2b"
+      :
+      : "d"(static_cast<uint16_t>(0x3DA))
+      : "al", "cc", "memory");
+}
+
+void EnableInterrupts() {
+  // sti: interrupts on again after a retrace wait.
+  asm volatile("sti" ::: "memory");
+}
