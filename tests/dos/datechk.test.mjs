@@ -1,0 +1,95 @@
+// KARDOLEN DateChk in the emulated PC: the boot-time date check records today when the
+// clock has not gone back, proposes the recorded date when it has, and stops with the
+// read error's exit code on a store it cannot read.
+import assert from "node:assert/strict";
+import { test } from "node:test";
+
+import { boot, exe, needExe, recordExitCode } from "./harness.mjs";
+
+// The store's record: Day, Month, Year, Hour, Minute, Second (16 bits each) and the day
+// number (32 bits, signed), little-endian.
+function stampBytes({ day, month, year, hour = 0, minute = 0, second = 0, dayNumber }) {
+  const bytes = new Uint8Array(16);
+  const view = new DataView(bytes.buffer);
+  [day, month, year, hour, minute, second].forEach((v, i) => view.setUint16(2 * i, v, true));
+  view.setInt32(12, dayNumber, true);
+  return bytes;
+}
+
+function readStamp(bytes) {
+  const view = new DataView(bytes.buffer, bytes.byteOffset, bytes.byteLength);
+  const w = (i) => view.getUint16(2 * i, true);
+  return { day: w(0), month: w(1), year: w(2), hour: w(3), minute: w(4), second: w(5),
+    dayNumber: view.getInt32(12, true) };
+}
+
+// The clock is set by DOS's own DATE command (MM/DD/YYYY) before the check runs, and read
+// back with it afterwards.
+function checkAtBoot(date) {
+  return ["@echo off", `date ${date}`, "date /t > BEFORE.TXT", ...recordExitCode("KARDOLEN DateChk"),
+    "date /t > AFTER.TXT"];
+}
+
+async function dosDate(pc, file) {
+  for (let i = 0; i < 50; i++) {
+    const text = await pc.readText(file);
+    if (text && text.trim()) return text.trim();
+    await new Promise((r) => setTimeout(r, 200));
+  }
+  return null;
+}
+
+test("with no date store the check creates one holding today and asks nothing",
+  { skip: needExe() }, async (t) => {
+    const pc = await boot(t, { files: { "KARDOLEN.EXE": exe() }, autoexec: checkAtBoot("03/15/1999") });
+    assert.equal(await pc.exitCode(), 0);
+    assert.equal(await dosDate(pc, "BEFORE.TXT"), "03/15/1999");
+    const store = await pc.readFile("DATETIME.Y2K");
+    assert.notEqual(store, null, `no store; files: ${await pc.files()}`);
+    // 15 March 1999, the time of the empty store (00:00:00), day number 8813.
+    assert.deepEqual([...store],
+      [0x0F, 0x00, 0x03, 0x00, 0xCF, 0x07, 0, 0, 0, 0, 0, 0, 0x6D, 0x22, 0x00, 0x00]);
+  });
+
+test("a clock behind the recorded date gets the recorded date proposed, and the keys move it",
+  { skip: needExe() }, async (t) => {
+    const recorded = stampBytes({ day: 20, month: 6, year: 1999, hour: 8, minute: 45, second: 30,
+      dayNumber: 8910 });
+    const pc = await boot(t, {
+      files: { "KARDOLEN.EXE": exe(), "DATETIME.Y2K": recorded },
+      autoexec: checkAtBoot("03/15/1999"),
+    });
+    const screen = await pc.waitForText("I think the date may be");
+    assert.equal(screen.row(10).slice(16, 63), "I think the date may be 20:06:1999 (dd:mm:yyyy)");
+    assert.equal(screen.row(11)[41], "↑", "the marker under the day");
+    assert.match(screen.row(12), /Use The Cursor Keys To Alter/);
+    assert.match(screen.row(14), /Press <ENTER> When Done\./);
+
+    // Day up, then the month up twice; Left from the day goes to the year.
+    await pc.press("Up");
+    await pc.waitForText("21:06:1999");
+    await pc.press("Right", "Up", "Up");
+    await pc.waitForText("21:08:1999");
+    await pc.press("Left", "Left", "Up", "Down");  // day, year: 2000 and back to 1999
+    await pc.waitForScreen((s) => s.row(10).includes("21:08:1999") && s.row(11)[49] === "↑",
+      { what: "21:08:1999 with the marker under the year" });
+    await pc.press("Enter");
+
+    assert.equal(await pc.exitCode(), 0);
+    assert.equal(await dosDate(pc, "AFTER.TXT"), "08/21/1999", "the DOS date after Enter");
+    const stamp = readStamp(await pc.readFile("DATETIME.Y2K"));
+    // The date the clock took, its day number, and the time recorded before.
+    assert.deepEqual(stamp, { day: 21, month: 8, year: 1999, hour: 8, minute: 45, second: 30,
+      dayNumber: 8972 });
+  });
+
+test("a store whose length is not a whole number of records ends the check with a read error",
+  { skip: needExe() }, async (t) => {
+    const broken = new Uint8Array(20).fill(1);
+    const pc = await boot(t, {
+      files: { "KARDOLEN.EXE": exe(), "DATETIME.Y2K": broken },
+      autoexec: checkAtBoot("03/15/1999"),
+    });
+    assert.equal(await pc.exitCode(), 100);
+    assert.deepEqual([...(await pc.readFile("DATETIME.Y2K"))], [...broken], "the store is kept");
+  });
