@@ -39,18 +39,37 @@ endforeach()
 # The header check, a host program.
 add_executable(mzcheck ${CMAKE_SOURCE_DIR}/tools/mzcheck.cpp)
 
+# Links the objects of `objects` and the start-up into the MZ executable `exe`, and
+# checks its header.
+function(kardolen_link_dos_exe exe objects)
+  get_filename_component(stem ${exe} NAME_WE)
+  set(elf ${CMAKE_BINARY_DIR}/dos/${stem}.elf)
+  add_custom_command(
+    OUTPUT ${exe}
+    COMMAND ${KARDOLEN_LD} -m elf_i386 --gc-sections --orphan-handling=error --no-warn-rwx-segments
+            -T ${KARDOLEN_DOS_LINKER_SCRIPT} -Map=${CMAKE_BINARY_DIR}/dos/${stem}.map
+            -o ${elf} ${KARDOLEN_DOS_ASM_OBJECTS} $<TARGET_OBJECTS:${objects}>
+    COMMAND ${KARDOLEN_OBJCOPY} -O binary ${elf} ${exe}.tmp
+    COMMAND $<TARGET_FILE:mzcheck> ${exe}.tmp
+    COMMAND ${CMAKE_COMMAND} -E rename ${exe}.tmp ${exe}
+    DEPENDS ${KARDOLEN_DOS_ASM_OBJECTS} $<TARGET_OBJECTS:${objects}>
+            ${KARDOLEN_DOS_LINKER_SCRIPT} mzcheck ${objects}
+    COMMAND_EXPAND_LISTS
+    COMMENT "Linking ${stem}.EXE")
+endfunction()
+
 set(KARDOLEN_EXE ${CMAKE_BINARY_DIR}/KARDOLEN.EXE)
-set(KARDOLEN_ELF ${CMAKE_BINARY_DIR}/dos/KARDOLEN.elf)
-add_custom_command(
-  OUTPUT ${KARDOLEN_EXE}
-  COMMAND ${KARDOLEN_LD} -m elf_i386 --gc-sections --orphan-handling=error --no-warn-rwx-segments
-          -T ${KARDOLEN_DOS_LINKER_SCRIPT} -Map=${CMAKE_BINARY_DIR}/dos/KARDOLEN.map
-          -o ${KARDOLEN_ELF} ${KARDOLEN_DOS_ASM_OBJECTS} $<TARGET_OBJECTS:kardolen_dos_objects>
-  COMMAND ${KARDOLEN_OBJCOPY} -O binary ${KARDOLEN_ELF} ${KARDOLEN_EXE}.tmp
-  COMMAND $<TARGET_FILE:mzcheck> ${KARDOLEN_EXE}.tmp
-  COMMAND ${CMAKE_COMMAND} -E rename ${KARDOLEN_EXE}.tmp ${KARDOLEN_EXE}
-  DEPENDS ${KARDOLEN_DOS_ASM_OBJECTS} $<TARGET_OBJECTS:kardolen_dos_objects>
-          ${KARDOLEN_DOS_LINKER_SCRIPT} mzcheck kardolen_dos_objects
-  COMMAND_EXPAND_LISTS
-  COMMENT "Linking KARDOLEN.EXE")
+kardolen_link_dos_exe(${KARDOLEN_EXE} kardolen_dos_objects)
 add_custom_target(kardolen_exe ALL DEPENDS ${KARDOLEN_EXE})
+
+# PROBE.EXE (not built by default): the DOS platform alone under a small driver that
+# exercises one service per command word, for the checks in tools/dos-smoke.
+file(GLOB KARDOLEN_COMMON_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/common/*.cpp)
+add_library(kardolen_probe_objects OBJECT EXCLUDE_FROM_ALL
+  ${KARDOLEN_COMMON_SOURCES} ${KARDOLEN_DOS_SOURCES} ${CMAKE_SOURCE_DIR}/tools/dos-smoke/probe.cpp)
+target_include_directories(kardolen_probe_objects PRIVATE ${CMAKE_SOURCE_DIR}/src)
+target_compile_options(kardolen_probe_objects PRIVATE ${KARDOLEN_DOS_FLAGS})
+set_target_properties(kardolen_probe_objects PROPERTIES
+  CXX_EXTENSIONS OFF POSITION_INDEPENDENT_CODE OFF)
+kardolen_link_dos_exe(${CMAKE_BINARY_DIR}/PROBE.EXE kardolen_probe_objects)
+add_custom_target(dos_probe DEPENDS ${CMAKE_BINARY_DIR}/PROBE.EXE)

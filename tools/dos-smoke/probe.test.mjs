@@ -1,0 +1,143 @@
+// Scratch checks of the DOS platform, one service group per test, through PROBE.EXE
+// (cmake --build <dir> --target dos_probe). PROBE_EXE names the file.
+//   PROBE_EXE=/tmp/build-dos/PROBE.EXE node --test tools/dos-smoke/
+import assert from "node:assert/strict";
+import { existsSync, readFileSync } from "node:fs";
+import { test } from "node:test";
+
+import { boot, recordExitCode } from "../../tests/dos/harness.mjs";
+
+const probePath = process.env.PROBE_EXE || "build/PROBE.EXE";
+const skip = existsSync(probePath) ? false : `${probePath} has not been built`;
+const probe = () => new Uint8Array(readFileSync(probePath));
+
+async function run(t, command, { files = {}, dos } = {}) {
+  const pc = await boot(t, {
+    dos,
+    files: { "PROBE.EXE": probe(), ...files },
+    autoexec: ["@echo off", ...recordExitCode(`PROBE.EXE ${command}`)],
+  });
+  const code = await pc.exitCode();
+  const text = (await pc.readText("PROBE.TXT")) ?? "";
+  return { pc, code, lines: text.split("\r\n").filter((l) => l !== "") };
+}
+
+const facts = (lines) => Object.fromEntries(lines.filter((l) => l.includes("=")).map((l) => l.split("=")));
+
+test("the exit code given to EndProgram reaches the batch file", { skip }, async (t) => {
+  for (const n of [0, 7, 200]) {
+    const { code } = await run(t, `exit ${n}`);
+    assert.equal(code, n);
+  }
+});
+
+// recordExitCode cannot tell 255 from 299 (DOSBox-X's "if errorlevel" takes numbers above
+// 255 modulo 256), so 255 is checked on its own.
+const exitCode255 = (command) => [command, "if errorlevel 255 goto is255", "echo other> EC255.TXT",
+  "goto done255", ":is255", "echo 255> EC255.TXT", ":done255"];
+
+test("exit code 255 reaches the batch file", { skip }, async (t) => {
+  const pc = await boot(t, { files: { "PROBE.EXE": probe() }, autoexec: ["@echo off", ...exitCode255("PROBE.EXE exit 255")] });
+  await pc.waitForFile("EC255.TXT");
+  assert.equal(await pc.readText("EC255.TXT"), "255\r\n");
+});
+
+test("the DOS version and the command tail are read", { skip }, async (t) => {
+  const { lines } = await run(t, "exit 0", { dos: "6.22" });
+  assert.deepEqual(lines.slice(0, 2), ["tail=7", "dos=622"]);
+});
+
+test("the clock set by the program reaches DOS and reads back", { skip }, async (t) => {
+  const { code, lines, pc } = await run(t, "clock");
+  assert.equal(code, 0);
+  const f = facts(lines);
+  assert.deepEqual([f.year, f.month, f.day, f.weekday, f.hour, f.minute], ["2001", "2", "3", "6", "4", "5"]);
+  await pc.type("date\n\n");
+  await pc.waitForText(/02\/03\/2001/);
+});
+
+test("the date rolls into 2000 when the time passes midnight", { skip }, async (t) => {
+  const { lines } = await run(t, "rollover");
+  const f = facts(lines);
+  assert.deepEqual([f.year, f.month, f.day], ["2000", "1", "1"]);
+});
+
+test("files are created, written, read, sought, protected and deleted", { skip }, async (t) => {
+  const { code, lines } = await run(t, "file");
+  const f = facts(lines);
+  assert.equal(f.size, "10");
+  assert.equal(f.read, "4");
+  assert.ok(lines.includes("3456"));
+  assert.equal(f.atend, "0");
+  assert.equal(f.attributes, "7");
+  // DOSBox-X lets a read-only file open for writing on its mounted folders; real DOS says 5.
+  assert.equal(f.delete, "0");
+  assert.equal(f.missing, "2");
+  assert.equal(f.enter, "0");
+  assert.equal(f.enterbad, "3");
+  assert.equal(f.enterdrive, "15");
+  assert.equal(code, 2, "an untested failed open stops with its error number");
+});
+
+test("the command interpreter from ComSpec renames a file and returns", { skip }, async (t) => {
+  const { code, lines, pc } = await run(t, "command /c echo child ran> CHILD.TXT", {
+    files: { "A.TXT": "renamed\n" },
+  });
+  assert.equal(code, 0);
+  assert.match(lines[2], /COMMAND\.COM$/i);
+  assert.equal(lines.at(-1), "after");
+  assert.equal(await pc.readText("B.TXT"), "renamed\r\n");
+  assert.equal(await pc.readFile("C.TXT"), null);
+  assert.equal(await pc.readText("CHILD.TXT"), "child ran\r\n");
+});
+
+test("the screen shows the console's text and the video BIOS answers", { skip }, async (t) => {
+  const pc = await boot(t, { files: { "PROBE.EXE": probe() }, autoexec: ["@echo off", "PROBE.EXE screen"] });
+  const s = await pc.waitForText("Probe text on the screen");
+  assert.equal(s.row(3).slice(4, 28), "Probe text on the screen");
+  assert.equal(s.cell(5, 3).attr, 0x1e);
+  assert.equal(s.row(1)[0], "K");
+  assert.equal(s.cell(1, 1).attr, 0x4f);
+  await pc.waitForFile("PROBE.TXT");
+  await new Promise((r) => setTimeout(r, 500));
+  const f = facts((await pc.readText("PROBE.TXT")).split("\r\n"));
+  assert.equal(f.char, String(" ".charCodeAt(0)));
+  assert.equal(f.height, "16");
+  assert.equal(f.mode, "3");
+});
+
+test("keys arrive without echo, extended keys as 0 and their scan code", { skip }, async (t) => {
+  const pc = await boot(t, { files: { "PROBE.EXE": probe() }, autoexec: ["@echo off", ...recordExitCode("PROBE.EXE keys")] });
+  await new Promise((r) => setTimeout(r, 1000));
+  await pc.press("A", "Up", "PgDn", "Enter", "Esc");
+  assert.equal(await pc.exitCode(), 0);
+  const keys = (await pc.readText("PROBE.TXT")).split("\r\n").filter((l) => l.startsWith("key="));
+  assert.deepEqual(keys, ["key=97", "key=0", "key=72", "key=0", "key=81", "key=13", "key=27"]);
+});
+
+for (const key of ["Ctrl+C", "Ctrl+Pause"]) {
+test(`${key} at a key wait ends with 255 and the tick hook given back`, { skip }, async (t) => {
+  const pc = await boot(t, {
+    files: { "PROBE.EXE": probe() },
+    autoexec: ["@echo off", ...exitCode255("PROBE.EXE tick"), "PROBE.EXE pause", "echo done> DONE.TXT"],
+  });
+  await pc.waitForFile("PROBE.TXT");
+  await new Promise((r) => setTimeout(r, 2500));
+  await pc.press(key);
+  await pc.waitForFile("DONE.TXT");
+  assert.equal(await pc.readText("EC255.TXT"), "255\r\n");
+  const f = facts((await pc.readText("PROBE.TXT")).split("\r\n"));
+  assert.equal(f.ticked, "1");
+  assert.equal(f.chained, "1");
+  // The second run pauses 2 s: 36 or 37 ticks, so the timer still runs unhooked.
+  assert.ok(Number(f.ticks) >= 34 && Number(f.ticks) <= 39, `ticks=${f.ticks}`);
+  assert.equal(f.key, undefined, "the break key never reached the program as a key");
+});
+}
+
+test("the printer receives raw bytes", { skip }, async (t) => {
+  const { code, lines, pc } = await run(t, "printer");
+  assert.equal(code, 0);
+  assert.equal(facts(lines).print, "0");
+  assert.equal(Buffer.from(await pc.printed()).toString("latin1"), "printed line\r\n");
+});
