@@ -1,0 +1,71 @@
+// One emulated PC in a process of its own: a second backend in the same process (even in
+// another worker thread) crashes now and then, and a backend may panic on its way out
+// after a restart. The process gets { start } first; then requests come as { id, op, args }
+// and are answered with { id, result } or { id, error }; the DOS console is forwarded as
+// { console }.
+import { createRequire } from "node:module";
+import path from "node:path";
+
+const send = (message) => process.send(message);
+const workerData = await new Promise((resolve) => process.once("message", (m) => resolve(m.start)));
+
+// The backend draws into ImageData, which Node lacks.
+globalThis.ImageData = class ImageData {
+  constructor(data, width, height) {
+    this.data = data;
+    this.width = width;
+    this.height = height;
+  }
+};
+
+const require = createRequire(path.join(workerData.repoRoot, "package.json"));
+const main = require.resolve("emulators");
+await import(main);
+const emulators = globalThis.emulators;
+emulators.pathPrefix = path.dirname(main) + "/";
+
+const init = [workerData.config, ...workerData.files.map(({ path: p, contents }) => ({ path: p, contents: new Uint8Array(contents) }))];
+const ci = await emulators.dosboxXNode(init);
+ci.events().onStdout((message) => send({ console: message }));
+
+const ops = {
+  async screenshot() {
+    const image = await ci.screenshot();
+    const data = new Uint8Array(image.data);
+    return { result: { width: image.width, height: image.height, data } };
+  },
+  async key([code, down]) {
+    ci.sendKeyEvent(code, down);
+    return { result: null };
+  },
+  async fsTree() {
+    return { result: await ci.fsTree() };
+  },
+  async fsReadFile([name]) {
+    const bytes = new Uint8Array(await ci.fsReadFile(name));
+    return { result: bytes };
+  },
+  async fsWriteFile([name, contents]) {
+    await ci.fsWriteFile(name, new Uint8Array(contents));
+    return { result: null };
+  },
+  async fsDeleteFile([name]) {
+    return { result: await ci.fsDeleteFile(name) };
+  },
+  async exit() {
+    await ci.exit();
+    return { result: null };
+  },
+};
+
+process.on("message", async ({ id, op, args }) => {
+  try {
+    const { result } = await ops[op](args ?? []);
+    send({ id, result });
+  } catch (error) {
+    send({ id, error: String(error?.stack ?? error) });
+  }
+});
+// The parent going away ends the machine too.
+process.on("disconnect", () => process.exit(0));
+send({ ready: true });

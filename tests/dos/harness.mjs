@@ -1,0 +1,417 @@
+// The emulated PC for end-to-end tests: DOSBox-X (npm package `emulators`, 8.4.2) run
+// headless in Node, with the folder of its C: drive in memory.
+//
+//   import { test } from "node:test";
+//   import { boot, exe, recordExitCode, needExe } from "./harness.mjs";
+//
+//   test("the main menu shows", { skip: needExe() }, async (t) => {
+//     const pc = await boot(t, { files: { "KARDOLEN.EXE": exe() }, autoexec: "KARDOLEN" });
+//     await pc.waitForText("Press <ENTER> To Continue");
+//     await pc.press("Enter", "Down", "Down");
+//     await pc.type("y");
+//     const s = await pc.screen();            // s.rows[0] is screen row 1
+//   });
+//
+// boot(t, options) → PC. Starts a machine and waits until it has reached C:\AUTOEXEC.BAT.
+//   t          the test context; the machine is shut down when the test ends (pass null
+//              and call pc.exit() yourself outside a test)
+//   files      { "NAME.EXT": Uint8Array | string } put on C: (strings: CR LF line ends,
+//              code page 437); "DIR/NAME.EXT" makes a folder
+//   autoexec   C:\AUTOEXEC.BAT as text (a string or array of lines; "\n" becomes CR LF);
+//              default "@echo off"
+//   config     C:\CONFIG.SYS as text (not read by DOSBox-X, but the program handles it)
+//   dos        DOS version reported, "7.10" (default) or e.g. "5.0", "6.22"
+//   printer    true (default): LPT1 goes to the file LPTOUT.PRN, read it with pc.printed()
+//   timeoutMs  how long to wait for the first boot (default 30 s)
+// Every boot is a real new boot: the [autoexec] section mounts the same folder as C:,
+// changes to it and calls C:\AUTOEXEC.BAT, so files, date and time survive a restart.
+//
+// The PC:
+//   pc.press(...keys)        keys by name, one after another, each held ~40 ms:
+//                            "Enter" "Esc" "Up" "Down" "Left" "Right" "PgUp" "PgDn" "Home"
+//                            "End" "Tab" "Backspace" "Space" "F1".."F12", a letter or digit,
+//                            and chords "Ctrl+C", "Shift+A", "Alt+X"
+//   pc.type(text)            types characters (letters in their case, digits, space,
+//                            common punctuation; "\n" is Enter)
+//   pc.screen()              → Screen { rows: string[25] of 80 characters (Unicode),
+//                            codes: number[25][80] (code page 437), attrs: number[25][80]
+//                            (foreground | background << 4), text: the rows joined by "\n",
+//                            row(y) / cell(x, y) with 1-based coordinates as on the PC }.
+//                            A cell of one colour reads as a space whose foreground equals
+//                            its background (its real foreground cannot be seen).
+//   pc.waitForText(text | RegExp, { timeoutMs = 20000 })  → Screen that shows it
+//   pc.waitForScreen(predicate(Screen), { timeoutMs })     → Screen that satisfies it
+//   pc.readFile(name)        → Uint8Array, or null when C:\name does not exist
+//                            (names are matched without regard to case)
+//   pc.readText(name)        → string (code page 437 decoded, CR LF kept), or null
+//   pc.waitForFile(name, { timeoutMs = 20000 }) → Uint8Array once C:\name exists
+//   pc.writeFile(name, data) puts a file on C: (Uint8Array or string as in `files`)
+//   pc.deleteFile(name)
+//   pc.files()               → names in C:\, as stored
+//   pc.exitCode(file = "EXITCODE.TXT", { timeoutMs }) → number written by recordExitCode
+//   pc.printed()             → Uint8Array of what reached LPT1 (empty when nothing)
+//   pc.boots                 number of boots seen so far (1 after boot())
+//   pc.waitForBoot(n, { timeoutMs = 30000 })  waits until boot number n has reached
+//                            C:\AUTOEXEC.BAT (a restart of the program is boot 2)
+//   pc.console               every line the DOS console printed, as text
+//   pc.exit()                shuts the machine down (also done by the test's end)
+//
+// Batch helpers (lines for AUTOEXEC.BAT or another batch file):
+//   recordExitCode(command, file = "EXITCODE.TXT") → lines that run the command and write
+//                            its exit code (0-255, in decimal) to the file, then "done"
+//   exe()                    the bytes of KARDOLEN.EXE: $KARDOLEN_EXE or build/KARDOLEN.EXE
+//   needExe()                false when the EXE exists, else a skip reason for test()
+//   launcher({ env, program = "KARDOLEN.EXE" }) → bytes of LAUNCH.COM, which runs the
+//                            program with exactly the environment given (an object or an
+//                            array of "name=value", lower-case names kept) and its own
+//                            command tail, and ends with the program's exit code
+//   keyCodes                 the key names and their codes
+import { existsSync, readFileSync } from "node:fs";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+import { fork } from "node:child_process";
+
+import { decodeCp437Text, encodeCp437 } from "./cp437.mjs";
+import { decodeScreenshot } from "./screenshot.mjs";
+import { buildLauncher } from "./launcher/build.mjs";
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+export const repoRoot = path.resolve(here, "../..");
+
+const EMULATORS_VERSION = "8.4.2";
+const KEY_HOLD_MS = 40;
+const KEY_GAP_MS = 40;
+const POLL_MS = 200;
+
+// ---------------------------------------------------------------- keys
+export const keyCodes = {
+  Space: 32, Esc: 256, Escape: 256, Enter: 257, Tab: 258, Backspace: 259, Insert: 260,
+  Delete: 261, Right: 262, Left: 263, Down: 264, Up: 265, PgUp: 266, PgDn: 267,
+  Home: 268, End: 269, Pause: 284, Shift: 340, Ctrl: 341, Alt: 342,
+  "'": 39, ",": 44, "-": 45, ".": 46, "/": 47, ";": 59, "=": 61, "[": 91, "\\": 92,
+  "]": 93, "`": 96,
+};
+for (let i = 1; i <= 12; i++) keyCodes[`F${i}`] = 289 + i;
+for (let c = 48; c <= 57; c++) keyCodes[String.fromCharCode(c)] = c;
+for (let c = 65; c <= 90; c++) keyCodes[String.fromCharCode(c)] = c;
+
+// Characters that need Shift on a US keyboard, as the key that makes them.
+const shifted = {
+  "!": "1", "@": "2", "#": "3", "$": "4", "%": "5", "^": "6", "&": "7", "*": "8", "(": "9",
+  ")": "0", "_": "-", "+": "=", "{": "[", "}": "]", "|": "\\", ":": ";", "\"": "'", "<": ",",
+  ">": ".", "?": "/", "~": "`",
+};
+
+function keyCode(name) {
+  const code = keyCodes[name] ?? keyCodes[name.length === 1 ? name.toUpperCase() : name];
+  if (code === undefined) throw new Error(`unknown key ${JSON.stringify(name)}`);
+  return code;
+}
+
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+// ---------------------------------------------------------------- files
+function toBytes(contents) {
+  if (contents instanceof Uint8Array) return new Uint8Array(contents); // a fresh copy, never a pooled Buffer
+  if (Array.isArray(contents)) contents = contents.join("\n");
+  if (typeof contents !== "string") throw new Error("file contents must be a Uint8Array or a string");
+  return encodeCp437(contents.replace(/\r?\n/g, "\r\n"));
+}
+
+function batchText(lines) {
+  const text = Array.isArray(lines) ? lines.join("\n") : lines;
+  return text.endsWith("\n") ? text : text + "\n";
+}
+
+// ---------------------------------------------------------------- batch helpers
+// DOS's "if errorlevel N" means "at least N" and takes N modulo 256, so the hundreds,
+// tens and units are found one after another, never asking about a number above 255.
+let recordings = 0;
+export function recordExitCode(command, file = "EXITCODE.TXT") {
+  const n = ++recordings; // labels of their own, for several recordings in one batch file
+  return [
+    command,
+    "set KH=0",
+    "for %%a in (1 2) do if errorlevel %%a00 set KH=%%a",
+    "set KT=0",
+    `if %KH%==2 goto k${n}t`,
+    "for %%a in (1 2 3 4 5 6 7 8 9) do if errorlevel %KH%%%a0 set KT=%%a",
+    `goto k${n}u`,
+    `:k${n}t`,
+    "for %%a in (1 2 3 4 5) do if errorlevel 2%%a0 set KT=%%a",
+    `:k${n}u`,
+    "set KU=0",
+    `if %KH%%KT%==25 goto k${n}v`,
+    "for %%a in (1 2 3 4 5 6 7 8 9) do if errorlevel %KH%%KT%%%a set KU=%%a",
+    `goto k${n}w`,
+    `:k${n}v`,
+    "for %%a in (1 2 3 4 5) do if errorlevel 25%%a set KU=%%a",
+    `:k${n}w`,
+    `echo %KH%%KT%%KU%> ${file}`,
+    "set KH=",
+    "set KT=",
+    "set KU=",
+  ];
+}
+
+export function exePath() {
+  return process.env.KARDOLEN_EXE || path.join(repoRoot, "build", "KARDOLEN.EXE");
+}
+
+export function needExe() {
+  return existsSync(exePath()) ? false : `${exePath()} has not been built`;
+}
+
+export function exe() {
+  return new Uint8Array(readFileSync(exePath()));
+}
+
+export function launcher({ env, program = "KARDOLEN.EXE" } = {}) {
+  const entries = Array.isArray(env) ? env : Object.entries(env ?? {}).map(([k, v]) => `${k}=${v}`);
+  return buildLauncher(entries, program);
+}
+
+// ---------------------------------------------------------------- the machine
+function dosboxConf({ dos, printer }) {
+  return [
+    "[sdl]",
+    "autolock=false",
+    "[dosbox]",
+    "machine=svga_s3",
+    "[cpu]",
+    "cycles=max",
+    "[dos]",
+    `ver=${dos}`,
+    "[parallel]",
+    printer ? "parallel1=file file:LPTOUT.PRN" : "parallel1=disabled",
+    "[autoexec]",
+    "mount c .",
+    "c:",
+    "call C:\\AUTOEXEC.BAT",
+    "",
+  ].join("\n");
+}
+
+export async function boot(t, options = {}) {
+  const { files = {}, autoexec = "@echo off", config, dos = "7.10", printer = true,
+    timeoutMs = 30000 } = options;
+  const all = { ...files, "AUTOEXEC.BAT": batchText(autoexec) };
+  if (config !== undefined) all["CONFIG.SYS"] = batchText(config);
+  const initFiles = Object.entries(all).map(([name, contents]) => ({ path: name, contents: toBytes(contents) }));
+
+  const pc = new PC();
+  if (t) t.after(() => pc.exit());
+  await pc.start({
+    repoRoot,
+    config: { dosboxConf: dosboxConf({ dos, printer }), jsdosConf: { version: EMULATORS_VERSION } },
+    files: initFiles,
+  });
+  await pc.waitForBoot(1, { timeoutMs });
+  return pc;
+}
+
+class PC {
+  constructor() {
+    this.child = null;
+    this.boots = 0;
+    this.console = [];
+    this.partial = "";
+    this.exited = false;
+    this.pending = new Map();
+    this.nextId = 1;
+    this.failure = null;
+    this.backendLog = "";
+  }
+
+  start(startData) {
+    return new Promise((resolve, reject) => {
+      // The backend's own log (and its panic on the way out after a restart) is kept, not shown.
+      this.child = fork(fileURLToPath(new URL("./emulator-process.mjs", import.meta.url)), [],
+        { serialization: "advanced", stdio: ["ignore", "pipe", "pipe", "ipc"] });
+      for (const stream of [this.child.stdout, this.child.stderr]) {
+        stream.on("data", (chunk) => { this.backendLog = (this.backendLog + chunk).slice(-20000); });
+      }
+      this.child.on("message", (message) => {
+        if (message.ready) resolve();
+        else if (message.console !== undefined) this.onConsole(message.console);
+        else {
+          const waiting = this.pending.get(message.id);
+          this.pending.delete(message.id);
+          if (message.error) waiting?.reject(new Error(message.error));
+          else waiting?.resolve(message.result);
+        }
+      });
+      const fail = (error) => {
+        if (this.exited) return; // the backend may panic on its way out
+        this.failure = error;
+        reject(error);
+        for (const waiting of this.pending.values()) waiting.reject(error);
+        this.pending.clear();
+      };
+      this.child.on("error", fail);
+      this.child.on("exit", (code, signal) => fail(new Error(
+        `the emulator stopped (${signal ?? `code ${code}`}); its log ends:\n${this.backendLog.slice(-2000)}`)));
+      this.child.send({ start: startData });
+    });
+  }
+
+  call(op, ...args) {
+    if (this.failure) return Promise.reject(this.failure);
+    if (this.exited) return Promise.reject(new Error("the machine was shut down"));
+    const id = this.nextId++;
+    return new Promise((resolve, reject) => {
+      this.pending.set(id, { resolve, reject });
+      this.child.send({ id, op, args });
+    });
+  }
+
+  // The raw picture: { width, height, data } with 4 bytes (RGBA) a pixel.
+  screenshot() {
+    return this.call("screenshot");
+  }
+
+  onConsole(message) {
+    const text = (this.partial + message.replace(/\x1b\[[0-9;]*m/g, "")).split(/\r?\n/);
+    this.partial = text.pop();
+    for (const line of text) {
+      this.console.push(line);
+      // The [autoexec] section echoes its own commands; this one ends every boot.
+      if (/^C:\\>call C:\\AUTOEXEC\.BAT$/i.test(line)) this.boots++;
+    }
+  }
+
+  async waitForBoot(n, { timeoutMs = 30000 } = {}) {
+    const until = Date.now() + timeoutMs;
+    while (this.boots < n) {
+      if (this.exited) throw new Error("the machine was shut down");
+      if (Date.now() > until) {
+        throw new Error(`boot ${n} did not reach AUTOEXEC.BAT within ${timeoutMs} ms; console:\n` +
+          this.console.slice(-20).join("\n"));
+      }
+      await sleep(50);
+    }
+  }
+
+  async press(...names) {
+    for (const name of names) {
+      const parts = name.length > 1 && name.includes("+") ? name.split("+") : [name];
+      const codes = parts.map(keyCode);
+      for (const code of codes) await this.call("key", code, true);
+      await sleep(KEY_HOLD_MS);
+      for (const code of codes.slice().reverse()) await this.call("key", code, false);
+      await sleep(KEY_GAP_MS);
+    }
+  }
+
+  async type(text) {
+    for (const ch of text) {
+      if (ch === "\n") await this.press("Enter");
+      else if (ch === " ") await this.press("Space");
+      else if (/[A-Z]/.test(ch)) await this.press(`Shift+${ch}`);
+      else if (/[a-z]/.test(ch)) await this.press(ch.toUpperCase());
+      else if (shifted[ch]) await this.press(`Shift+${shifted[ch]}`);
+      else await this.press(ch);
+    }
+  }
+
+  async screen() {
+    return decodeScreenshot(await this.screenshot());
+  }
+
+  async waitForScreen(predicate, { timeoutMs = 20000, what = "the expected screen" } = {}) {
+    const until = Date.now() + timeoutMs;
+    let last = null;
+    for (;;) {
+      last = await this.screen();
+      if (predicate(last)) return last;
+      if (Date.now() > until) {
+        throw new Error(`${what} did not appear within ${timeoutMs} ms; the screen was:\n${last.text}`);
+      }
+      await sleep(POLL_MS);
+    }
+  }
+
+  waitForText(text, { timeoutMs = 20000 } = {}) {
+    const found = typeof text === "string" ? (s) => s.text.includes(text) : (s) => text.test(s.text);
+    return this.waitForScreen(found, { timeoutMs, what: String(text) });
+  }
+
+  async storedPath(name) {
+    const tree = await this.call("fsTree");
+    const wanted = name.replace(/^[Cc]:\\/, "").replace(/\\/g, "/").toUpperCase().split("/");
+    let nodes = tree.nodes ?? [];
+    const parts = [];
+    for (const part of wanted) {
+      const found = nodes.find((n) => n.name.toUpperCase() === part);
+      if (!found) return null;
+      parts.push(found.name);
+      nodes = found.nodes ?? [];
+    }
+    return parts.join("/");
+  }
+
+  async readFile(name) {
+    const stored = await this.storedPath(name);
+    if (stored === null) return null;
+    return await this.call("fsReadFile", stored);
+  }
+
+  async waitForFile(name, { timeoutMs = 20000 } = {}) {
+    const until = Date.now() + timeoutMs;
+    for (;;) {
+      const bytes = await this.readFile(name);
+      if (bytes !== null) return bytes;
+      if (Date.now() > until) throw new Error(`${name} did not appear within ${timeoutMs} ms`);
+      await sleep(POLL_MS);
+    }
+  }
+
+  async readText(name) {
+    const bytes = await this.readFile(name);
+    return bytes === null ? null : decodeCp437Text(bytes);
+  }
+
+  async writeFile(name, contents) {
+    const stored = (await this.storedPath(name)) ?? name.replace(/^[Cc]:\\/, "").replace(/\\/g, "/");
+    await this.call("fsWriteFile", stored, toBytes(contents));
+  }
+
+  async deleteFile(name) {
+    const stored = await this.storedPath(name);
+    if (stored !== null) await this.call("fsDeleteFile", stored);
+  }
+
+  async files() {
+    const tree = await this.call("fsTree");
+    return (tree.nodes ?? []).map((n) => n.name).filter((n) => n !== ".jsdos");
+  }
+
+  async exitCode(file = "EXITCODE.TXT", { timeoutMs = 20000 } = {}) {
+    const until = Date.now() + timeoutMs;
+    for (;;) {
+      const text = await this.readText(file);
+      if (text !== null && /^\d+\s*$/.test(text)) return Number(text.trim());
+      if (Date.now() > until) throw new Error(`no exit code in ${file} within ${timeoutMs} ms`);
+      await sleep(POLL_MS);
+    }
+  }
+
+  async printed() {
+    return (await this.readFile("LPTOUT.PRN")) ?? new Uint8Array(0);
+  }
+
+  async exit() {
+    if (this.exited || !this.child) return;
+    try {
+      await Promise.race([this.call("exit"), sleep(3000)]);
+    } catch {
+      // A backend that restarted may panic on the way out; the machine goes either way.
+    }
+    this.exited = true;
+    if (this.child.exitCode === null && this.child.signalCode === null) {
+      const gone = new Promise((r) => this.child.once("exit", r));
+      this.child.kill("SIGKILL");
+      await gone;
+    }
+  }
+}
