@@ -1,0 +1,251 @@
+#pragma once
+// The simulated PC: the controls a host test uses to build a machine, run the program on
+// it and look at what the program did. Everything in platform.hpp is implemented on top of
+// the one Machine that is current (the last one constructed, or the one running).
+//
+//   sim::Machine m;                                  // DOS 6.22, C:\COMMAND.COM, KARDOLEN.EXE
+//   m.Clock().Set(1999, 12, 31, 23, 59, 50);         // date and time DOS reads
+//   m.Clock().SetModel(sim::CenturyModel::ResetTo1980);
+//   m.Disk().Put("AUTOEXEC.BAT", "@Echo Off\r\n");   // files on C: (persist across runs)
+//   m.SetDosVersion(7, 10);
+//   m.Environment().Set("windir", "C:\\WINDOWS");    // the block the program reads
+//   m.Keys().Down().Enter().Type("c");               // keys in order
+//   sim::RunResult r = m.Run(" Stage_2");            // one run of the program
+//   r.Ended == sim::RunEnd::Exited, r.ExitCode == 0; m.Screen().Row(1) ...
+//   sim::BootLog log = m.Boot();                     // restart: POST, MSDOS.SYS, AUTOEXEC.BAT
+//
+// Time: every platform call that waits moves simulated time on and delivers the timer
+// ticks (18.2 Hz, at the BIOS count of 1800B0h per day) synchronously to what is
+// installed at vector 1Ch: PauseMs(ms) by ms, each key read by Keys().KeyIntervalMs()
+// (a scripted Wait by its length), ExecuteProgram by 500 ms, a boot by kBootMs.
+//
+// Ends: the program's EndProgram/TerminateProcess, RestartMachine and a power cut throw
+// exceptions of the sim (below) that unwind out of the core back to Run/Call; nothing in
+// the core catches them. A key read with the script used up throws KeysExhausted, which
+// fails the test at once with the screen it stopped on.
+#include <stdint.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/platform.hpp"
+#include "platform/sim/clock.hpp"
+#include "platform/sim/drive.hpp"
+#include "platform/sim/environment.hpp"
+#include "platform/sim/keyboard.hpp"
+#include "platform/sim/printer.hpp"
+#include "platform/sim/screen.hpp"
+
+namespace sim {
+
+// ---- the exceptions that carry an end of the program back to the Machine
+struct ProgramTerminated {
+  uint8_t Code;
+};
+struct MachineRestarted {};
+struct PowerFailed {};
+// The program asked for a key the script does not have. what() holds the screen.
+class KeysExhausted : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+enum class RunEnd : uint8_t {
+  Exited,     // EndProgram / TerminateProcess: ExitCode holds the code
+  Restarted,  // RestartMachine
+  PowerCut,   // the power failed during the run (CutPowerAtWrite)
+  Returned,   // the body returned without ending the program (Call only; a fault for Run)
+};
+const char* RunEndName(RunEnd end);
+
+struct RunResult {
+  RunEnd Ended = RunEnd::Returned;
+  uint8_t ExitCode = 0;
+  std::string Tail;              // the command tail the program got
+  bool TimerLeftHooked = false;  // vector 1Ch still pointed at the program when it ended
+  uint32_t FilesLeftOpen = 0;    // handles DOS had to close at the end
+  std::string Describe() const;  // "tail \" Stage_2\": exited with 0"
+};
+
+// One run of the command interpreter, as the program asked for it.
+struct CommandRun {
+  std::string Path, Tail;
+  bool Ran = false;             // false: the path did not name the interpreter on the drive
+  std::vector<std::string> Messages;  // what it printed (also when sent to NUL)
+};
+
+// What a boot did: each program run from AUTOEXEC.BAT, the lines that were ignored.
+struct BootLog {
+  std::vector<RunResult> Runs;
+  std::vector<std::string> IgnoredLines;  // AUTOEXEC.BAT lines that are not the program
+  uint32_t Boots = 0;                     // POSTs done (a run that restarts boots again)
+  bool WindowsStarted = false;            // DOS 7 with BootGUI other than 0
+  bool StoppedAtLimit = false;            // still restarting after the bound
+  bool PowerCut = false;                  // the last run ended in a power cut
+  std::string Describe() const;
+};
+
+// How the write in flight fares when the power fails.
+enum class CutEffect : uint8_t {
+  Lost,     // nothing of it reaches the disk
+  Partial,  // a file write stores the first half of its bytes; other writes are lost
+};
+
+constexpr uint32_t kBootMs = 8000;          // POST and DOS start-up
+constexpr uint32_t kExecuteMs = 500;        // one run of the command interpreter
+constexpr FarPointer kBiosTickVector = {0xFF53, 0xF000};  // the BIOS's do-nothing handler
+constexpr FarPointer kTickEntryAddress = {0x0100, 0x7E00};  // what TickEntry returns
+
+class Machine {
+ public:
+  // A machine booted to the prompt on C:\ : DOS 6.22, C:\COMMAND.COM and C:\KARDOLEN.EXE on
+  // the drive, COMSPEC=C:\COMMAND.COM in the environment, 80 x 25 colour screen, the date
+  // 15/06/1998 12:00:00. Becomes the current machine.
+  Machine();
+  ~Machine();
+  Machine(const Machine&) = delete;
+  Machine& operator=(const Machine&) = delete;
+  // Makes this machine the one platform.hpp talks to (Run and Call do it themselves).
+  void MakeCurrent();
+  static Machine& Current();  // throws std::logic_error when there is none
+
+  // ---- the parts
+  RealTimeClock& Clock() { return clock_; }
+  Drive& Disk(char letter = 'C');  // creates the drive when it does not exist yet
+  bool HasDrive(char letter) const;
+  TextScreen& Screen() { return screen_; }
+  KeyScript& Keys() { return keys_; }
+  Printer& Lpt1() { return printer_; }
+  EnvironmentBlock& Environment() { return environment_; }
+
+  // ---- DOS
+  void SetDosVersion(uint8_t major, uint8_t minor) { dos_ = {major, minor}; }
+  DosVersion Version() const { return dos_; }
+  // The interpreter's path as EXEC must be given it (case does not matter); the file must
+  // exist on its drive. Default C:\COMMAND.COM.
+  void SetCommandInterpreter(const std::string& path) { interpreter_ = path; }
+  const std::string& CommandInterpreter() const { return interpreter_; }
+  const std::vector<CommandRun>& Commands() const { return commands_; }
+  void ClearCommands() { commands_.clear(); }
+  // The current drive and directory ("C:\").
+  char CurrentDrive() const { return current_drive_; }
+  void SetCurrentDrive(char letter) { current_drive_ = letter; }
+
+  // ---- running the program
+  // One run of KARDOLEN.EXE with `tail` (as DOS puts it in the PSP: the blank after the
+  // program's name included, e.g. " Stage_2"; cut to 127 bytes).
+  RunResult Run(const std::string& tail);
+  // Runs `body` as a program would run (shared platform state reset, console taken),
+  // catching the ends. For unit tests of core functions.
+  RunResult Call(const std::function<void()>& body, const std::string& tail = "");
+  // Power on / restart: POST (screen cleared, vectors reset, kBootMs pass), under DOS 7
+  // MSDOS.SYS read (BootGUI=0 stays in DOS; otherwise lower-case "windir" is set; DOS 7
+  // always sets lower-case "winbootdir"), then AUTOEXEC.BAT line by line: "@Echo Off",
+  // "Echo ...", "Cls", "Rem ..." handled; a line whose first word is "Kardolen" or
+  // "KARDOLEN.EXE" (any case, a drive or path before it allowed) runs the program with the
+  // rest of the line as its tail; every other line is recorded in IgnoredLines. A run that
+  // restarts boots again, up to `max_restarts` times.
+  BootLog Boot(uint32_t max_restarts = 8);
+  // Run(tail), and when that run restarts the machine, Boot(max_restarts). The log starts
+  // with the first run.
+  BootLog RunAndFollow(const std::string& tail, uint32_t max_restarts = 8);
+  // The environment each boot starts from, before DOS 7 adds its own entries; starts as
+  // the constructor's environment. AUTOEXEC's programs and later Runs see the booted one.
+  EnvironmentBlock& BootEnvironment() { return boot_environment_; }
+
+  // ---- time
+  // Moves simulated time on by `ms`, delivering every timer tick on the way.
+  void AdvanceTime(uint64_t ms);
+  uint64_t TicksDelivered() const { return ticks_delivered_; }
+
+  // ---- power cut and write counting
+  // Writes to the disk counted so far (file writes, creates, deletes, renames, attribute
+  // changes; an interpreter's ren is one write, its copy one write of the target).
+  uint64_t WriteCount() const { return writes_; }
+  // The power fails during write number `n` (counted from 1 over the machine's life, as
+  // WriteCount counts): that write fares as `effect` says, nothing after it happens, and
+  // the run ends with RunEnd::PowerCut. Boot() then powers the machine on again.
+  void CutPowerAtWrite(uint64_t n, CutEffect effect = CutEffect::Lost);
+  void CancelPowerCut() { cut_at_ = 0; }
+
+  // ---- restarts
+  uint32_t Restarts() const { return restarts_; }         // RestartMachine calls
+  bool CachesFlushed() const { return caches_flushed_; }  // at the last RestartMachine
+  uint16_t ResetFlag() const { return reset_flag_; }      // word at 0040:0072
+
+  // ---- interrupt vectors (1Ch is the one the program hooks)
+  FarPointer Vector(uint8_t number) const;
+  void SetVector(uint8_t number, FarPointer handler) { vectors_[number] = handler; }
+  bool TimerHooked() const;  // vector 1Ch points at the program's tick entry
+
+  // ---- what the platform layer calls (not for tests)
+  // RestartMachine: DOS buffers and the write-behind cache flushed, 0 at 0040:0072.
+  [[noreturn]] void Restart();
+  struct TickBinding {
+    void (*Handler)() = nullptr;
+    FarPointer Chain = kBiosTickVector;
+  };
+  TickBinding& Tick() { return tick_; }
+  // Counts a write; returns the effect when this is the write the power fails in.
+  enum class WriteFate : uint8_t { Proceed, Lost, Partial };
+  WriteFate NextWrite();
+  [[noreturn]] void FailPower();
+  std::string& PspTail() { return tail_; }
+  struct OpenFile {
+    char DriveLetter;
+    std::string Name;
+    uint32_t Position = 0;
+    OpenMode Mode = OpenMode::Read;
+  };
+  std::map<FileHandle, OpenFile>& OpenFiles() { return open_files_; }
+  void RecordCommand(CommandRun run) { commands_.push_back(std::move(run)); }
+  // Resolves "C:\NAME", "C:NAME", "\NAME" or "NAME" to a drive and canonical name; error 3
+  // (path not found) for subdirectories and drives that do not exist, 2 for bad names.
+  struct ResolvedPath {
+    Drive* OnDrive = nullptr;
+    std::string Name;
+    uint16_t Error = 0;
+  };
+  ResolvedPath Resolve(const std::string& path);
+  void AddDrive(char letter);
+
+ private:
+  RunResult RunBody(const std::function<void()>& body, const std::string& tail);
+  void DeliverTick();
+  void PowerOnSelfTest();
+  void StartDos(BootLog& log);
+  void RunAutoexec(BootLog& log, bool& restarted);
+
+  RealTimeClock clock_;
+  std::map<char, std::unique_ptr<Drive>> drives_;
+  TextScreen screen_;
+  KeyScript keys_;
+  Printer printer_;
+  EnvironmentBlock environment_;
+  EnvironmentBlock boot_environment_;
+  DosVersion dos_{6, 22};
+  std::string interpreter_ = "C:\\COMMAND.COM";
+  std::vector<CommandRun> commands_;
+  char current_drive_ = 'C';
+  std::string tail_;
+  std::map<uint8_t, FarPointer> vectors_;
+  TickBinding tick_;
+  uint64_t ticks_delivered_ = 0;
+  int tick_depth_ = 0;
+  uint64_t writes_ = 0;
+  uint64_t cut_at_ = 0;
+  CutEffect cut_effect_ = CutEffect::Lost;
+  bool power_failed_ = false;
+  uint32_t restarts_ = 0;
+  bool caches_flushed_ = false;
+  uint16_t reset_flag_ = 0x1234;
+  std::map<FileHandle, OpenFile> open_files_;
+  bool running_ = false;
+  Machine* previous_ = nullptr;
+};
+
+}  // namespace sim

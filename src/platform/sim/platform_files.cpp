@@ -1,0 +1,192 @@
+// DOS file operations on the simulated drives: handles, attributes, the faults, and the
+// write counting that lets a test cut the power in the middle of any write.
+#include <algorithm>
+
+#include "platform/platform.hpp"
+#include "platform/sim/machine.hpp"
+
+using sim::Machine;
+
+namespace {
+
+constexpr uint16_t kFileNotFound = 2, kPathNotFound = 3, kTooManyOpen = 4, kAccessDenied = 5,
+                   kInvalidHandle = 6, kInvalidDrive = 15, kWriteProtected = 150,
+                   kSeekBeforeStart = 25;
+constexpr size_t kMaxOpenFiles = 15;  // FILES=20 less the five standard handles
+
+constexpr uint8_t kRefusesCreate = kAttrReadOnly | kAttrHidden | kAttrSystem;
+
+FileHandle FreeHandle(Machine& m) {
+  FileHandle h = 5;
+  while (m.OpenFiles().count(h)) ++h;
+  return h;
+}
+
+Machine::OpenFile* Handle(Machine& m, FileHandle h) {
+  auto it = m.OpenFiles().find(h);
+  return it == m.OpenFiles().end() ? nullptr : &it->second;
+}
+
+sim::DosFile* FileOf(Machine& m, const Machine::OpenFile& open) {
+  if (!m.HasDrive(open.DriveLetter)) return nullptr;
+  return m.Disk(open.DriveLetter).Find(open.Name);
+}
+
+}  // namespace
+
+FileResult TryCreateFile(const char* name) {
+  Machine& m = Machine::Current();
+  Machine::ResolvedPath p = m.Resolve(name);
+  if (p.Error) return {0, kPathNotFound};
+  if (p.OnDrive->WriteProtected()) return {0, kWriteProtected};
+  sim::DosFile* existing = p.OnDrive->Find(p.Name);
+  if (existing && (existing->Attributes & kRefusesCreate)) return {0, kAccessDenied};
+  if (!existing && p.OnDrive->RootDirectoryFull()) return {0, kAccessDenied};
+  if (m.OpenFiles().size() >= kMaxOpenFiles) return {0, kTooManyOpen};
+  Machine::WriteFate fate = m.NextWrite();
+  if (fate == Machine::WriteFate::Lost) m.FailPower();
+  if (existing) {
+    p.OnDrive->Release(existing->Bytes.size());
+    existing->Bytes.clear();
+    existing->Attributes = 0;
+  } else {
+    p.OnDrive->Insert(p.Name);
+  }
+  if (fate == Machine::WriteFate::Partial) m.FailPower();
+  FileHandle h = FreeHandle(m);
+  m.OpenFiles()[h] = {p.OnDrive->Letter(), p.Name, 0, OpenMode::ReadWrite};
+  return {h, 0};
+}
+
+FileResult TryOpenFile(const char* name, OpenMode mode) {
+  Machine& m = Machine::Current();
+  Machine::ResolvedPath p = m.Resolve(name);
+  if (p.Error) return {0, p.Error};
+  sim::DosFile* file = p.OnDrive->Find(p.Name);
+  if (!file) return {0, kFileNotFound};
+  if (mode != OpenMode::Read && (file->Attributes & kAttrReadOnly)) return {0, kAccessDenied};
+  if (m.OpenFiles().size() >= kMaxOpenFiles) return {0, kTooManyOpen};
+  FileHandle h = FreeHandle(m);
+  m.OpenFiles()[h] = {p.OnDrive->Letter(), p.Name, 0, mode};
+  return {h, 0};
+}
+
+IoResult TryReadFile(FileHandle handle, void* buffer, uint16_t count) {
+  Machine& m = Machine::Current();
+  Machine::OpenFile* open = Handle(m, handle);
+  if (!open) return {0, kInvalidHandle};
+  if (open->Mode == OpenMode::Write) return {0, kAccessDenied};
+  sim::DosFile* file = FileOf(m, *open);
+  if (!file) return {0, kInvalidHandle};
+  size_t size = file->Bytes.size();
+  size_t n = open->Position >= size ? 0 : std::min<size_t>(count, size - open->Position);
+  std::copy_n(file->Bytes.data() + (n ? open->Position : 0), n, static_cast<char*>(buffer));
+  open->Position += static_cast<uint32_t>(n);
+  return {static_cast<uint16_t>(n), 0};
+}
+
+IoResult TryWriteFile(FileHandle handle, const void* data, uint16_t count) {
+  Machine& m = Machine::Current();
+  Machine::OpenFile* open = Handle(m, handle);
+  if (!open) return {0, kInvalidHandle};
+  if (open->Mode == OpenMode::Read) return {0, kAccessDenied};
+  sim::DosFile* file = FileOf(m, *open);
+  if (!file) return {0, kInvalidHandle};
+  sim::Drive& drive = m.Disk(open->DriveLetter);
+  if (drive.WriteProtected()) return {0, kWriteProtected};
+  Machine::WriteFate fate = m.NextWrite();
+  if (fate == Machine::WriteFate::Lost) m.FailPower();
+  std::string& bytes = file->Bytes;
+  if (count == 0) {
+    // A write of no bytes sets the file's end at the position, as DOS does.
+    if (open->Position < bytes.size()) {
+      drive.Release(bytes.size() - open->Position);
+      bytes.resize(open->Position);
+    }
+    if (fate == Machine::WriteFate::Partial) m.FailPower();
+    return {0, 0};
+  }
+  uint64_t end = static_cast<uint64_t>(open->Position) + count;
+  uint64_t growth = end > bytes.size() ? end - bytes.size() : 0;
+  uint64_t granted = drive.Reserve(growth);
+  uint16_t stored = static_cast<uint16_t>(count - (growth - granted));
+  if (fate == Machine::WriteFate::Partial) stored = static_cast<uint16_t>(stored / 2);
+  if (stored > 0) {
+    if (bytes.size() < open->Position + stored) bytes.resize(open->Position + stored, '\0');
+    std::copy_n(static_cast<const char*>(data), stored, bytes.begin() + open->Position);
+  }
+  open->Position += stored;
+  if (fate == Machine::WriteFate::Partial) m.FailPower();
+  return {stored, 0};
+}
+
+SeekResult TrySeekFile(FileHandle handle, int32_t offset, SeekFrom from) {
+  Machine& m = Machine::Current();
+  Machine::OpenFile* open = Handle(m, handle);
+  if (!open) return {0, kInvalidHandle};
+  sim::DosFile* file = FileOf(m, *open);
+  if (!file) return {0, kInvalidHandle};
+  int64_t base = from == SeekFrom::Start     ? 0
+                 : from == SeekFrom::Current ? static_cast<int64_t>(open->Position)
+                                             : static_cast<int64_t>(file->Bytes.size());
+  int64_t position = base + offset;
+  if (position < 0) return {open->Position, kSeekBeforeStart};
+  open->Position = static_cast<uint32_t>(position);
+  return {open->Position, 0};
+}
+
+uint16_t TryCloseFile(FileHandle handle) {
+  Machine& m = Machine::Current();
+  return m.OpenFiles().erase(handle) ? 0 : kInvalidHandle;
+}
+
+uint16_t TryDeleteFile(const char* name) {
+  Machine& m = Machine::Current();
+  Machine::ResolvedPath p = m.Resolve(name);
+  if (p.Error) return p.Error;
+  sim::DosFile* file = p.OnDrive->Find(p.Name);
+  if (!file) return kFileNotFound;
+  if (p.OnDrive->WriteProtected()) return kWriteProtected;
+  if (file->Attributes & kAttrReadOnly) return kAccessDenied;
+  // A directory change is all or nothing: a power cut in it loses it.
+  if (m.NextWrite() != Machine::WriteFate::Proceed) m.FailPower();
+  p.OnDrive->Erase(p.Name);
+  return 0;
+}
+
+void SetFileAttributes(const char* name, uint8_t attributes) {
+  Machine& m = Machine::Current();
+  Machine::ResolvedPath p = m.Resolve(name);
+  if (p.Error) return;
+  sim::DosFile* file = p.OnDrive->Find(p.Name);
+  if (!file || p.OnDrive->WriteProtected()) return;
+  if (attributes & ~0x27) return;  // DOS refuses the directory and volume bits
+  if (m.NextWrite() != Machine::WriteFate::Proceed) m.FailPower();
+  file->Attributes = attributes;
+}
+
+AttributeResult GetFileAttributes(const char* name) {
+  Machine& m = Machine::Current();
+  Machine::ResolvedPath p = m.Resolve(name);
+  if (p.Error) return {0, p.Error};
+  const sim::DosFile* file = p.OnDrive->Find(p.Name);
+  if (!file) return {0, kFileNotFound};
+  return {file->Attributes, 0};
+}
+
+uint16_t TryEnterDirectory(const char* path) {
+  Machine& m = Machine::Current();
+  std::string rest = path;
+  if (rest.empty()) return 0;
+  char letter = m.CurrentDrive();
+  if (rest.size() >= 2 && rest[1] == ':') {
+    letter = rest[0];
+    if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 32);
+    rest = rest.substr(2);
+    if (!m.HasDrive(letter)) return kInvalidDrive;
+  }
+  // Only root folders exist.
+  if (!rest.empty() && rest != "\\" && rest != "/") return kPathNotFound;
+  m.SetCurrentDrive(letter);
+  return 0;
+}

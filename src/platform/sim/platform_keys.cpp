@@ -1,0 +1,38 @@
+// Key reads and pauses: both move simulated time on, so the timer tick runs meanwhile.
+#include "platform/platform.hpp"
+#include "platform/sim/machine.hpp"
+
+using sim::Machine;
+
+uint8_t WaitKey() {
+  Machine& m = Machine::Current();
+  sim::KeyScript& keys = m.Keys();
+  if (keys.HasPendingScan()) return keys.TakePendingScan();
+  for (;;) {
+    if (keys.Empty()) {
+      throw sim::KeysExhausted("the program waits for a key after the script's " +
+                               std::to_string(keys.KeysRead()) +
+                               " keys; the screen it waits on:\n" + m.Screen().Dump());
+    }
+    sim::ScriptedKey key = keys.Pop();
+    if (key.What == sim::ScriptedKey::Kind::Wait) {
+      m.AdvanceTime(key.WaitMs);
+      continue;
+    }
+    keys.CountRead();
+    m.AdvanceTime(keys.KeyIntervalMs());
+    switch (key.What) {
+      case sim::ScriptedKey::Kind::Character:
+        return key.Code;
+      case sim::ScriptedKey::Kind::Extended:
+        keys.SetPendingScan(key.Code);
+        return 0;
+      case sim::ScriptedKey::Kind::CtrlBreak:
+        BreakProgram();
+      case sim::ScriptedKey::Kind::Wait:
+        break;
+    }
+  }
+}
+
+void PauseMs(uint16_t ms) { Machine::Current().AdvanceTime(ms); }
