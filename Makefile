@@ -2,7 +2,7 @@
 # `make build` only builds, leaving build/KARDOLEN.EXE.
 BUILD ?= build
 
-.PHONY: all build test run deps host-test dos-test clean
+.PHONY: all build test run deps host-test dos-test fuzz-test fuzz-long clean
 
 all: build
 
@@ -13,7 +13,7 @@ build:
 deps:
 	tools/install-deps
 
-test: deps build host-test dos-test
+test: deps build host-test dos-test fuzz-test
 
 host-test:
 	ctest --test-dir $(BUILD) --output-on-failure
@@ -21,8 +21,15 @@ host-test:
 dos-test:
 	@if [ -f package.json ]; then npm test; fi
 
+fuzz-test:
+	tools/fuzz
+
+# The fuzzers for ten minutes each instead of a fixed number of runs.
+fuzz-long:
+	tools/fuzz --long
+
 run: build
 	@if [ -x tools/run ]; then tools/run; else echo "KARDOLEN.EXE is at $(BUILD)/KARDOLEN.EXE"; fi
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) build-fuzz
