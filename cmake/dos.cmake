@@ -8,8 +8,10 @@ find_program(KARDOLEN_AS as REQUIRED)
 find_program(KARDOLEN_LD ld REQUIRED)
 find_program(KARDOLEN_OBJCOPY objcopy REQUIRED)
 
+# -Oz and -fno-inline-functions-called-once instead of -Os: about 1 KB less, and the PSP,
+# image, data and the 16 KB stack share one 64 KB segment.
 set(KARDOLEN_DOS_FLAGS
-  -m16 -march=i386 -Os -mregparm=3 -msoft-float -ffreestanding -nostdlib
+  -m16 -march=i386 -Oz -fno-inline-functions-called-once -mregparm=3 -msoft-float -ffreestanding -nostdlib
   -fno-exceptions -fno-rtti -fno-pic -fno-pie -fno-asynchronous-unwind-tables
   -fno-unwind-tables -fno-stack-protector -fno-threadsafe-statics -fno-use-cxa-atexit
   -fno-tree-loop-distribute-patterns -fno-builtin -mpreferred-stack-boundary=2

@@ -90,7 +90,7 @@ tick_busy:                      .byte 0
 
         .bss
         .balign 4
-tick_stack:     .skip 1024
+tick_stack:     .skip 512
 tick_stack_top:
 
         .section .note.GNU-stack, "", @progbits
