@@ -21,6 +21,8 @@ struct CivilDate {
   }
 };
 
+using Date = CivilDate;  // the short name tests use
+
 struct TimeOfDay {
   int Hour, Minute, Second, Hundredths;
 };

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "platform/sim/cp437.hpp"
+
 namespace sim {
 
 void TextScreen::Reset() {
@@ -104,8 +106,7 @@ std::string TextScreen::Dump() const {
     std::snprintf(number, sizeof number, "  %2d |", y);
     out += number;
     for (int x = 1; x <= kColumns; ++x) {
-      uint8_t c = At(x, y).Character;
-      out += (c >= 32 && c < 127) ? static_cast<char>(c) : (c == 0 ? ' ' : '#');
+      out += Cp437Glyph(At(x, y).Character);
     }
     out += "|\n";
   }

@@ -1,0 +1,48 @@
+#pragma once
+// Screen snapshots of the simulated PC: rows as text and attributes, an ASCII-art dump, and
+// the comparison with an expected-screen file.
+//
+// Expected-screen file format (tests/screens/*.txt, shared with the emulated-PC tests):
+//   * 25 lines of screen text, one per row, top to bottom: the 80 cells' characters, code
+//     page 437 written as UTF-8 (0 and FFh show as blanks; the control codes as the VGA
+//     glyphs, e.g. 10h as "►"). A line shorter than 80 characters is padded with blanks,
+//     so editors that strip trailing blanks do no harm. Lines end in LF (CR LF is taken too).
+//   * optionally, a line "--attributes--" followed by 25 lines of 80 legend characters,
+//     one per cell; "?" (or a missing cell at the end of a short line) means any attribute.
+//   * with the attributes, a line "--legend--" followed by one line per legend character:
+//     the character, one blank, the attribute as two hex digits (background * 16 +
+//     foreground, blink in bit 7), e.g. "b 1F" for white on blue. Any printable ASCII
+//     character other than "?" can be a legend character.
+//   Nothing else may follow. A missing file is written from the actual screen (with the
+//   attributes) and the comparison fails, so a new expected screen is made by running the
+//   test once and reading the file.
+#include <stdint.h>
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/sim/screen.hpp"
+
+namespace snapshot {
+
+// Row y (1-25) as 80 code page 437 bytes, one char each.
+std::string Row(const sim::TextScreen& screen, int y);
+// Row y's 80 attribute bytes.
+std::vector<uint8_t> Attributes(const sim::TextScreen& screen, int y);
+// The attributes of a row as two-digit hex per cell, blank-separated, for messages.
+std::string AttributesHex(const sim::TextScreen& screen, int y);
+// The whole screen framed, text in UTF-8, with the cursor: for failure messages.
+std::string Dump(const sim::TextScreen& screen);
+// The screen in the expected-screen file format (text, attributes and legend).
+std::string ToFileFormat(const sim::TextScreen& screen);
+
+// Compares the screen with the expected file `path` (absolute, or relative to the source
+// tree's tests/screens/). The failure message names each differing row with the expected
+// and the actual text or attributes, and prints the whole screen.
+::testing::AssertionResult MatchesFile(const sim::TextScreen& screen, const std::string& path);
+// Compares the screen with the same format given as a string.
+::testing::AssertionResult MatchesText(const sim::TextScreen& screen, const std::string& expected);
+
+}  // namespace snapshot
