@@ -63,7 +63,6 @@ TEST_F(Primitives, WriteCentredLeavesItsColoursSet) {
 
 TEST_F(Primitives, FramedWindowClearsFramesAndShadowsItsRectangle) {
   Draw([] { DrawFramedWindow(10, 20, 70, 22, 0, 10); });
-  const sim::TextScreen& s = m.Screen();
   EXPECT_EQ(Char(10, 20), 0xC9);
   EXPECT_EQ(Char(70, 20), 0xBB);
   EXPECT_EQ(Char(10, 22), 0xC8);
@@ -90,7 +89,6 @@ TEST_F(Primitives, FramedWindowClearsFramesAndShadowsItsRectangle) {
   EXPECT_EQ(Attr(71, 20), 0x07);
   EXPECT_EQ(Attr(9, 21), 0x07);
   EXPECT_EQ(Attr(40, 19), 0x07);
-  (void)s;
 }
 
 TEST_F(Primitives, FramedWindowGivesTheInteriorBitSevenOnlyForBackgroundsNineToFifteen) {
