@@ -1,0 +1,224 @@
+// The millennium test end to end on the simulated PC: the menu, the first half, the real
+// restart, the second half and the restart into the user's own files, across the clock
+// models and DOS versions. After every scenario the user's files are what they were, or
+// hold exactly the checker's prefix where it was installed.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "platform/sim/machine.hpp"
+
+namespace {
+
+using sim::CenturyModel;
+using sim::RunEnd;
+
+const std::string kUserAutoexec = "@ECHO OFF\r\nPROMPT $P$G\r\nPATH C:\\DOS;C:\\UTIL\r\n";
+const std::string kUserConfig = "FILES=40\r\nBUFFERS=30\r\nDEVICE=C:\\DOS\\HIMEM.SYS\r\n";
+const std::string kUserMsdos =
+    "[Paths]\r\nWinDir=C:\\WIN95\r\nWinBootDir=C:\\WIN95\r\n[Options]\r\nBootGUI=0\r\n;" +
+    std::string(1100, 'y') + "\r\n";
+const std::string kCheckerPrefix =
+    "@Echo Off\r\n"
+    "Rem AutoExec Entry For Year 2000 Date Correction Software\r\n"
+    "Kardolen DateChk\r\n"
+    "Rem Must NOT Be Removed From The Beginning Of This AutoExec File\r\n";
+
+enum class Verdict { Passed, Failed };
+enum class AfterFailure { Escape, Install };
+
+struct Case {
+  const char* what;
+  CenturyModel model;
+  uint8_t dos_major, dos_minor;
+  bool has_autoexec, has_config, has_msdos;
+  Verdict verdict;
+  AfterFailure after_failure;
+};
+
+class MillenniumScenario : public ::testing::TestWithParam<Case> {};
+
+// Keys from the start of the interactive mode to the main menu: any key at the operating
+// instructions, the four pages of the terms and Enter on Accept.
+void KeysToMenu(sim::Machine& m) { m.Keys().Enter().PageDown().PageDown().PageDown().Enter(); }
+
+TEST_P(MillenniumScenario, EndsWithTheVerdictAndTheUsersFilesBack) {
+  const Case& c = GetParam();
+  sim::Machine m;
+  m.SetDosVersion(c.dos_major, c.dos_minor);
+  m.Clock().Set(1999, 3, 15, 14, 30, 5);
+  m.Clock().SetModel(c.model);
+  if (c.has_autoexec) m.Disk().Put("AUTOEXEC.BAT", kUserAutoexec);
+  if (c.has_config) m.Disk().Put("CONFIG.SYS", kUserConfig);
+  if (c.has_msdos) m.Disk().Put("MSDOS.SYS", kUserMsdos, 7);
+  m.Disk().Put("KARDOLEN.EXE", m.Disk().Contents("KARDOLEN.EXE"), 2);
+
+  KeysToMenu(m);
+  m.Keys().Down().Enter().Type("c").Type("y").Enter();  // item 2, C, Y, Enter at the warning
+  m.Keys().Type(" ");
+  if (c.verdict == Verdict::Passed) {
+    m.Keys().Enter();
+  } else {
+    m.Keys().Enter().Press(c.after_failure == AfterFailure::Escape ? 27 : 13);
+  }
+
+  sim::BootLog log = m.RunAndFollow("");
+  SCOPED_TRACE(log.Describe() + m.Disk().Listing() + m.Screen().Dump());
+  // With the checker installed, the boot into the user's files runs the check at once.
+  const bool installed = c.verdict == Verdict::Failed && c.after_failure == AfterFailure::Install;
+  ASSERT_EQ(log.Runs.size(), installed ? 3u : 2u);
+  EXPECT_EQ(log.Runs[0].Ended, RunEnd::Restarted);
+  EXPECT_EQ(log.Runs[1].Tail, " Stage_2");
+  EXPECT_EQ(log.Runs[1].Ended, RunEnd::Restarted);
+  if (installed) {
+    EXPECT_EQ(log.Runs[2].Tail, " DateChk");
+    EXPECT_EQ(log.Runs[2].Ended, RunEnd::Exited);
+  }
+  EXPECT_FALSE(log.StoppedAtLimit);
+  EXPECT_TRUE(m.Keys().Empty());
+
+  std::optional<std::string> autoexec = m.Disk().TryContents("AUTOEXEC.BAT");
+  if (c.has_autoexec) {
+    EXPECT_EQ(autoexec, installed ? kCheckerPrefix + kUserAutoexec : kUserAutoexec);
+  } else {
+    EXPECT_FALSE(autoexec.has_value());
+  }
+  EXPECT_EQ(m.Disk().TryContents("CONFIG.SYS"),
+            c.has_config ? std::optional<std::string>(kUserConfig) : std::nullopt);
+  if (c.has_msdos) {
+    EXPECT_EQ(m.Disk().TryContents("MSDOS.SYS"), kUserMsdos);
+    EXPECT_EQ(m.Disk().AttributesOf("MSDOS.SYS"), 7);
+  } else {
+    EXPECT_FALSE(m.Disk().Has("MSDOS.SYS"));
+  }
+  for (const char* copy : {"AUTOEXEC.Y2K", "CONFIG.Y2K", "MSDOS.Y2K"})
+    EXPECT_FALSE(m.Disk().Has(copy)) << copy;
+  EXPECT_EQ(m.Disk().AttributesOf("KARDOLEN.EXE") & 7, 0);
+
+  // The clock is back on the day of the test, a minute past the moment recorded.
+  EXPECT_EQ(m.Clock().Date(), (sim::CivilDate{1999, 3, 15}));
+  EXPECT_EQ(m.Clock().Time().Hour, 14);
+}
+
+const Case kCases[] = {
+    {"correct clock under DOS 6 passes", CenturyModel::Correct, 6, 22, true, true, false,
+     Verdict::Passed, AfterFailure::Escape},
+    {"correct clock under DOS 7 passes and restores MSDOS.SYS", CenturyModel::Correct, 7, 10,
+     true, true, true, Verdict::Passed, AfterFailure::Escape},
+    {"1980 clock fails, Escape installs nothing", CenturyModel::ResetTo1980, 6, 22, true, true,
+     false, Verdict::Failed, AfterFailure::Escape},
+    {"1980 clock fails, Enter installs the checker", CenturyModel::ResetTo1980, 6, 22, true, true,
+     false, Verdict::Failed, AfterFailure::Install},
+    {"a clock that stays in 1999 fails under DOS 7", CenturyModel::StaysIn1999, 7, 10, true, true,
+     true, Verdict::Failed, AfterFailure::Install},
+    {"no AUTOEXEC.BAT before the test", CenturyModel::Correct, 6, 22, false, true, false,
+     Verdict::Passed, AfterFailure::Escape},
+    {"no CONFIG.SYS before the test", CenturyModel::Correct, 6, 22, true, false, false,
+     Verdict::Passed, AfterFailure::Escape},
+    {"neither file before the test under DOS 7", CenturyModel::Correct, 7, 10, false, false, true,
+     Verdict::Passed, AfterFailure::Escape},
+    {"no AUTOEXEC.BAT, failed, Escape", CenturyModel::ResetTo1980, 7, 10, false, true, true,
+     Verdict::Failed, AfterFailure::Escape},
+};
+
+INSTANTIATE_TEST_SUITE_P(, MillenniumScenario, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                           std::string name;
+                           for (const char* p = info.param.what; *p; ++p)
+                             name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+                           return name;
+                         });
+
+TEST(MillenniumWithoutAutoexec, AFailedTestEndsAtTheInstallationWithTheFilesAlreadyBack) {
+  sim::Machine m;
+  m.Clock().SetModel(CenturyModel::ResetTo1980);
+  m.Clock().Set(1999, 3, 15, 14, 30, 5);
+  m.Disk().Put("CONFIG.SYS", kUserConfig);
+  KeysToMenu(m);
+  m.Keys().Down().Enter().Type("c").Type("y").Enter().Type(" ").Enter().Enter();
+
+  sim::BootLog log = m.RunAndFollow("");
+  SCOPED_TRACE(log.Describe() + m.Disk().Listing());
+  ASSERT_EQ(log.Runs.size(), 2u);
+  EXPECT_EQ(log.Runs[1].Ended, RunEnd::Exited);
+  EXPECT_EQ(log.Runs[1].ExitCode, 2);  // file not found: AUTOEXEC.BAT
+  EXPECT_FALSE(m.Disk().Has("AUTOEXEC.BAT"));
+  EXPECT_FALSE(m.Disk().Has("AUTOEXEC.Y2K")) << "the empty work file is removed";
+  EXPECT_EQ(m.Disk().Contents("CONFIG.SYS"), kUserConfig);
+  EXPECT_FALSE(m.Disk().Has("CONFIG.Y2K"));
+}
+
+TEST(MillenniumDeclined, EAtTheDisclaimerChangesNothing) {
+  sim::Machine m;
+  m.Clock().Set(1999, 3, 15, 14, 30, 5);
+  m.Disk().Put("AUTOEXEC.BAT", kUserAutoexec);
+  m.Disk().Put("CONFIG.SYS", kUserConfig);
+  KeysToMenu(m);
+  m.Keys().Down().Enter().Type("x").Type("e");
+
+  sim::RunResult run = m.Run("");
+  EXPECT_EQ(run.Ended, RunEnd::Exited);
+  EXPECT_EQ(run.ExitCode, 0);
+  EXPECT_EQ(m.Disk().Contents("AUTOEXEC.BAT"), kUserAutoexec);
+  EXPECT_EQ(m.Disk().Contents("CONFIG.SYS"), kUserConfig);
+  EXPECT_FALSE(m.Disk().Has("DATETIME.Y2K"));
+  EXPECT_TRUE(m.Commands().empty());
+  EXPECT_EQ(m.Clock().Date(), (sim::CivilDate{1999, 3, 15}));
+}
+
+struct LeaveCase {
+  const char* what;
+  bool has_autoexec;
+};
+
+TEST(MillenniumDeclined, NThenEAtTheIdentificationPutsBothFilesBack) {
+  for (const LeaveCase& c : {LeaveCase{"with AUTOEXEC.BAT", true}, LeaveCase{"without", false}}) {
+    sim::Machine m;
+    m.Clock().Set(1999, 3, 15, 14, 30, 5);
+    if (c.has_autoexec) m.Disk().Put("AUTOEXEC.BAT", kUserAutoexec);
+    m.Disk().Put("CONFIG.SYS", kUserConfig);
+    KeysToMenu(m);
+    m.Keys().Down().Enter().Type("c").Type("n").Type("e");
+
+    sim::RunResult run = m.Run("");
+    SCOPED_TRACE(std::string(c.what) + "\n" + m.Disk().Listing());
+    EXPECT_EQ(run.Ended, RunEnd::Exited);
+    EXPECT_EQ(run.ExitCode, 0);
+    EXPECT_EQ(m.Disk().TryContents("AUTOEXEC.BAT"),
+              c.has_autoexec ? std::optional<std::string>(kUserAutoexec) : std::nullopt);
+    EXPECT_EQ(m.Disk().Contents("CONFIG.SYS"), kUserConfig);
+    EXPECT_FALSE(m.Disk().Has("AUTOEXEC.Y2K"));
+    EXPECT_FALSE(m.Disk().Has("CONFIG.Y2K"));
+    EXPECT_FALSE(m.Disk().Has("DATETIME.Y2K"));
+  }
+}
+
+TEST(MillenniumThenRecover, RecoverAfterATestInterruptedBeforeTheRestartPutsEverythingBack) {
+  sim::Machine m;
+  m.SetDosVersion(7, 10);
+  m.Clock().Set(1999, 3, 15, 14, 30, 5);
+  m.Disk().Put("AUTOEXEC.BAT", kUserAutoexec);
+  m.Disk().Put("CONFIG.SYS", kUserConfig);
+  m.Disk().Put("MSDOS.SYS", kUserMsdos, 7);
+  KeysToMenu(m);
+  m.Keys().Down().Enter().Type("c").Type("y");
+  // The script ends at the restart warning: the user switches the machine off there.
+  EXPECT_THROW(m.Run(""), sim::KeysExhausted);
+  ASSERT_TRUE(m.Disk().Has("MSDOS.Y2K")) << m.Disk().Listing();
+
+  sim::RunResult run = m.Run(" Recover");
+  SCOPED_TRACE(m.Disk().Listing());
+  EXPECT_EQ(run.Ended, RunEnd::Exited);
+  EXPECT_EQ(run.ExitCode, 0);
+  EXPECT_EQ(m.Disk().Contents("AUTOEXEC.BAT"), kUserAutoexec);
+  EXPECT_EQ(m.Disk().Contents("CONFIG.SYS"), kUserConfig);
+  EXPECT_EQ(m.Disk().Contents("MSDOS.SYS"), kUserMsdos);
+  EXPECT_EQ(m.Disk().AttributesOf("MSDOS.SYS"), 7);
+  for (const char* copy : {"AUTOEXEC.Y2K", "CONFIG.Y2K", "MSDOS.Y2K"})
+    EXPECT_FALSE(m.Disk().Has(copy)) << copy;
+  // No date was recorded before the interruption: the clock is left as it is.
+  EXPECT_EQ(m.Clock().Date(), (sim::CivilDate{1999, 3, 15}));
+}
+
+}  // namespace
