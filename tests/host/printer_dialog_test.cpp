@@ -163,6 +163,33 @@ TEST_F(PrinterDialog, MovesTheBarWithLeftAndRightAndTheirLettersAndIgnoresOtherK
   }
 }
 
+TEST_F(PrinterDialog, DrawnAgainOverItselfLooksTheSameWithTheBarBackOnRetry) {
+  machine_.Keys().Enter();
+  Answer();
+  std::vector<std::string> rows;
+  std::vector<std::vector<uint8_t>> attributes;
+  for (int row = 1; row <= 25; ++row) {
+    rows.push_back(machine_.Screen().Row(row));
+    attributes.push_back(machine_.Screen().RowAttributes(row));
+  }
+
+  // A Retry that fails again draws the dialog over the one still on the screen; the first
+  // one here was left with its bar on Cancel.
+  machine_.Keys().Left().Enter().Enter();
+  PrinterChoice second = PrinterChoice::Cancel;
+  sim::RunResult run = machine_.Call([&second] {
+    FillDesktop();
+    (void)PrinterErrorDialog();
+    second = PrinterErrorDialog();
+  });
+  ASSERT_EQ(run.Ended, sim::RunEnd::Returned) << run.Describe();
+  EXPECT_EQ(second, PrinterChoice::Retry);
+  for (int row = 1; row <= 25; ++row) {
+    EXPECT_EQ(machine_.Screen().Row(row), rows[row - 1]) << "row " << row;
+    EXPECT_EQ(machine_.Screen().RowAttributes(row), attributes[row - 1]) << "row " << row;
+  }
+}
+
 TEST_F(PrinterDialog, WaitsForEnterWhateverElseIsTyped) {
   // With no Enter in the script the dialog keeps reading keys until they run out.
   machine_.Keys().Right().Escape().Type("x ");
