@@ -28,7 +28,7 @@
 #include "screen_snapshot.hpp"
 
 class SimTest : public ::testing::Test {
- protected:
+ public:  // public so that chained facts (Clock(...).Model(...)) reach them
   // ---- facts; each returns the fixture so facts can chain
   SimTest& File(const std::string& name, const std::string& bytes, uint8_t attributes = 0);
   SimTest& NoFile(const std::string& name);
