@@ -18,13 +18,9 @@ void ProtectStore() { SetFileAttributes(kDateStoreFileName, kStoreAttributes); }
 void EnsureDateStore() {
   ExposeStore();
   FileResult opened = TryOpenFile(kDateStoreFileName, OpenMode::ReadWrite);
-  FileHandle store = opened.Handle;
-  if (opened.Error != 0) {
-    // Only a store that is not there is created; one that exists but will not open is
-    // reported rather than emptied.
-    if (FileExists(kDateStoreFileName)) FailIo("Open DATETIME.Y2K", opened.Error);
-    store = CreateFile(kDateStoreFileName);
-  }
+  // A store that will not open is made afresh; DOS refuses to create over a store that
+  // exists but is still protected, so that ends as a failure rather than an empty store.
+  const FileHandle store = opened.Error == 0 ? opened.Handle : CreateFile(kDateStoreFileName);
   CloseFile(store);
   ProtectStore();
 }

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 
+#include "checker/date_editor.hpp"
 #include "checker/editor_calendar.hpp"
+#include "platform/platform.hpp"
+#include "platform/sim/machine.hpp"
 
 namespace {
 
@@ -136,6 +140,101 @@ TEST(DateEditorSteps, RefuseEveryStepDownFromADateBelow1980) {
   EXPECT_EQ(Shown(date), "00:00:0");
   EXPECT_EQ(StepDate(date, kDay, kUp), kStepped);
   EXPECT_EQ(Shown(date), "01:00:0");
+}
+
+// The editor at work on the simulated screen: keys in, the date and the marker out.
+class DateEditorOnTheSim : public ::testing::Test {
+ protected:
+  // On a cleared screen, starts the editor on a date with its date and marker drawn as the proposal draws them,
+  // puts `sentinel` just right of the date (in the area each redraw clears), reads the
+  // scripted keys to Enter, and returns the date the editor ended with.
+  std::string Edit(EditedDate from, char sentinel = ' ') {
+    std::string result;
+    sim::RunResult r = machine_.Call([&] {
+      ClearTextWindow();
+      DateEditor editor = StartDateEditor(static_cast<uint16_t>(from.Day),
+                                          static_cast<uint16_t>(from.Month),
+                                          static_cast<uint16_t>(from.Year));
+      DrawEditorDate(editor.DateText, editor.DateColumn, editor.DateRow);
+      SetForeground(4);
+      SetBackground(0);
+      PlaceCursor(FieldMarkerColumn(kMarkerBaseColumn, editor.CurrentField), kMarkerRow);
+      WriteString(kFieldMarker);
+      PlaceCursor(51, 10);
+      WriteChar(sentinel);
+      RunDateEditor(editor);
+      result = FormatEditorDate(editor.Date).Chars();
+    });
+    EXPECT_EQ(r.Ended, sim::RunEnd::Returned) << r.Describe();
+    EXPECT_EQ(machine_.Keys().Remaining(), 0u);
+    return result;
+  }
+  std::string DateShown() { return machine_.Screen().Row(10).substr(40, 10); }
+  // The columns of row 11 that hold the marker.
+  std::string MarkerColumns() {
+    std::string columns;
+    const std::string row = machine_.Screen().Row(11);
+    for (int x = 1; x <= 80; ++x) {
+      if (row[x - 1] == '\x18') columns += std::to_string(x) + " ";
+    }
+    return columns;
+  }
+  sim::KeyScript& keys() { return machine_.Keys(); }
+
+  sim::Machine machine_;
+};
+
+TEST_F(DateEditorOnTheSim, UpAndDownStepTheChosenFieldAndRedrawTheDateInLightGreen) {
+  keys().Up().Right().Up().Up().Right().Down().Enter();
+  EXPECT_EQ(Edit({31, 12, 1999}), "01:03:1999");
+  EXPECT_EQ(DateShown(), "01:03:1999");
+  for (int x = 41; x <= 50; ++x) EXPECT_EQ(machine_.Screen().At(x, 10).Attribute, 0x0A) << x;
+  EXPECT_EQ(MarkerColumns(), "50 ");
+  EXPECT_EQ(machine_.Screen().At(50, 11).Attribute, 0x04);
+}
+
+TEST_F(DateEditorOnTheSim, TheMarkerStandsUnderTheLastDigitOfTheChosenField) {
+  struct Case {
+    const char* Keys;  // R right, L left
+    const char* Columns;
+  };
+  const Case cases[] = {
+      {"", "42 "},   {"R", "45 "},   {"RR", "50 "}, {"RRR", "42 "},
+      {"L", "50 "},  {"LL", "45 "},  {"LLL", "42 "}, {"RL", "42 "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("keys ") + c.Keys);
+    keys().Clear();
+    for (const char* k = c.Keys; *k; ++k) *k == 'R' ? keys().Right() : keys().Left();
+    keys().Enter();
+    Edit({15, 6, 1999});
+    EXPECT_EQ(MarkerColumns(), c.Columns);
+    // The marker area, columns 38-58, holds nothing else.
+    const std::string area = machine_.Screen().Row(11).substr(37, 21);
+    EXPECT_EQ(std::count(area.begin(), area.end(), ' '), 20);
+  }
+}
+
+TEST_F(DateEditorOnTheSim, TheLettersHPKMActAsTheCursorKeysAndOtherKeysDoNothing) {
+  // H up, P down, K left, M right.
+  keys().Type("HHMHMP").Enter();
+  EXPECT_EQ(Edit({15, 6, 1999}), "17:07:1998");
+  // Escape, digits, lower-case letters, Space, PgUp and PgDn are ignored.
+  keys().Escape().Type("0123456789hpkmx ").PageUp().PageDown().Enter();
+  EXPECT_EQ(Edit({15, 6, 1999}), "15:06:1999");
+  EXPECT_EQ(MarkerColumns(), "42 ");
+}
+
+TEST_F(DateEditorOnTheSim, AtTheFirstOfJanuary1980DownChangesAndRedrawsNothingInAnyField) {
+  keys().Down().Right().Down().Right().Down().Enter();
+  EXPECT_EQ(Edit({1, 1, 1980}, '#'), "01:01:1980");
+  EXPECT_EQ(machine_.Screen().Row(10).substr(40, 11), "01:01:1980#") << "the date was not redrawn";
+}
+
+TEST_F(DateEditorOnTheSim, AStepThatGoesThroughRedrawsAndClearsTheColumnAfterTheDate) {
+  keys().Down().Enter();
+  EXPECT_EQ(Edit({15, 1, 1980}, '#'), "14:01:1980");
+  EXPECT_EQ(machine_.Screen().Row(10).substr(40, 11), "14:01:1980 ");
 }
 
 }  // namespace
