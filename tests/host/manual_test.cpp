@@ -13,6 +13,7 @@
 #include "driver/program_state.hpp"
 #include "platform/platform.hpp"
 #include "platform/sim/machine.hpp"
+#include "sim_fixture.hpp"
 
 namespace {
 
@@ -53,22 +54,21 @@ PrintedLines SplitLines(const std::string& stream) {
   return printed;
 }
 
-class ManualPrinting : public ::testing::Test {
+class ManualPrinting : public SimTest {
  protected:
   // PrintManual as the menu calls it, with the contact lines of start-up.
   sim::RunResult PrintManualNow() {
-    return machine_.Call([] {
+    return machine.Call([] {
       SetContactLines();
       OpenPrinter();
       PrintManual();
     });
   }
-  std::string Printed() { return machine_.Lpt1().Printed(); }
+  std::string Printed() { return machine.Lpt1().Printed(); }
   bool DialogOnScreen() {
-    return machine_.Screen().Row(6).find("PRINTER ERROR!") != std::string::npos;
+    return Row(6).find("PRINTER ERROR!") != std::string::npos;
   }
 
-  sim::Machine machine_;
 };
 
 TEST_F(ManualPrinting, SendsTheWholePageToAReadyPrinterWithoutAnyDialog) {
@@ -77,7 +77,7 @@ TEST_F(ManualPrinting, SendsTheWholePageToAReadyPrinterWithoutAnyDialog) {
   EXPECT_EQ(run.Ended, sim::RunEnd::Returned) << run.Describe();
   EXPECT_EQ(Visible(Printed()), Visible(ExpectedManual()));
   EXPECT_EQ(Printed(), ExpectedManual());
-  EXPECT_FALSE(DialogOnScreen()) << machine_.Screen().Dump();
+  EXPECT_FALSE(DialogOnScreen()) << Screen();
 }
 
 TEST_F(ManualPrinting, BeginsWithTheCheckBlankAndEndsWithAFormFeedLine) {
@@ -153,7 +153,7 @@ TEST_F(ManualPrinting, PutsTheFixedLinesAndTheGapsInTheirPlaces) {
 }
 
 TEST_F(ManualPrinting, PrintsTheContactLinesItIsGiven) {
-  sim::RunResult run = machine_.Call([] {
+  sim::RunResult run = machine.Call([] {
     OpenPrinter();
     const char* lines[9] = {"Name", "Street", "Town", "County", "Post Code", "Country",
                             "Tel 01", "Fax 02", "mail@example"};
@@ -182,43 +182,43 @@ TEST_F(ManualPrinting, CancelOnAPrinterThatIsNotReadySendsNothing) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
-    machine_.Lpt1().SetState(c.State);
-    machine_.Lpt1().ClearPrinted();
-    machine_.Keys().Clear();
-    machine_.Keys().Right().Enter();
+    machine.Lpt1().SetState(c.State);
+    machine.Lpt1().ClearPrinted();
+    machine.Keys().Clear();
+    machine.Keys().Right().Enter();
     sim::RunResult run = PrintManualNow();
     EXPECT_EQ(run.Ended, sim::RunEnd::Returned) << run.Describe();
     EXPECT_EQ(Printed(), "");
-    EXPECT_TRUE(DialogOnScreen()) << machine_.Screen().Dump();
-    EXPECT_TRUE(machine_.Keys().Empty());
+    EXPECT_TRUE(DialogOnScreen()) << Screen();
+    EXPECT_TRUE(machine.Keys().Empty());
   }
 }
 
 TEST_F(ManualPrinting, RetryChecksAgainAndPrintsOnceThePrinterIsReadyWithTheDialogStillShown) {
-  machine_.Lpt1().SetState(sim::PrinterState::NotReady);
-  machine_.Lpt1().BecomeReadyAfter(1);  // the user switches it on while the dialog shows
-  machine_.Keys().Enter();              // Retry
+  machine.Lpt1().SetState(sim::PrinterState::NotReady);
+  machine.Lpt1().BecomeReadyAfter(1);  // the user switches it on while the dialog shows
+  machine.Keys().Enter();              // Retry
   sim::RunResult run = PrintManualNow();
   EXPECT_EQ(run.Ended, sim::RunEnd::Returned) << run.Describe();
-  EXPECT_EQ(machine_.Lpt1().FailedWrites(), 1u);
+  EXPECT_EQ(machine.Lpt1().FailedWrites(), 1u);
   EXPECT_EQ(Printed(), ExpectedManual());
-  EXPECT_TRUE(DialogOnScreen()) << machine_.Screen().Dump();
+  EXPECT_TRUE(DialogOnScreen()) << Screen();
 }
 
 TEST_F(ManualPrinting, RetryOnAPrinterStillNotReadyShowsTheDialogAgainUntilCancel) {
-  machine_.Lpt1().SetState(sim::PrinterState::NotReady);
-  machine_.Keys().Enter().Enter().Left().Enter();  // Retry, Retry, Cancel
+  machine.Lpt1().SetState(sim::PrinterState::NotReady);
+  machine.Keys().Enter().Enter().Left().Enter();  // Retry, Retry, Cancel
   sim::RunResult run = PrintManualNow();
   EXPECT_EQ(run.Ended, sim::RunEnd::Returned) << run.Describe();
-  EXPECT_EQ(machine_.Lpt1().FailedWrites(), 3u) << "a check before each of the three dialogs";
+  EXPECT_EQ(machine.Lpt1().FailedWrites(), 3u) << "a check before each of the three dialogs";
   EXPECT_EQ(Printed(), "");
-  EXPECT_TRUE(machine_.Keys().Empty());
+  EXPECT_TRUE(machine.Keys().Empty());
 }
 
 TEST_F(ManualPrinting, SendsTheCheckBlankOnceWhenRetrySucceedsAfterSeveralFailures) {
-  machine_.Lpt1().SetState(sim::PrinterState::OutOfPaper);
-  machine_.Lpt1().BecomeReadyAfter(3);
-  machine_.Keys().Enter().Enter().Enter();
+  machine.Lpt1().SetState(sim::PrinterState::OutOfPaper);
+  machine.Lpt1().BecomeReadyAfter(3);
+  machine.Keys().Enter().Enter().Enter();
   sim::RunResult run = PrintManualNow();
   EXPECT_EQ(run.Ended, sim::RunEnd::Returned) << run.Describe();
   EXPECT_EQ(Printed(), ExpectedManual()) << "the failed checks put nothing on paper";
@@ -230,52 +230,50 @@ class ManualFromTheMenu : public ManualPrinting {
   // The start-up screens: any key past the instructions, the terms paged to the end and
   // accepted.
   void KeysToTheMenu() {
-    machine_.Keys().Enter().PageDown().PageDown().PageDown().Enter();
+    machine.Keys().Enter().PageDown().PageDown().PageDown().Enter();
   }
   // Runs the program until it waits for a key the script does not have: the menu, here.
-  void RunUntilTheKeysRunOut() { EXPECT_THROW(machine_.Run(""), sim::KeysExhausted); }
+  void RunUntilTheKeysRunOut() { EXPECT_THROW(machine.Run(""), sim::KeysExhausted); }
   void ExpectTheMenuWithTheBarOnItemOne() {
-    EXPECT_NE(machine_.Screen().Row(5).find("Read About The Program"), std::string::npos)
-        << machine_.Screen().Dump();
+    EXPECT_NE(Row(5).find("Read About The Program"), std::string::npos) << Screen();
     for (int x = 45; x <= 76; ++x)
-      ASSERT_EQ(machine_.Screen().At(x, 5).Attribute, 0x0A) << "column " << x << "\n"
-                                                            << machine_.Screen().Dump();
+      ASSERT_EQ(AttributeAt(x, 5), 0x0A) << "column " << x << Screen();
     // Item 4's label, no longer under the bar.
-    EXPECT_EQ(machine_.Screen().At(46, 11).Attribute, 0x20) << machine_.Screen().Dump();
-    EXPECT_FALSE(DialogOnScreen()) << machine_.Screen().Dump();
+    EXPECT_EQ(AttributeAt(46, 11), 0x20) << Screen();
+    EXPECT_FALSE(DialogOnScreen()) << Screen();
   }
 };
 
 TEST_F(ManualFromTheMenu, ItemFourPrintsTheManualAndTheMenuComesBack) {
   KeysToTheMenu();
-  machine_.Keys().Down().Down().Down().Enter();
+  machine.Keys().Down().Down().Down().Enter();
   RunUntilTheKeysRunOut();
   EXPECT_EQ(Printed(), ExpectedManual());
   ExpectTheMenuWithTheBarOnItemOne();
 }
 
 TEST_F(ManualFromTheMenu, CancelInTheDialogReturnsToTheMenuWithNothingPrinted) {
-  machine_.Lpt1().SetState(sim::PrinterState::NotReady);
+  machine.Lpt1().SetState(sim::PrinterState::NotReady);
   KeysToTheMenu();
-  machine_.Keys().Down().Down().Down().Enter().Right().Enter();
+  machine.Keys().Down().Down().Down().Enter().Right().Enter();
   RunUntilTheKeysRunOut();
   EXPECT_EQ(Printed(), "");
   ExpectTheMenuWithTheBarOnItemOne();
 }
 
 TEST_F(ManualFromTheMenu, AMissingPrinterDeviceLetsTheProgramStartAndItemFourShowTheDialog) {
-  machine_.Lpt1().SetState(sim::PrinterState::NoDevice);
+  machine.Lpt1().SetState(sim::PrinterState::NoDevice);
   KeysToTheMenu();
-  machine_.Keys().Down().Down().Down().Enter();
+  machine.Keys().Down().Down().Down().Enter();
   RunUntilTheKeysRunOut();
-  EXPECT_TRUE(DialogOnScreen()) << machine_.Screen().Dump();
+  EXPECT_TRUE(DialogOnScreen()) << Screen();
   EXPECT_EQ(Printed(), "");
 }
 
 TEST_F(ManualFromTheMenu, ExitAfterPrintingEndsTheProgramWithCodeZero) {
   KeysToTheMenu();
-  machine_.Keys().Down().Down().Down().Enter().Up().Enter();
-  sim::RunResult run = machine_.Run("");
+  machine.Keys().Down().Down().Down().Enter().Up().Enter();
+  sim::RunResult run = machine.Run("");
   EXPECT_EQ(run.Ended, sim::RunEnd::Exited) << run.Describe();
   EXPECT_EQ(run.ExitCode, 0);
   EXPECT_FALSE(run.TimerLeftHooked);

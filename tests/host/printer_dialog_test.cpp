@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/sim/machine.hpp"
+#include "sim_fixture.hpp"
 #include "screen/primitives.hpp"
 
 namespace {
@@ -59,12 +60,12 @@ const char* const kDialogPicture[] = {
 };
 
 // A machine showing the desktop, so that the shadow has something to fall on.
-class PrinterDialog : public ::testing::Test {
+class PrinterDialog : public SimTest {
  protected:
   // Draws the dialog over the desktop and answers it with the scripted keys.
   PrinterChoice Answer() {
     PrinterChoice choice = PrinterChoice::Retry;
-    sim::RunResult run = machine_.Call([&choice] {
+    sim::RunResult run = machine.Call([&choice] {
       FillDesktop();
       choice = PrinterErrorDialog();
     });
@@ -74,30 +75,27 @@ class PrinterDialog : public ::testing::Test {
   // Columns `first`-`last` of row `row` all carry `attribute`.
   ::testing::AssertionResult RunHasAttribute(int first, int last, int row, uint8_t attribute) {
     for (int x = first; x <= last; ++x) {
-      const uint8_t found = machine_.Screen().At(x, row).Attribute;
+      const uint8_t found = AttributeAt(x, row);
       if (found != attribute)
         return ::testing::AssertionFailure()
                << "cell (" << x << ", " << row << ") has attribute " << std::hex << int(found)
-               << ", not " << int(attribute) << "\n"
-               << machine_.Screen().Dump();
+               << ", not " << int(attribute) << Screen();
     }
     return ::testing::AssertionSuccess();
   }
 
-  sim::Machine machine_;
 };
 
 TEST_F(PrinterDialog, ShowsTheRedWindowWithItsChecklistAndChoicesCellForCell) {
-  machine_.Keys().Enter();
+  machine.Keys().Enter();
   Answer();
   for (int row = 5; row <= 16; ++row)
-    EXPECT_EQ(machine_.Screen().Row(row).substr(24, 32), Cp437(kDialogPicture[row - 5]))
-        << "row " << row << "\n"
-        << machine_.Screen().Dump();
+    EXPECT_EQ(Row(row).substr(24, 32), Cp437(kDialogPicture[row - 5]))
+        << "row " << row << Screen();
 }
 
 TEST_F(PrinterDialog, PaintsTheWindowYellowOnRedWithItsShadowDarkGreyOnBlack) {
-  machine_.Keys().Enter();
+  machine.Keys().Enter();
   Answer();
   for (int row = 5; row <= 15; ++row) {
     if (row == 14) continue;
@@ -110,7 +108,7 @@ TEST_F(PrinterDialog, PaintsTheWindowYellowOnRedWithItsShadowDarkGreyOnBlack) {
 }
 
 TEST_F(PrinterDialog, OpensWithTheBarOnRetry) {
-  machine_.Keys().Enter();
+  machine.Keys().Enter();
   EXPECT_EQ(Answer(), PrinterChoice::Retry);
   EXPECT_TRUE(RunHasAttribute(25, 29, 14, kWindowAttribute));
   EXPECT_TRUE(RunHasAttribute(30, 38, 14, kBarAttribute));
@@ -138,18 +136,18 @@ TEST_F(PrinterDialog, MovesTheBarWithLeftAndRightAndTheirLettersAndIgnoresOtherK
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
-    machine_.Keys().Clear();
+    machine.Keys().Clear();
     for (Key key : c.Keys) {
       switch (key) {
-        case Left: machine_.Keys().Left(); break;
-        case Right: machine_.Keys().Right(); break;
-        case LetterK: machine_.Keys().Type("K"); break;
-        case LetterM: machine_.Keys().Type("M"); break;
+        case Left: machine.Keys().Left(); break;
+        case Right: machine.Keys().Right(); break;
+        case LetterK: machine.Keys().Type("K"); break;
+        case LetterM: machine.Keys().Type("M"); break;
         // Escape, Up, Down, lower-case k and m, a blank: none of them moves the bar.
-        case Ignored: machine_.Keys().Escape().Up().Down().Type("km ").PageDown(); break;
+        case Ignored: machine.Keys().Escape().Up().Down().Type("km ").PageDown(); break;
       }
     }
-    machine_.Keys().Enter();
+    machine.Keys().Enter();
     EXPECT_EQ(Answer(), c.Expected);
     const bool on_retry = c.Expected == PrinterChoice::Retry;
     EXPECT_TRUE(RunHasAttribute(30, 38, 14, on_retry ? kBarAttribute : kWindowAttribute));
@@ -158,26 +156,26 @@ TEST_F(PrinterDialog, MovesTheBarWithLeftAndRightAndTheirLettersAndIgnoresOtherK
     EXPECT_TRUE(RunHasAttribute(25, 29, 14, kWindowAttribute));
     EXPECT_TRUE(RunHasAttribute(39, 39, 14, kWindowAttribute));
     // The bar recolours in place: the words stay.
-    EXPECT_EQ(machine_.Screen().Row(14).substr(24, 31),
+    EXPECT_EQ(Row(14).substr(24, 31),
               Cp437("║      Retry     Cancel       ║"));
   }
 }
 
 TEST_F(PrinterDialog, DrawnAgainOverItselfLooksTheSameWithTheBarBackOnRetry) {
-  machine_.Keys().Enter();
+  machine.Keys().Enter();
   Answer();
   std::vector<std::string> rows;
   std::vector<std::vector<uint8_t>> attributes;
   for (int row = 1; row <= 25; ++row) {
-    rows.push_back(machine_.Screen().Row(row));
-    attributes.push_back(machine_.Screen().RowAttributes(row));
+    rows.push_back(Row(row));
+    attributes.push_back(Attributes(row));
   }
 
   // A Retry that fails again draws the dialog over the one still on the screen; the first
   // one here was left with its bar on Cancel.
-  machine_.Keys().Left().Enter().Enter();
+  machine.Keys().Left().Enter().Enter();
   PrinterChoice second = PrinterChoice::Cancel;
-  sim::RunResult run = machine_.Call([&second] {
+  sim::RunResult run = machine.Call([&second] {
     FillDesktop();
     (void)PrinterErrorDialog();
     second = PrinterErrorDialog();
@@ -185,14 +183,14 @@ TEST_F(PrinterDialog, DrawnAgainOverItselfLooksTheSameWithTheBarBackOnRetry) {
   ASSERT_EQ(run.Ended, sim::RunEnd::Returned) << run.Describe();
   EXPECT_EQ(second, PrinterChoice::Retry);
   for (int row = 1; row <= 25; ++row) {
-    EXPECT_EQ(machine_.Screen().Row(row), rows[row - 1]) << "row " << row;
-    EXPECT_EQ(machine_.Screen().RowAttributes(row), attributes[row - 1]) << "row " << row;
+    EXPECT_EQ(Row(row), rows[row - 1]) << "row " << row;
+    EXPECT_EQ(Attributes(row), attributes[row - 1]) << "row " << row;
   }
 }
 
 TEST_F(PrinterDialog, WaitsForEnterWhateverElseIsTyped) {
   // With no Enter in the script the dialog keeps reading keys until they run out.
-  machine_.Keys().Right().Escape().Type("x ");
+  machine.Keys().Right().Escape().Type("x ");
   EXPECT_THROW(Answer(), sim::KeysExhausted);
 }
 
