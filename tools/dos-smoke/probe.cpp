@@ -4,6 +4,13 @@
 
 namespace {
 
+// A global with a constructor that does work at run time: the start-up must run it.
+struct Constructed {
+  Constructed() : value(QueryDosVersion().Major != 0 ? 1234 : 1) {}
+  uint16_t value;
+};
+Constructed g_constructed;
+
 void Note(const Text& line) {
   FileResult f = TryOpenFile("PROBE.TXT", OpenMode::Write);
   if (f.Error != 0) f = TryCreateFile("PROBE.TXT");
@@ -158,6 +165,26 @@ void ProbeTick() {
   Note(Number("key", WaitKey()));  // Ctrl-Break here: exit 255 with the tick unhooked by the exit action
 }
 
+void Nothing() {}
+
+// An environment with no ending within 32 KB: the PSP's environment word is pointed at a
+// colour text segment filled with "A"s (the probe's PSP is its code segment, as TickEntry
+// tells), the look-up must end empty, and the word is put back.
+void ProbeEndlessEnvironment() {
+  const uint16_t psp = TickEntry(&Nothing, FarPointer{0, 0}).Segment;
+  const uint16_t saved = LoadVideoWord(psp, 0x2C);
+  const uint16_t fake = 0xB800;
+  for (uint32_t offset = 0; offset < 0x8000; offset += 2)
+    StoreVideoWord(fake, static_cast<uint16_t>(offset), 0x4141);
+  StoreVideoWord(psp, 0x2C, fake);
+  const Text value = ReadEnvironment("COMSPEC");
+  Note(Number("last", EnvironmentByte(kEnvironmentLimit - 1)));
+  Note(Number("beyond", EnvironmentByte(kEnvironmentLimit)));
+  StoreVideoWord(psp, 0x2C, saved);
+  Note(Number("found", value.Length()));
+  Note(ReadEnvironment("COMSPEC"));
+}
+
 }  // namespace
 
 void ProgramEntry() {
@@ -166,6 +193,7 @@ void ProgramEntry() {
   Note(Number("tail", tail.Length()));
   DosVersion v = QueryDosVersion();
   Note(Number("dos", v.Major * 100 + v.Minor));
+  Note(Number("constructed", g_constructed.value));
   if (word.Equals("exit")) EndProgram(static_cast<uint8_t>(Value(Word(tail, 1))));
   if (word.Equals("clock")) ProbeClock();
   if (word.Equals("rollover")) ProbeRollover();
@@ -180,6 +208,7 @@ void ProgramEntry() {
   if (word.Equals("pause")) ProbePause();
   if (word.Equals("printer")) ProbePrinter();
   if (word.Equals("tick")) ProbeTick();
+  if (word.Equals("endless")) ProbeEndlessEnvironment();
   if (word.Equals("env")) Note(ReadEnvironment(Word(tail, 1).Chars()));
   EndProgram(0);
 }

@@ -5,7 +5,7 @@ import assert from "node:assert/strict";
 import { existsSync, readFileSync } from "node:fs";
 import { test } from "node:test";
 
-import { boot, recordExitCode } from "../../tests/dos/harness.mjs";
+import { boot, launcher, recordExitCode } from "../../tests/dos/harness.mjs";
 
 const probePath = process.env.PROBE_EXE || "build/PROBE.EXE";
 const skip = existsSync(probePath) ? false : `${probePath} has not been built`;
@@ -42,9 +42,9 @@ test("exit code 255 reaches the batch file", { skip }, async (t) => {
   assert.equal(await pc.readText("EC255.TXT"), "255\r\n");
 });
 
-test("the DOS version and the command tail are read", { skip }, async (t) => {
+test("the DOS version and the command tail are read, and static constructors have run", { skip }, async (t) => {
   const { lines } = await run(t, "exit 0", { dos: "6.22" });
-  assert.deepEqual(lines.slice(0, 2), ["tail=7", "dos=622"]);
+  assert.deepEqual(lines.slice(0, 3), ["tail=7", "dos=622", "constructed=1234"]);
 });
 
 test("the clock set by the program reaches DOS and reads back", { skip }, async (t) => {
@@ -52,6 +52,8 @@ test("the clock set by the program reaches DOS and reads back", { skip }, async 
   assert.equal(code, 0);
   const f = facts(lines);
   assert.deepEqual([f.year, f.month, f.day, f.weekday, f.hour, f.minute], ["2001", "2", "3", "6", "4", "5"]);
+  await pc.waitForText(/C:\\>\s*$/);
+  await new Promise((r) => setTimeout(r, 500));
   await pc.type("date\n\n");
   await pc.waitForText(/02\/03\/2001/);
 });
@@ -80,11 +82,12 @@ test("files are created, written, read, sought, protected and deleted", { skip }
 });
 
 test("the command interpreter from ComSpec renames a file and returns", { skip }, async (t) => {
+  // The batch line's "> CHILD.TXT" redirects PROBE.EXE's output, which the child inherits.
   const { code, lines, pc } = await run(t, "command /c echo child ran> CHILD.TXT", {
     files: { "A.TXT": "renamed\n" },
   });
   assert.equal(code, 0);
-  assert.match(lines[2], /COMMAND\.COM$/i);
+  assert.match(lines[3], /COMMAND\.COM$/i);
   assert.equal(lines.at(-1), "after");
   assert.equal(await pc.readText("B.TXT"), "renamed\r\n");
   assert.equal(await pc.readFile("C.TXT"), null);
@@ -140,4 +143,25 @@ test("the printer receives raw bytes", { skip }, async (t) => {
   assert.equal(code, 0);
   assert.equal(facts(lines).print, "0");
   assert.equal(Buffer.from(await pc.printed()).toString("latin1"), "printed line\r\n");
+});
+
+test("an environment with no end within 32 KB reads as empty and the scan ends", { skip }, async (t) => {
+  const { code, lines } = await run(t, "endless");
+  assert.equal(code, 0);
+  const f = facts(lines);
+  assert.deepEqual([f.last, f.beyond, f.found], ["65", "0", "0"]);
+  assert.match(lines.at(-1), /COMMAND\.COM$/i);
+});
+
+test("without ComSpec no command runs and the program goes on", { skip }, async (t) => {
+  const pc = await boot(t, {
+    files: { "PROBE.EXE": probe(), "LAUNCH.COM": launcher({ env: { PATH: "C:\\" }, program: "PROBE.EXE" }), "A.TXT": "x\n" },
+    autoexec: ["@echo off", ...recordExitCode("LAUNCH.COM command /c ren A.TXT D.TXT")],
+  });
+  assert.equal(await pc.exitCode(), 0);
+  const lines = (await pc.readText("PROBE.TXT")).split("\r\n");
+  assert.equal(lines[3], "");
+  assert.ok(lines.includes("after"));
+  assert.equal(await pc.readFile("D.TXT"), null);
+  assert.ok(await pc.readFile("A.TXT"));
 });
