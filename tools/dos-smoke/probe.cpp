@@ -208,6 +208,7 @@ void ProgramEntry() {
   if (word.Equals("pause")) ProbePause();
   if (word.Equals("printer")) ProbePrinter();
   if (word.Equals("tick")) ProbeTick();
+  if (word.Equals("restart")) RestartMachine();
   if (word.Equals("endless")) ProbeEndlessEnvironment();
   if (word.Equals("env")) Note(ReadEnvironment(Word(tail, 1).Chars()));
   EndProgram(0);

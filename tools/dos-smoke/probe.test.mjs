@@ -165,3 +165,15 @@ test("without ComSpec no command runs and the program goes on", { skip }, async 
   assert.equal(await pc.readFile("D.TXT"), null);
   assert.ok(await pc.readFile("A.TXT"));
 });
+
+test("RestartMachine boots the PC again with the files kept", { skip }, async (t) => {
+  const pc = await boot(t, {
+    files: { "PROBE.EXE": probe() },
+    autoexec: ["@echo off", "if exist PROBE.TXT goto second", "PROBE.EXE restart", "echo not restarted> NOT.TXT",
+      ":second", "echo second> BOOT2.TXT"],
+  });
+  await pc.waitForBoot(2);
+  await pc.waitForFile("BOOT2.TXT");
+  assert.equal(await pc.readFile("NOT.TXT"), null);
+  assert.ok((await pc.readText("PROBE.TXT")).startsWith("tail=8"));
+});
