@@ -24,11 +24,6 @@ constexpr LineList kMinimalAutoexec = {kMinimalAutoexecLines, 2};
 constexpr const char kAutoexecName[] = "Autoexec.BAT";
 constexpr const char kAutoexecCopyName[] = "AUTOEXEC.Y2K";
 
-void DiscardWorkFile(FileHandle work) {
-  CloseFile(work);
-  (void)TryDeleteFile(kAutoexecWorkFile);
-}
-
 // No AUTOEXEC.BAT: true when the user wants a minimal one.
 bool AskToCreateAutoexec() {
   DrawFramedWindow(20, 8, 60, 16, 14, 4);
@@ -109,22 +104,17 @@ InstallOutcome PrefixAutoexec(MayCreate may_create) {
     ShowLeftoverCopy(kAutoexecCopyName);
     return InstallOutcome::Refused;
   }
-  FileHandle work = CreateFile(kAutoexecWorkFile);
-
+  // AUTOEXEC.BAT is found (or made) before the work file exists, so that no way out of
+  // the question leaves an empty work file to be taken for a test's backup.
   FileResult opened = TryOpenFile(kAutoexecName, OpenMode::Read);
   if (opened.Error != 0) {
-    if (may_create == MayCreate::No) {
-      DiscardWorkFile(work);
-      FailIo("Open Autoexec.BAT", opened.Error);
-    }
-    if (!AskToCreateAutoexec()) {
-      DiscardWorkFile(work);
-      return InstallOutcome::Declined;
-    }
+    if (may_create == MayCreate::No) FailIo("Open Autoexec.BAT", opened.Error);
+    if (!AskToCreateAutoexec()) return InstallOutcome::Declined;
     WriteMinimalAutoexec();
     opened.Handle = OpenFile(kAutoexecName, OpenMode::Read);
   }
   const FileHandle autoexec = opened.Handle;
+  const FileHandle work = CreateFile(kAutoexecWorkFile);
 
   for (uint8_t i = 0; i < kCheckerPrefix.Count; ++i) {
     WriteFile(work, kCheckerPrefix.Lines[i], CStringLength(kCheckerPrefix.Lines[i]));

@@ -1,0 +1,210 @@
+// Installing the date checker on the simulated PC: the four lines above AUTOEXEC.BAT byte for
+// byte, the minimal AUTOEXEC.BAT, the stamp, and the refusals and failures that leave the
+// user's AUTOEXEC.BAT as it was.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "driver/modes.hpp"
+#include "platform/sim/machine.hpp"
+
+namespace {
+
+using sim::RunEnd;
+
+const std::string kPrefix =
+    "@Echo Off\r\n"
+    "Rem AutoExec Entry For Year 2000 Date Correction Software\r\n"
+    "Kardolen DateChk\r\n"
+    "Rem Must NOT Be Removed From The Beginning Of This AutoExec File\r\n";
+const std::string kUserAutoexec = "@ECHO OFF\r\nPROMPT $P$G\r\nPATH C:\\DOS\r\n";
+
+std::string Cells(sim::Machine& m, int y, int x1, int x2) {
+  return m.Screen().Row(y).substr(x1 - 1, x2 - x1 + 1);
+}
+std::string Trimmed(std::string s) {
+  s.erase(0, s.find_first_not_of(' '));
+  s.erase(s.find_last_not_of(' ') + 1);
+  return s;
+}
+// The centred text of row y inside a window's frame from x1 to x2.
+std::string Inside(sim::Machine& m, int y, int x1, int x2) {
+  return Trimmed(Cells(m, y, x1 + 1, x2 - 1));
+}
+
+class Installation : public ::testing::Test {
+ protected:
+  void SetUp() override { m.Clock().Set(1999, 3, 15, 14, 30, 5); }
+  sim::RunResult Install() { return m.Call([] { InstallChecker(); }); }
+  sim::Machine m;
+};
+
+struct CopyCase {
+  const char* what;
+  std::string before;
+  std::string after;  // what follows the prefix
+};
+
+TEST_F(Installation, PutsTheFourLinesAboveTheUsersLinesByteForByte) {
+  std::string many, many_copied;
+  for (int i = 1; i <= 200; ++i) many += "Rem " + std::to_string(i) + "\r\n";
+  const CopyCase cases[] = {
+      {"an ordinary file", kUserAutoexec, kUserAutoexec},
+      {"an empty file", "", ""},
+      {"a last line without line end", "PATH C:\\DOS", "PATH C:\\DOS\r\n"},
+      {"a 300-character line", std::string(300, 'x') + "\r\nCLS\r\n",
+       std::string(255, 'x') + "\r\nCLS\r\n"},
+      {"an end-of-file character mid-file", "CLS\r\nVER\x1A" "DEL *.*\r\n", "CLS\r\nVER\r\n"},
+      {"lines ended by line feeds alone", "CLS\nVER\n", "CLS\nVER\n\r\n"},
+      {"two hundred lines", many, many},
+      {"a CR alone", "CLS\rVER\r\n", "CLS\r\nVER\r\n"},
+  };
+  for (const CopyCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    m.Disk().Put("AUTOEXEC.BAT", c.before);
+    m.Keys().Type("n ");
+    sim::RunResult run = Install();
+    EXPECT_EQ(run.Ended, RunEnd::Returned);
+    EXPECT_EQ(m.Disk().Contents("AUTOEXEC.BAT"), kPrefix + c.after);
+    EXPECT_FALSE(m.Disk().Has("AUTOEXEC.Y2K"));
+    EXPECT_TRUE(m.Keys().Empty());
+  }
+  EXPECT_EQ(kPrefix.size(), 154u);
+}
+
+TEST_F(Installation, RecordsTodayAtMidnightAndHidesTheProgramAfterTheLastKey) {
+  m.Disk().Put("AUTOEXEC.BAT", kUserAutoexec);
+  m.Keys().Type("n").Down();
+  EXPECT_EQ(Install().Ended, RunEnd::Returned);
+  EXPECT_TRUE(m.Keys().Empty()) << "the extended key is taken whole";
+  const std::string store = m.Disk().Contents("DATETIME.Y2K");
+  EXPECT_EQ(store, std::string("\x0F\x00\x03\x00\xCF\x07\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00", 16));
+  EXPECT_EQ(m.Disk().AttributesOf("DATETIME.Y2K"), 7);
+  EXPECT_EQ(m.Disk().AttributesOf("KARDOLEN.EXE"), 2);
+  EXPECT_TRUE(m.Screen().CursorHidden());
+}
+
+TEST_F(Installation, ShowsTheCompletionWindowAndRestartsOnY) {
+  m.Disk().Put("AUTOEXEC.BAT", kUserAutoexec);
+  EXPECT_THROW(Install(), sim::KeysExhausted);
+  EXPECT_EQ(Inside(m, 8, 10, 70), "Installation Complete - Press A Key");
+  EXPECT_EQ(Inside(m, 10, 10, 70), "Note - Your Computer Needs To");
+  EXPECT_EQ(Inside(m, 11, 10, 70), "Re-Boot For Changes To Take Place");
+  EXPECT_EQ(Inside(m, 13, 10, 70), "Do You Want Me To Do That For You (Y/N)?");
+  EXPECT_EQ(m.Screen().At(30, 8).Attribute & 0x7F, 0x4E) << "yellow on red";
+
+  m.Disk().Put("AUTOEXEC.BAT", kUserAutoexec);
+  m.Keys().Type("xy");
+  EXPECT_EQ(Install().Ended, RunEnd::Restarted);
+  EXPECT_EQ(m.Disk().AttributesOf("KARDOLEN.EXE"), 2);
+}
+
+TEST_F(Installation, InstallingTwicePutsASecondPrefixAboveTheFirst) {
+  m.Disk().Put("AUTOEXEC.BAT", kUserAutoexec);
+  m.Keys().Type("n n ");
+  Install();
+  Install();
+  EXPECT_EQ(m.Disk().Contents("AUTOEXEC.BAT"), kPrefix + kPrefix + kUserAutoexec);
+}
+
+TEST_F(Installation, CreatesAMinimalAutoexecOnYAndLeavesNoWorkFileOnN) {
+  m.Keys().Type("yn ");
+  Install();
+  EXPECT_EQ(m.Disk().Contents("AUTOEXEC.BAT"), kPrefix + "@Echo Off\r\nCls\r\n");
+  EXPECT_EQ(m.Disk().Contents("AUTOEXEC.BAT").size(), 170u);
+
+  sim::Machine fresh;
+  fresh.Keys().Type("n");
+  EXPECT_THROW(fresh.Call([] { InstallChecker(); }), sim::KeysExhausted);
+  EXPECT_EQ(Inside(fresh, 12, 20, 60), "Installation Aborted - Press A Key");
+  fresh.Keys().Type("xn ");
+  EXPECT_EQ(fresh.Call([] { InstallChecker(); }).Ended, RunEnd::Returned);
+  EXPECT_FALSE(fresh.Disk().Has("AUTOEXEC.BAT"));
+  EXPECT_FALSE(fresh.Disk().Has("AUTOEXEC.Y2K")) << "the empty work file is removed";
+  EXPECT_TRUE(fresh.Disk().Has("DATETIME.Y2K")) << "the stamp was saved before the question";
+  EXPECT_TRUE(fresh.Keys().Empty());
+}
+
+TEST_F(Installation, AsksForANewAutoexecWithATone) {
+  EXPECT_THROW(Install(), sim::KeysExhausted);
+  EXPECT_EQ(Inside(m, 10, 20, 60), "Cannot Find Your AUTOEXEC.BAT!");
+  EXPECT_EQ(Inside(m, 12, 20, 60), "Create A New One (Y/N)?");
+  ASSERT_GE(m.Screen().Tones().size(), 2u);
+  EXPECT_EQ(m.Screen().Tones()[0].Hertz, 600);
+  EXPECT_EQ(m.Screen().Tones()[1].Hertz, 0);
+  EXPECT_EQ(m.Screen().Tones()[1].AtMs - m.Screen().Tones()[0].AtMs, 300u);
+}
+
+struct FailCase {
+  const char* what;
+  void (*setup)(sim::Machine&);
+};
+
+TEST_F(Installation, ReportsAFailureAndKeepsAutoexecWhenTheCommandsCouldNotReplaceIt) {
+  const FailCase cases[] = {
+      {"a read-only AUTOEXEC.BAT", [](sim::Machine& m) { m.Disk().Put("AUTOEXEC.BAT", kUserAutoexec, 1); }},
+      {"a hidden AUTOEXEC.BAT", [](sim::Machine& m) { m.Disk().Put("AUTOEXEC.BAT", kUserAutoexec, 2); }},
+      {"no COMSPEC", [](sim::Machine& m) { m.Environment().Remove("COMSPEC"); }},
+      {"a COMSPEC naming no interpreter",
+       [](sim::Machine& m) { m.Environment().Set("COMSPEC", "C:\\NOPE.COM"); }},
+  };
+  for (const FailCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    sim::Machine machine;
+    machine.Disk().Put("AUTOEXEC.BAT", kUserAutoexec);
+    c.setup(machine);
+    const uint8_t attributes = machine.Disk().AttributesOf("AUTOEXEC.BAT");
+    EXPECT_THROW(machine.Call([] { InstallChecker(); }), sim::KeysExhausted);
+    EXPECT_EQ(Inside(machine, 8, 10, 70), "Installation Failed - Press A Key");
+    EXPECT_EQ(Inside(machine, 10, 10, 70), "Your AUTOEXEC.BAT Could Not Be Replaced");
+
+    machine.Keys().Type(" ");
+    EXPECT_EQ(machine.Call([] { InstallChecker(); }).Ended, RunEnd::Returned);
+    EXPECT_TRUE(machine.Keys().Empty()) << "back to the menu after one key";
+    EXPECT_EQ(machine.Disk().Contents("AUTOEXEC.BAT"), kUserAutoexec);
+    EXPECT_EQ(machine.Disk().AttributesOf("AUTOEXEC.BAT"), attributes);
+    EXPECT_FALSE(machine.Disk().Has("AUTOEXEC.Y2K")) << machine.Disk().Listing();
+    EXPECT_EQ(machine.Disk().AttributesOf("KARDOLEN.EXE"), 0);
+  }
+}
+
+TEST_F(Installation, RefusesBeforeWritingAnythingWhileATestsCopyOfAutoexecIsThere) {
+  m.Disk().Put("AUTOEXEC.BAT", "@Echo Off\r\nCls\r\nKardolen Stage_2\r\n");
+  m.Disk().Put("AUTOEXEC.Y2K", kUserAutoexec);
+  EXPECT_THROW(Install(), sim::KeysExhausted);
+  EXPECT_EQ(Inside(m, 8, 10, 70), "A Copy Left By An Earlier Test Is Still Here:");
+  EXPECT_EQ(Inside(m, 10, 10, 70), "AUTOEXEC.Y2K");
+  EXPECT_EQ(Inside(m, 14, 10, 70), "Run  KARDOLEN Recover  To Put It Back First.");
+
+  m.Keys().Type(" ");
+  EXPECT_EQ(Install().Ended, RunEnd::Returned);
+  EXPECT_EQ(m.Disk().Contents("AUTOEXEC.Y2K"), kUserAutoexec);
+  EXPECT_EQ(m.Disk().Contents("AUTOEXEC.BAT"), "@Echo Off\r\nCls\r\nKardolen Stage_2\r\n");
+  EXPECT_FALSE(m.Disk().Has("DATETIME.Y2K"));
+  EXPECT_TRUE(m.Commands().empty());
+}
+
+TEST_F(Installation, AfterAFailedTestWithoutAutoexecEndsWithFileNotFoundAndNoWorkFile) {
+  m.Keys().Type(" ").Enter().Enter();
+  sim::RunResult run = m.Call([] { InstallAfterFailedTest(); });
+  EXPECT_EQ(run.Ended, RunEnd::Exited);
+  EXPECT_EQ(run.ExitCode, 2);
+  EXPECT_FALSE(m.Disk().Has("AUTOEXEC.Y2K"));
+  EXPECT_FALSE(m.Disk().Has("AUTOEXEC.BAT"));
+}
+
+TEST_F(Installation, AfterAFailedTestEscapeInstallsNothingAndEnterInstallsWithoutAStamp) {
+  m.Disk().Put("AUTOEXEC.BAT", kUserAutoexec);
+  m.Keys().Type(" ").Enter().Escape();
+  EXPECT_EQ(m.Call([] { InstallAfterFailedTest(); }).Ended, RunEnd::Returned);
+  EXPECT_EQ(m.Disk().Contents("AUTOEXEC.BAT"), kUserAutoexec);
+
+  m.Keys().Type("x ").Enter().Type("a").Enter();
+  EXPECT_EQ(m.Call([] { InstallAfterFailedTest(); }).Ended, RunEnd::Returned);
+  EXPECT_EQ(m.Disk().Contents("AUTOEXEC.BAT"), kPrefix + kUserAutoexec);
+  EXPECT_FALSE(m.Disk().Has("DATETIME.Y2K"));
+  EXPECT_EQ(m.Disk().AttributesOf("KARDOLEN.EXE"), 0);
+  EXPECT_FALSE(m.Screen().CursorHidden());
+}
+
+}  // namespace
