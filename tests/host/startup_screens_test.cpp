@@ -4,7 +4,12 @@
 
 #include <cstring>
 #include <ostream>
+#include <string>
 #include <vector>
+
+#include "driver/modes.hpp"
+#include "platform/platform.hpp"
+#include "sim_fixture.hpp"
 
 namespace {
 
@@ -49,6 +54,132 @@ TEST(NoticeGlyph, PadsCellsTallerThanTheBitmapWithBlankRows) {
   for (int i = 0; i < 6; ++i) EXPECT_EQ(rows[i], 0) << "row " << i;
   EXPECT_EQ(std::vector<uint8_t>(rows.begin() + 6, rows.begin() + 14), symbol);
   for (int i = 14; i < 20; ++i) EXPECT_EQ(rows[i], 0) << "row " << i;
+}
+
+class StartupScreens : public SimTest {
+ protected:
+  // Runs the interactive mode until it waits for a key the script does not have.
+  void RunToKeyWait() {
+    EXPECT_THROW(Run(""), sim::KeysExhausted) << Screen();
+  }
+  std::string Text(int x, int y, size_t n) { return Row(y).substr(x - 1, n); }
+};
+
+TEST_F(StartupScreens, InstructionsShowTheDateTitleNotesAndPrompt) {
+  Clock(2000, 1, 1, 9, 30);
+  RunToKeyWait();
+  EXPECT_EQ(Text(1, 1, 15), " 1st Jan 2000  ") << Screen();
+  EXPECT_EQ(Text(25, 1, 31), "Kardolen Operating Instructions") << Screen();
+  EXPECT_EQ(Text(19, 25, 43), "Press any key to continue or <ESC> to abort") << Screen();
+  EXPECT_EQ(Text(21, 4, 39), " ********** IMPORTANT NOTES ********** ") << Screen();
+  for (int x = 1; x <= 80; ++x) {
+    EXPECT_EQ(AttributeAt(x, 1) & 0xF0, 0x70) << "title bar, column " << x;
+    EXPECT_EQ(AttributeAt(x, 25) & 0xF0, 0x70) << "prompt bar, column " << x;
+  }
+  EXPECT_EQ(AttributeAt(19, 25), 0x70);
+  EXPECT_EQ(AttributeAt(2, 1), 0x70);
+  for (int x = 21; x <= 59; ++x) EXPECT_EQ(AttributeAt(x, 4), 0x0C) << "notes heading " << x;
+  EXPECT_EQ(AttributeAt(5, 12) & 0xF0, 0x10) << "the blue field";
+  EXPECT_EQ(AttributeAt(80, 24) & 0xF0, 0x10) << "the blue field";
+  EXPECT_EQ(uint8_t(Row(3)[9]), 0xC9);
+  EXPECT_EQ(uint8_t(Row(22)[69]), 0xBC);
+  EXPECT_EQ(AttributeAt(71, 23), 0x08) << "the window's shadow";
+  // The notes: at column 12, in black on green, at most 57 characters a line.
+  const int note_rows[] = {7, 8, 9, 10, 12, 13, 14, 15, 16, 17, 18};
+  for (int y : note_rows) {
+    EXPECT_NE(Row(y)[11], ' ') << "row " << y << Screen();
+    EXPECT_EQ(Text(69, y, 1), " ") << "row " << y;
+    EXPECT_EQ(AttributeAt(12, y), 0x20) << "row " << y;
+  }
+  const int blank_rows[] = {5, 6, 11, 19, 20, 21};
+  for (int y : blank_rows) EXPECT_EQ(Text(11, y, 59), std::string(59, ' ')) << "row " << y;
+  EXPECT_TRUE(machine.Screen().CursorHidden());
+  EXPECT_TRUE(ScreenMatches("operating_instructions.txt"));
+}
+
+TEST_F(StartupScreens, EscAtTheInstructionsEndsTheProgramWithItsMessage) {
+  Keys().Escape();
+  sim::RunResult run = Run("");
+  ASSERT_EQ(run.Ended, sim::RunEnd::Exited) << run.Describe() << Screen();
+  EXPECT_EQ(run.ExitCode, 0);
+  EXPECT_FALSE(run.TimerLeftHooked);
+  EXPECT_NE(machine.Tick().Handler, nullptr) << "the clock ran during the instructions";
+  for (int y = 1; y <= 25; ++y) {
+    std::string expected(80, ' ');
+    if (y == 2) expected.replace(1, 59, "Kardolen program aborted - Type KARDOLEN <Return> To Re-Run");
+    EXPECT_EQ(Row(y), expected) << "row " << y << Screen();
+    for (int x = 1; x <= 80; ++x) ASSERT_EQ(AttributeAt(x, y), 0x07) << x << "," << y;
+  }
+  EXPECT_FALSE(machine.Screen().CursorHidden());
+  EXPECT_EQ(machine.Screen().CursorColumn(), 1);
+  EXPECT_EQ(machine.Screen().CursorRow(), 5);
+}
+
+TEST_F(StartupScreens, AnyKeyButEscContinuesToTheTermsOfUse) {
+  struct Case {
+    const char* What;
+    std::function<void(sim::KeyScript&)> Key;
+    const char* PageShown;
+  };
+  const Case cases[] = {
+      {"Enter", [](sim::KeyScript& k) { k.Enter(); }, " Page 1 of 4 "},
+      {"space", [](sim::KeyScript& k) { k.Type(" "); }, " Page 1 of 4 "},
+      {"a letter", [](sim::KeyScript& k) { k.Type("x"); }, " Page 1 of 4 "},
+      {"Down", [](sim::KeyScript& k) { k.Down(); }, " Page 1 of 4 "},
+      // PgDn's scan code waits for the terms, which turn to their second page at once.
+      {"PgDn", [](sim::KeyScript& k) { k.PageDown(); }, " Page 2 of 4 "},
+  };
+  for (const Case& c : cases) {
+    Keys().Clear();
+    c.Key(Keys());
+    RunToKeyWait();
+    EXPECT_EQ(Text(27, 3, 27), " CUSTOMER SOFTWARE LICENCE ") << c.What << Screen();
+    EXPECT_EQ(Text(3, 22, 13), c.PageShown) << c.What << Screen();
+  }
+}
+
+TEST_F(StartupScreens, SplashShadesTheDesktopBetweenTheTitleBarAndTheNotice) {
+  Clock(1999, 9, 22);
+  machine.Screen().Fill({'#', 0x4F});
+  uint8_t colours = 0;
+  int cursor_column = 0, cursor_row = 0;
+  sim::RunResult run = machine.Call([&] {
+    PlaceCursor(5, 5);
+    DrawSplash();
+    colours = CurrentAttribute();
+    cursor_column = machine.Screen().CursorColumn();
+    cursor_row = machine.Screen().CursorRow();
+  });
+  ASSERT_EQ(run.Ended, sim::RunEnd::Returned) << run.Describe() << Screen();
+  for (int y = 2; y <= 24; ++y)
+    for (int x = 1; x <= 80; ++x) {
+      ASSERT_EQ(uint8_t(Row(y)[x - 1]), 0xB1) << x << "," << y << Screen();
+      ASSERT_EQ(AttributeAt(x, y), 0x10) << x << "," << y;
+    }
+  for (int x = 1; x <= 80; ++x) {
+    EXPECT_EQ(AttributeAt(x, 1), 0x70) << "title bar, column " << x;
+    EXPECT_EQ(AttributeAt(x, 25), 0x70) << "notice bar, column " << x;
+  }
+  EXPECT_EQ(Text(1, 1, 16), " 22nd Sept 1999 ") << Screen();
+  EXPECT_EQ(Text(35, 1, 8), "Kardolen");
+  EXPECT_EQ(Text(46, 1, 5), "V1.02");
+  EXPECT_NE(Row(25).find('\xA8'), std::string::npos) << "the notice's symbol" << Screen();
+  EXPECT_EQ(colours, 0x70);
+  // The date goes straight into video memory: the cursor last stood after the notice.
+  EXPECT_EQ(cursor_row, 25);
+  (void)cursor_column;
+}
+
+TEST_F(StartupScreens, SplashLoadsTheNoticeSymbolForTheCellHeightInUse) {
+  const uint8_t heights[] = {16, 14, 8};
+  for (uint8_t h : heights) {
+    machine.Screen().SetCharacterHeight(h);
+    sim::RunResult run = machine.Call([] { DrawSplash(); });
+    ASSERT_EQ(run.Ended, sim::RunEnd::Returned) << run.Describe();
+    std::vector<uint8_t> expected(h);
+    NoticeGlyphRows(h, expected.data());
+    EXPECT_EQ(machine.Screen().Glyph(0xA8), expected) << "cell height " << int(h);
+  }
 }
 
 }  // namespace
