@@ -1,7 +1,13 @@
 // Setting the clock back after the test: one minute after the recorded moment.
 #include <gtest/gtest.h>
 
+#include "millennium/boot_files.hpp"
+
 #include "millennium/clock_restore.hpp"
+#include "platform/sim/machine.hpp"
+
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -41,6 +47,194 @@ TEST(OneMinuteLater, LeavesAnInvalidRecordForDosToRefuse) {
   // A minute already out of range is not carried: DOS refuses it as it would any other.
   EXPECT_TRUE(Same(OneMinuteLater({1999, 3, 15, 14, 70, 5}), {1999, 3, 15, 14, 71, 5}));
   EXPECT_TRUE(Same(OneMinuteLater({1999, 13, 40, 23, 59, 0}), {1999, 13, 41, 0, 0, 0}));
+}
+
+const std::string kTestAutoexec = "@Echo Off\r\nCls\r\nKardolen Stage_2\r\n";
+const std::string kTestConfig = "Files=30\r\nBuffers=20\r\n";
+const std::string kUserAutoexec = "@ECHO OFF\r\nPATH C:\\DOS\r\n";
+const std::string kUserConfig = "FILES=40\r\n";
+const std::string kUserMsdos = "[Options]\r\nBootGUI=0\r\n;" + std::string(1100, 'y') + "\r\n";
+
+std::string StampBytes(int day, int month, int year, int hour, int minute, int second) {
+  std::string bytes;
+  for (int v : {day, month, year, hour, minute, second}) {
+    bytes += static_cast<char>(v & 0xFF);
+    bytes += static_cast<char>(v >> 8);
+  }
+  return bytes + std::string(4, '\0');
+}
+
+std::string Trimmed(std::string s) {
+  s.erase(0, s.find_first_not_of(' '));
+  s.erase(s.find_last_not_of(' ') + 1);
+  return s;
+}
+// The text of row y between the frames of a window from x1 to x2.
+std::string Inside(sim::Machine& m, int y, int x1, int x2) {
+  return Trimmed(m.Screen().Row(y).substr(x1, x2 - x1 - 1));
+}
+
+// The disk as the first half leaves it at the restart, and the clock after the restart.
+class SecondStage : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m.Disk().Put("AUTOEXEC.BAT", kTestAutoexec);
+    m.Disk().Put("CONFIG.SYS", kTestConfig);
+    m.Disk().Put("AUTOEXEC.Y2K", kUserAutoexec);
+    m.Disk().Put("CONFIG.Y2K", kUserConfig);
+    m.Disk().Put("DATETIME.Y2K", StampBytes(15, 3, 1999, 14, 30, 5), 7);
+    m.Clock().Set(2000, 1, 1, 0, 0, 8);
+  }
+  sim::RunResult Run() { return m.Run(" Stage_2"); }
+  sim::Machine m;
+};
+
+TEST_F(SecondStage, ShowsThePassedVerdictOnTwoScreens) {
+  EXPECT_THROW(Run(), sim::KeysExhausted);
+  EXPECT_EQ(Inside(m, 8, 10, 70), "Finished Testing");
+  EXPECT_EQ(Inside(m, 12, 10, 70), "Press <SPACE>");
+
+  m.Clock().Set(2000, 1, 1, 0, 0, 8);  // the first run set the clock back
+  m.Keys().Type("x ");
+  EXPECT_THROW(Run(), sim::KeysExhausted);
+  EXPECT_EQ(m.Screen().Row(7).substr(30, 18), " All Tests Passed ");
+  EXPECT_EQ(m.Screen().At(31, 7).Attribute, 0x0A) << "light green on black";
+  EXPECT_EQ(Inside(m, 9, 15, 65), "Your BIOS should experience");
+  EXPECT_EQ(Inside(m, 10, 15, 65), "no problems in the year 2000");
+  const char* advice[] = {"Although your computer has passed the millennium",
+                          "check, you should consider installing  the  date",
+                          "checker, anyway,  particularly  if  an  accurate",
+                          "system date is important to you."};
+  for (int i = 0; i < 4; ++i)
+    EXPECT_EQ(m.Screen().Row(12 + i).substr(16, std::string(advice[i]).size()), advice[i]);
+  EXPECT_EQ(Inside(m, 17, 15, 65), "Press <ENTER> To Continue");
+}
+
+TEST_F(SecondStage, ShowsTheFailedVerdictAndTheExplanation) {
+  m.Clock().Set(1980, 1, 1, 0, 0, 8);
+  EXPECT_THROW(Run(), sim::KeysExhausted);
+  EXPECT_EQ(Inside(m, 8, 11, 69), "Finished Testing");
+  EXPECT_EQ(Inside(m, 12, 11, 69), "Press <SPACE>");
+
+  m.Clock().Set(1980, 1, 1, 0, 0, 8);
+  m.Keys().Type(" ");
+  EXPECT_THROW(Run(), sim::KeysExhausted);
+  EXPECT_EQ(Inside(m, 10, 15, 65), "BIOS Test Failed");
+  EXPECT_EQ(Inside(m, 11, 15, 65), "Your System will experience");
+  EXPECT_EQ(Inside(m, 12, 15, 65), "problems in the year 2000");
+  EXPECT_EQ(m.Screen().Row(18).substr(27, 25), "Press <ENTER> To Continue") << "over the frame";
+  EXPECT_EQ(m.Screen().At(40, 10).Attribute & 0x7F, 0x4E) << "yellow on red";
+
+  m.Clock().Set(1980, 1, 1, 0, 0, 8);
+  m.Keys().Type(" ").Enter();
+  EXPECT_THROW(Run(), sim::KeysExhausted);
+  EXPECT_EQ(m.Screen().Row(4).substr(4, 71),
+            "Your computer has failed the millennium test, meaning that  the  smooth");
+  EXPECT_EQ(m.Screen().Row(6).substr(7, 13), "without help!");
+  EXPECT_EQ(m.Screen().Row(9).substr(7, 66),
+            "<ENTER>. Alternatively, you can press <ESC> to abort installation.");
+  EXPECT_EQ(m.Screen().Row(13).substr(4, 23), "friends and colleagues.");
+  EXPECT_EQ(m.Screen().At(1, 2).Attribute >> 4, 4) << "rows 2-24 red around the window";
+}
+
+struct ClockCase {
+  const char* what;
+  std::optional<std::string> store;
+  sim::CivilDate date;
+  int hour, minute;
+};
+
+TEST_F(SecondStage, SetsTheClockToTheRecordedDateAndAMinuteLater) {
+  const ClockCase cases[] = {
+      {"an ordinary record", StampBytes(15, 3, 1999, 14, 30, 5), {1999, 3, 15}, 14, 31},
+      {"minute 59 carries into the hour", StampBytes(15, 3, 1999, 14, 59, 5), {1999, 3, 15}, 15, 0},
+      {"23:59 carries into the next year", StampBytes(31, 12, 1998, 23, 59, 5), {1999, 1, 1}, 0, 0},
+      {"an empty store leaves the clock", std::string(), {2000, 1, 1}, 0, 0},
+      {"no store leaves the clock", std::nullopt, {2000, 1, 1}, 0, 0},
+  };
+  for (const ClockCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    sim::Machine machine;
+    machine.Disk().Put("AUTOEXEC.BAT", kTestAutoexec);
+    machine.Disk().Put("AUTOEXEC.Y2K", kUserAutoexec);
+    if (c.store) machine.Disk().Put("DATETIME.Y2K", *c.store, 7);
+    machine.Clock().Set(2000, 1, 1, 0, 0, 8);
+    // The clock is set before the screens: the script ends at the first one.
+    EXPECT_THROW(machine.Run(" Stage_2"), sim::KeysExhausted);
+    EXPECT_EQ(machine.Clock().Date(), c.date) << machine.Clock().Describe();
+    EXPECT_EQ(machine.Clock().Time().Hour, c.hour) << machine.Clock().Describe();
+    EXPECT_EQ(machine.Clock().Time().Minute, c.minute) << machine.Clock().Describe();
+  }
+}
+
+struct KeepCase {
+  const char* what;
+  uint8_t dos_major;
+  const char* name;
+  std::string contents;
+  uint8_t attributes;
+  const char* copy_removed;  // the copy that is not there
+  bool kept;
+};
+
+TEST_F(SecondStage, DeletesNoBootFileThatHasNoCopyUnlessItIsTheReplacement) {
+  const KeepCase cases[] = {
+      {"the user's AUTOEXEC.BAT without its copy", 6, "AUTOEXEC.BAT", kUserAutoexec, 0,
+       "AUTOEXEC.Y2K", true},
+      {"the replacement AUTOEXEC.BAT without a copy", 6, "AUTOEXEC.BAT", kTestAutoexec, 0,
+       "AUTOEXEC.Y2K", false},
+      {"the user's CONFIG.SYS without its copy", 6, "CONFIG.SYS", kUserConfig, 0, "CONFIG.Y2K",
+       true},
+      {"the replacement CONFIG.SYS without a copy", 6, "CONFIG.SYS", kTestConfig, 0,
+       "CONFIG.Y2K", false},
+      {"the user's MSDOS.SYS without its copy", 7, "MSDOS.SYS", kUserMsdos, 7, "MSDOS.Y2K", true},
+      {"the replacement MSDOS.SYS without a copy", 7, "MSDOS.SYS", "", 7, "MSDOS.Y2K", false},
+  };
+  for (const KeepCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    sim::Machine machine;
+    machine.SetDosVersion(c.dos_major, 10);
+    machine.Disk().Put("AUTOEXEC.BAT", kTestAutoexec);
+    machine.Disk().Put("CONFIG.SYS", kTestConfig);
+    machine.Disk().Put("AUTOEXEC.Y2K", kUserAutoexec);
+    machine.Disk().Put("CONFIG.Y2K", kUserConfig);
+    machine.Disk().Put("MSDOS.Y2K", kUserMsdos);
+    std::string contents = c.contents;
+    if (contents.empty()) {  // the test's own MSDOS.SYS, built by the program
+      machine.Call([] { WriteTestMsdosSys(); });
+      contents = machine.Disk().Contents("MSDOS.SYS");
+    }
+    machine.Disk().Put(c.name, contents, c.attributes);
+    machine.Disk().Remove(c.copy_removed);
+    machine.Clock().Set(2000, 1, 1, 0, 0, 8);
+    machine.Keys().Type(" ").Enter();
+    EXPECT_EQ(machine.Run(" Stage_2").Ended, sim::RunEnd::Restarted);
+    SCOPED_TRACE(machine.Disk().Listing());
+    if (c.kept) {
+      EXPECT_EQ(machine.Disk().TryContents(c.name), contents);
+      EXPECT_EQ(machine.Disk().AttributesOf(c.name), c.attributes);
+    } else {
+      EXPECT_FALSE(machine.Disk().Has(c.name));
+    }
+    // The files that had their copies are back as ever.
+    if (std::string(c.name) != "AUTOEXEC.BAT") {
+      EXPECT_EQ(machine.Disk().TryContents("AUTOEXEC.BAT"), kUserAutoexec);
+    }
+    if (std::string(c.name) != "CONFIG.SYS") {
+      EXPECT_EQ(machine.Disk().TryContents("CONFIG.SYS"), kUserConfig);
+    }
+  }
+}
+
+TEST_F(SecondStage, LeavesTheProgramFileWithNormalAttributesAndTheClockOff) {
+  m.Disk().Put("KARDOLEN.EXE", m.Disk().Contents("KARDOLEN.EXE"), 3);
+  m.Keys().Type(" ").Enter();
+  sim::RunResult run = Run();
+  EXPECT_EQ(run.Ended, sim::RunEnd::Restarted);
+  EXPECT_FALSE(run.TimerLeftHooked);
+  EXPECT_EQ(m.Disk().AttributesOf("KARDOLEN.EXE"), 0);
+  EXPECT_EQ(m.Disk().Contents("AUTOEXEC.BAT"), kUserAutoexec);
+  EXPECT_EQ(m.Disk().Contents("CONFIG.SYS"), kUserConfig);
 }
 
 }  // namespace
