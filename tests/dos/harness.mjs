@@ -49,6 +49,9 @@
 //   pc.deleteFile(name)
 //   pc.files()               → names in C:\, as stored
 //   pc.exitCode(file = "EXITCODE.TXT", { timeoutMs }) → number written by recordExitCode
+//   pc.tails()               → the lines TAILREC.COM recorded, blanks at the ends trimmed
+//   pc.readClock(file = "CLOCK.BIN") → { year, month, day, hour, minute, second,
+//                            hundredths } as CLOCK.COM last wrote them, or null
 //   pc.printed()             → Uint8Array of what reached LPT1 (empty when nothing)
 //   pc.boots                 number of boots seen so far (1 after boot())
 //   pc.waitForBoot(n, { timeoutMs = 30000 })  waits until boot number n has reached
@@ -65,6 +68,14 @@
 //                            program with exactly the environment given (an object or an
 //                            array of "name=value", lower-case names kept) and its own
 //                            command tail, and ends with the program's exit code
+//   tailRecorder()           bytes of TAILREC.COM, a recording command interpreter: name it
+//                            in ComSpec and every command tail the program runs is appended,
+//                            with CR LF, to C:\TAILS.TXT (read them with pc.tails()) and then
+//                            run by Z:\COMMAND.COM
+//   clockReader()            bytes of CLOCK.COM: run it in a batch file and pc.readClock()
+//                            gives DOS's date and time at that moment (use it rather than
+//                            DOSBox-X's TIME command, which brings the emulator down now
+//                            and then)
 //   keyCodes                 the key names and their codes
 import { existsSync, readFileSync } from "node:fs";
 import path from "node:path";
@@ -73,7 +84,7 @@ import { fork } from "node:child_process";
 
 import { decodeCp437Text, encodeCp437 } from "./cp437.mjs";
 import { decodeScreenshot } from "./screenshot.mjs";
-import { buildLauncher } from "./launcher/build.mjs";
+import { assembleCom, buildLauncher } from "./launcher/build.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 export const repoRoot = path.resolve(here, "../..");
@@ -166,6 +177,14 @@ export function exe() {
   return new Uint8Array(readFileSync(exePath()));
 }
 
+export function tailRecorder() {
+  return assembleCom(path.join(here, "programs", "record_tail.s"));
+}
+
+export function clockReader() {
+  return assembleCom(path.join(here, "programs", "read_clock.s"));
+}
+
 export function launcher({ env, program = "KARDOLEN.EXE" } = {}) {
   const entries = Array.isArray(env) ? env : Object.entries(env ?? {}).map(([k, v]) => `${k}=${v}`);
   return buildLauncher(entries, program);
@@ -229,7 +248,7 @@ class PC {
       this.child = fork(fileURLToPath(new URL("./emulator-process.mjs", import.meta.url)), [],
         { serialization: "advanced", stdio: ["ignore", "pipe", "pipe", "ipc"] });
       for (const stream of [this.child.stdout, this.child.stderr]) {
-        stream.on("data", (chunk) => { this.backendLog = (this.backendLog + chunk).slice(-20000); });
+        stream.on("data", (chunk) => { this.backendLog = (this.backendLog + chunk).slice(-200000); });
       }
       this.child.on("message", (message) => {
         if (message.ready) resolve();
@@ -250,9 +269,15 @@ class PC {
       };
       this.child.on("error", fail);
       this.child.on("exit", (code, signal) => fail(new Error(
-        `the emulator stopped (${signal ?? `code ${code}`}); its log ends:\n${this.backendLog.slice(-2000)}`)));
+        `the emulator stopped (${signal ?? `code ${code}`}); its log ends:\n${this.logTail()}`)));
       this.child.send({ start: startData });
     });
+  }
+
+  // The backend's last messages, without the lines of its own minified source that Node
+  // quotes with an uncaught error.
+  logTail() {
+    return this.backendLog.split("\n").filter((l) => l.length < 300).slice(-15).join("\n");
   }
 
   call(op, ...args) {
@@ -383,7 +408,8 @@ class PC {
 
   async files() {
     const tree = await this.call("fsTree");
-    return (tree.nodes ?? []).map((n) => n.name).filter((n) => n !== ".jsdos");
+    // DOSBox-X keeps a file's DOS attributes in a ".DBLOCALFILE_ATR_<name>" beside it.
+    return (tree.nodes ?? []).map((n) => n.name).filter((n) => n !== ".jsdos" && !n.startsWith(".DBLOCALFILE"));
   }
 
   async exitCode(file = "EXITCODE.TXT", { timeoutMs = 20000 } = {}) {
@@ -394,6 +420,17 @@ class PC {
       if (Date.now() > until) throw new Error(`no exit code in ${file} within ${timeoutMs} ms`);
       await sleep(POLL_MS);
     }
+  }
+
+  async tails() {
+    const text = (await this.readText("TAILS.TXT")) ?? "";
+    return text.split("\r\n").slice(0, -1).map((line) => line.trim());
+  }
+
+  async readClock(file = "CLOCK.BIN") {
+    const b = await this.readFile(file);
+    if (b === null || b.length !== 8) return null;
+    return { year: b[0] | (b[1] << 8), month: b[2], day: b[3], hour: b[4], minute: b[5], second: b[6], hundredths: b[7] };
   }
 
   async printed() {

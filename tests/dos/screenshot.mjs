@@ -94,7 +94,7 @@ function readCell(image, column, row, leftBackground) {
   const ranked = [...counts.entries()].sort((a, b) => b[1] - a[1]).map(([c]) => c);
   if (ranked.length === 1) {
     const c = ranked[0];
-    return c > 7 ? { code: 0xdb, fg: c, bg: leftBackground ?? 0 } : { code: 0x20, fg: c, bg: c };
+    return c > 7 ? { code: 0xdb, fg: c, bg: leftBackground ?? 0, exact: true } : { code: 0x20, fg: c, bg: c, exact: true };
   }
   const [a, b] = ranked;
   const pictureA = pictureOf(colours, a);
@@ -102,15 +102,16 @@ function readCell(image, column, row, leftBackground) {
   const candidates = [];
   const codeA = byPicture.get(hex(pictureA));
   const codeB = byPicture.get(hex(pictureB));
-  if (codeA !== undefined) candidates.push({ code: codeA, fg: a, bg: b });
-  if (codeB !== undefined) candidates.push({ code: codeB, fg: b, bg: a });
+  if (codeA !== undefined) candidates.push({ code: codeA, fg: a, bg: b, exact: true });
+  if (codeB !== undefined) candidates.push({ code: codeB, fg: b, bg: a, exact: true });
   if (candidates.length === 0) {
-    // Not a clean glyph (the cursor, or a blinking cell caught mid-blink): the nearest one.
+    // Not a glyph of the font (the cursor, a character the program loaded itself, a third
+    // colour): the nearest one, marked as a guess.
     let best = Infinity;
     for (let code = 0; code < 256; code++) {
       for (const inverted of [false, true]) {
         const d = distance(glyphs[code], pictureA, inverted);
-        const cand = inverted ? { code, fg: b, bg: a } : { code, fg: a, bg: b };
+        const cand = inverted ? { code, fg: b, bg: a, exact: false } : { code, fg: a, bg: b, exact: false };
         if (d < best) { best = d; candidates.length = 0; }
         if (d === best) candidates.push(cand);
       }
@@ -122,9 +123,11 @@ function readCell(image, column, row, leftBackground) {
 }
 
 export class Screen {
-  constructor(codes, attrs) {
+  // guesses: the cells, as [x, y] from 1, whose picture is no glyph of the font.
+  constructor(codes, attrs, guesses = []) {
     this.codes = codes;
     this.attrs = attrs;
+    this.guesses = guesses;
     this.rows = codes.map((r) => r.map((c) => CP437[c]).join(""));
     this.text = this.rows.join("\n");
   }
@@ -147,6 +150,7 @@ export function decodeScreenshot(image) {
   }
   const codes = [];
   const attrs = [];
+  const guesses = [];
   for (let row = 0; row < ROWS; row++) {
     const rowCodes = [];
     const rowAttrs = [];
@@ -154,11 +158,12 @@ export function decodeScreenshot(image) {
     for (let column = 0; column < COLUMNS; column++) {
       const cell = readCell(image, column, row, leftBackground);
       rowCodes.push(cell.code);
+      if (!cell.exact) guesses.push([column + 1, row + 1]);
       rowAttrs.push(cell.fg | (cell.bg << 4));
       leftBackground = cell.bg;
     }
     codes.push(rowCodes);
     attrs.push(rowAttrs);
   }
-  return new Screen(codes, attrs);
+  return new Screen(codes, attrs, guesses);
 }

@@ -1,0 +1,131 @@
+// The DOS services KARDOLEN.EXE takes from the machine, seen from outside in the emulated
+// PC through Recover mode, which uses most of them in a few seconds: the command
+// interpreter named by ComSpec and the tails run through it, the DOS version, and the
+// date and time it sets from the date store.
+import assert from "node:assert/strict";
+import { test } from "node:test";
+
+import { boot, clockReader, exe, needExe, recordExitCode, tailRecorder } from "./harness.mjs";
+
+const skip = needExe();
+
+// A DATETIME.Y2K record: Day, Month, Year, Hour, Minute, Second (16 bits each) and the
+// day number (32 bits, signed), little-endian.
+function stamp({ day, month, year, hour, minute, second }) {
+  const bytes = new Uint8Array(16);
+  const view = new DataView(bytes.buffer);
+  [day, month, year, hour, minute, second].forEach((v, i) => view.setUint16(2 * i, v, true));
+  view.setInt32(12, 0, true);
+  return bytes;
+}
+
+const BACKUPS = {
+  "AUTOEXEC.Y2K": "@echo off\nrem the user's own AUTOEXEC\n",
+  "CONFIG.Y2K": "FILES=40\nBUFFERS=30\n",
+};
+const RECOVER_TAILS = [
+  "/c copy autoexec.y2k autoexec.bat > nul",
+  "/c copy config.y2k config.sys > nul",
+  "/c del autoexec.y2k",
+  "/c del config.y2k",
+];
+// Each backup is deleted only after it was copied back; the order among the files is free.
+function assertRecoverTails(tails, expected) {
+  assert.deepEqual([...tails].sort(), [...expected].sort(), `tails run: ${JSON.stringify(tails)}`);
+  for (const [copy, del] of [[0, 2], [1, 3], [4, 5]]) {
+    if (expected[del] === undefined) continue;
+    assert.ok(tails.indexOf(expected[copy]) < tails.indexOf(expected[del]), `${expected[del]} before ${expected[copy]}`);
+  }
+}
+
+const RECOVER_TAILS_DOS7 = [
+  ...RECOVER_TAILS,
+  "/c Copy MsDos.y2k MsDos.Sys > Nul",
+  "/c del msdos.y2k",
+];
+
+// The batch that runs the program: AUTOEXEC.BAT hands over to it for good, because the
+// program may copy a new AUTOEXEC.BAT over the one DOS is reading.
+function runFromBatch(lines) {
+  return { autoexec: ["@echo off", "RUN.BAT"], run: ["@echo off", ...lines] };
+}
+
+test("the command tails go to the interpreter that ComSpec names (DOS 5)", { skip }, async (t) => {
+  const { autoexec, run } = runFromBatch([
+    "set COMSPEC=C:\\TAILREC.COM",
+    ...recordExitCode("KARDOLEN Recover"),
+    "set COMSPEC=Z:\\COMMAND.COM",
+  ]);
+  const pc = await boot(t, {
+    dos: "5.0",
+    files: { "KARDOLEN.EXE": exe(), "TAILREC.COM": tailRecorder(), "RUN.BAT": run, ...BACKUPS },
+    autoexec,
+  });
+  assert.equal(await pc.exitCode(), 0);
+  assertRecoverTails(await pc.tails(), RECOVER_TAILS);
+});
+
+test("under DOS 7.10 the tails for MSDOS.SYS follow", { skip }, async (t) => {
+  const { autoexec, run } = runFromBatch([
+    "set COMSPEC=C:\\TAILREC.COM",
+    ...recordExitCode("KARDOLEN Recover"),
+    "set COMSPEC=Z:\\COMMAND.COM",
+  ]);
+  const pc = await boot(t, {
+    dos: "7.10",
+    files: {
+      "KARDOLEN.EXE": exe(), "TAILREC.COM": tailRecorder(), "RUN.BAT": run, ...BACKUPS,
+      "MSDOS.Y2K": "[Options]\nBootGUI=1\n", "MSDOS.SYS": "[Options]\nBootGUI=0\n",
+    },
+    autoexec,
+  });
+  assert.equal(await pc.exitCode(), 0);
+  assertRecoverTails(await pc.tails(), RECOVER_TAILS_DOS7);
+});
+
+test("DOS 7.10 asks for the MSDOS.SYS backup that DOS 5 does without", { skip }, async (t) => {
+  const { autoexec, run } = runFromBatch([
+    "set COMSPEC=C:\\TAILREC.COM",
+    ...recordExitCode("KARDOLEN Recover"),
+  ]);
+  const pc = await boot(t, {
+    dos: "7.10",
+    files: { "KARDOLEN.EXE": exe(), "TAILREC.COM": tailRecorder(), "RUN.BAT": run, ...BACKUPS },
+    autoexec,
+  });
+  await pc.waitForText("Recovery Impossible - Press A Key");
+  await pc.press("Esc");
+  assert.equal(await pc.exitCode(), 0);
+  assert.deepEqual(await pc.tails(), []);
+  assert.equal(await pc.readText("AUTOEXEC.Y2K"), BACKUPS["AUTOEXEC.Y2K"].replace(/\n/g, "\r\n"));
+});
+
+test("with DOS's own interpreter the backups come back and the clock gets the stored date and time", { skip }, async (t) => {
+  const { autoexec, run } = runFromBatch([
+    "date 07/24/1998",
+    ...recordExitCode("KARDOLEN Recover"),
+    "CLOCK.COM",
+    "echo done> DONE.TXT",
+  ]);
+  const pc = await boot(t, {
+    dos: "5.0",
+    files: {
+      "KARDOLEN.EXE": exe(), "RUN.BAT": run, "CLOCK.COM": clockReader(), ...BACKUPS,
+      "DATETIME.Y2K": stamp({ day: 15, month: 3, year: 1999, hour: 10, minute: 20, second: 30 }),
+      "CONFIG.SYS": "FILES=30\n",
+    },
+    autoexec,
+  });
+  assert.equal(await pc.exitCode(), 0);
+  await pc.waitForFile("DONE.TXT");
+  assert.equal(await pc.readText("AUTOEXEC.BAT"), BACKUPS["AUTOEXEC.Y2K"].replace(/\n/g, "\r\n"));
+  assert.equal(await pc.readText("CONFIG.SYS"), BACKUPS["CONFIG.Y2K"].replace(/\n/g, "\r\n"));
+  assert.equal(await pc.readFile("AUTOEXEC.Y2K"), null);
+  assert.equal(await pc.readFile("CONFIG.Y2K"), null);
+  assert.notEqual(await pc.readFile("DATETIME.Y2K"), null, "the date store is kept");
+  const clock = await pc.readClock();
+  assert.deepEqual([clock.year, clock.month, clock.day], [1999, 3, 15]);
+  // The stored time plus one minute, and the few seconds the batch took since.
+  const seconds = clock.hour * 3600 + clock.minute * 60 + clock.second - (10 * 3600 + 21 * 60 + 30);
+  assert.ok(seconds >= 0 && seconds < 30, `time after Recover: ${JSON.stringify(clock)}`);
+});
