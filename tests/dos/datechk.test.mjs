@@ -2,7 +2,10 @@
 // clock has not gone back, proposes the recorded date when it has, and stops with the
 // read error's exit code on a store it cannot read.
 import assert from "node:assert/strict";
+import { readFileSync } from "node:fs";
+import path from "node:path";
 import { test } from "node:test";
+import { fileURLToPath } from "node:url";
 
 import { boot, exe, needExe, recordExitCode } from "./harness.mjs";
 
@@ -21,6 +24,31 @@ function readStamp(bytes) {
   const w = (i) => view.getUint16(2 * i, true);
   return { day: w(0), month: w(1), year: w(2), hour: w(3), minute: w(4), second: w(5),
     dayNumber: view.getInt32(12, true) };
+}
+
+// The expected screen the simulated PC is held to as well: 25 rows of text, then the
+// attributes by legend. A blank cell shows only its background here.
+function assertSameScreenAsTheSim(screen, name) {
+  const file = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../screens", `${name}.txt`);
+  const lines = readFileSync(file, "utf8").split(/\r?\n/);
+  const rows = lines.slice(0, 25).map((l) => [...l.padEnd(80)].slice(0, 80).join(""));
+  assert.deepEqual(screen.rows, rows, `the screen differs from tests/screens/${name}.txt:\n${screen.text}`);
+  const marks = lines.indexOf("--attributes--");
+  if (marks < 0) return;
+  const legend = new Map(lines.slice(lines.indexOf("--legend--") + 1).filter((l) => l.length > 2)
+    .map((l) => [l[0], parseInt(l.slice(2), 16)]));
+  const wrong = [];
+  for (let y = 1; y <= 25; y++) {
+    const want = lines[marks + y];
+    for (let x = 1; x <= 80; x++) {
+      if (!legend.has(want[x - 1])) continue;
+      const expected = legend.get(want[x - 1]) & 0x7f;
+      const actual = screen.attrs[y - 1][x - 1];
+      const visible = screen.rows[y - 1][x - 1] !== " ";
+      if (visible ? actual !== expected : actual >> 4 !== expected >> 4) wrong.push(`(${x}, ${y})`);
+    }
+  }
+  assert.deepEqual(wrong, [], `cells whose colours differ from tests/screens/${name}.txt`);
 }
 
 // The clock is set by DOS's own DATE command (MM/DD/YYYY) before the check runs, and read
@@ -60,10 +88,7 @@ test("a clock behind the recorded date gets the recorded date proposed, and the 
       autoexec: checkAtBoot("03/15/1999"),
     });
     const screen = await pc.waitForText("I think the date may be");
-    assert.equal(screen.row(10).slice(16, 63), "I think the date may be 20:06:1999 (dd:mm:yyyy)");
-    assert.equal(screen.row(11)[41], "↑", "the marker under the day");
-    assert.match(screen.row(12), /Use The Cursor Keys To Alter/);
-    assert.match(screen.row(14), /Press <ENTER> When Done\./);
+    assertSameScreenAsTheSim(screen, "datechk_proposal");
 
     // Day up, then the month up twice; Left from the day goes to the year.
     await pc.press("Up");

@@ -9,6 +9,7 @@
 #include "checker/date_store.hpp"
 #include "checker/day_number.hpp"
 #include "platform/sim/machine.hpp"
+#include "screen_snapshot.hpp"
 
 namespace {
 
@@ -147,34 +148,14 @@ TEST_F(BootDateCheckOnTheSim, ProposesOnlyWhenTheClocksDayNumberIsBelowTheRecord
   }
 }
 
-// Code page 437 rows of the proposal, as the sim and the emulated PC both show it.
-std::string FramedRow(char left, char fill, char right, const std::string& inside = "") {
-  std::string row = std::string(9, ' ') + left;
-  std::string middle = inside + std::string(59 - inside.size(), fill);
-  return row + middle + right + std::string(10, ' ');
-}
-
 TEST_F(BootDateCheckOnTheSim, TheProposalShowsTheRecordedDateInItsFrameWithTheMarkerUnderTheDay) {
   PutStore(RecordedOn({1999, 6, 20}));
   SetClock({1999, 3, 15});
   RunCheckUntilItWaitsForAKey();
 
   sim::TextScreen& screen = machine_.Screen();
-  const std::string blank(80, ' ');
-  const std::string expected[25] = {
-      blank, blank, blank, blank, blank, blank, blank,
-      FramedRow('\xC9', '\xCD', '\xBB'),
-      FramedRow('\xBA', ' ', '\xBA'),
-      FramedRow('\xBA', ' ', '\xBA', "      I think the date may be 20:06:1999 (dd:mm:yyyy)"),
-      FramedRow('\xBA', ' ', '\xBA', std::string(31, ' ') + '\x18'),
-      FramedRow('\xBA', ' ', '\xBA', "               Use The Cursor Keys To Alter"),
-      FramedRow('\xBA', ' ', '\xBA'),
-      FramedRow('\xBA', ' ', '\xBA', "                 Press <ENTER> When Done."),
-      FramedRow('\xBA', ' ', '\xBA'),
-      FramedRow('\xC8', '\xCD', '\xBC'),
-      blank, blank, blank, blank, blank, blank, blank, blank, blank,
-  };
-  for (int y = 1; y <= 25; ++y) EXPECT_EQ(screen.Row(y), expected[y - 1]) << "row " << y << "\n" << screen.Dump();
+  // The same screen as the emulated PC shows.
+  EXPECT_TRUE(snapshot::MatchesFile(screen, "datechk_proposal.txt"));
 
   // Colours: the frame and the words green (2), the date light green (10), the marker red
   // (4), all on black.
