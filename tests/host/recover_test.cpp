@@ -1,0 +1,168 @@
+// Recover mode on the simulated PC: the boot files copied back from their .Y2K copies and
+// the clock set back, or nothing touched when a copy is missing.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "platform/sim/machine.hpp"
+
+namespace {
+
+using sim::RunEnd;
+
+const std::string kTestAutoexec = "@Echo Off\r\nCls\r\nKardolen Stage_2\r\n";
+const std::string kTestConfig = "Files=30\r\nBuffers=20\r\n";
+const std::string kUserAutoexec = "@ECHO OFF\r\nPATH C:\\DOS\r\n";
+const std::string kUserConfig = "FILES=40\r\n";
+const std::string kUserMsdos = "[Options]\r\nBootGUI=1\r\n;" + std::string(1100, 'y') + "\r\n";
+
+std::string StampBytes(int day, int month, int year, int hour, int minute, int second) {
+  std::string bytes;
+  for (int v : {day, month, year, hour, minute, second}) {
+    bytes += static_cast<char>(v & 0xFF);
+    bytes += static_cast<char>(v >> 8);
+  }
+  return bytes + std::string(4, '\0');
+}
+
+std::string Trimmed(std::string s) {
+  s.erase(0, s.find_first_not_of(' '));
+  s.erase(s.find_last_not_of(' ') + 1);
+  return s;
+}
+
+// A test interrupted after its first half: replacements in place, copies beside them.
+void PutInterruptedTest(sim::Machine& m, bool with_msdos) {
+  m.Disk().Put("AUTOEXEC.BAT", kTestAutoexec);
+  m.Disk().Put("CONFIG.SYS", kTestConfig);
+  m.Disk().Put("AUTOEXEC.Y2K", kUserAutoexec);
+  m.Disk().Put("CONFIG.Y2K", kUserConfig);
+  if (with_msdos) {
+    m.Disk().Put("MSDOS.SYS", "[Options]\r\nBootGUI=0\r\n", 7);
+    m.Disk().Put("MSDOS.Y2K", kUserMsdos);
+  }
+  m.Disk().Put("DATETIME.Y2K", StampBytes(15, 3, 1999, 14, 30, 5), 7);
+  m.Clock().Set(1999, 12, 31, 23, 59, 59);
+}
+
+struct RestoreCase {
+  const char* what;
+  uint8_t dos_major;
+  bool with_msdos;
+};
+
+TEST(Recover, CopiesTheBootFilesBackAndSetsTheClockBack) {
+  const RestoreCase cases[] = {
+      {"DOS 6 with both copies", 6, false},
+      {"DOS 6 leaves an MSDOS.SYS alone", 6, true},
+      {"DOS 7 with all three copies", 7, true},
+  };
+  for (const RestoreCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    sim::Machine m;
+    m.SetDosVersion(c.dos_major, 10);
+    PutInterruptedTest(m, c.with_msdos);
+    const std::optional<std::string> msdos_before = m.Disk().TryContents("MSDOS.SYS");
+    for (const char* word : {" Recover", " RECOVER"}) {
+      sim::RunResult run = m.Run(word);
+      SCOPED_TRACE(m.Disk().Listing());
+      EXPECT_EQ(run.Ended, RunEnd::Exited);
+      EXPECT_EQ(run.ExitCode, 0);
+      EXPECT_EQ(m.Disk().Contents("AUTOEXEC.BAT"), kUserAutoexec);
+      EXPECT_EQ(m.Disk().Contents("CONFIG.SYS"), kUserConfig);
+      EXPECT_FALSE(m.Disk().Has("AUTOEXEC.Y2K"));
+      EXPECT_FALSE(m.Disk().Has("CONFIG.Y2K"));
+      if (c.dos_major == 7) {
+        EXPECT_EQ(m.Disk().Contents("MSDOS.SYS"), kUserMsdos);
+        EXPECT_EQ(m.Disk().AttributesOf("MSDOS.SYS"), 7);
+        EXPECT_FALSE(m.Disk().Has("MSDOS.Y2K"));
+      } else if (c.with_msdos) {
+        EXPECT_EQ(m.Disk().TryContents("MSDOS.SYS"), msdos_before);
+        EXPECT_TRUE(m.Disk().Has("MSDOS.Y2K"));
+      }
+      EXPECT_TRUE(m.Disk().Has("DATETIME.Y2K")) << "the store is left in place";
+      if (std::string(word) == " Recover") {
+        EXPECT_EQ(m.Clock().Date(), (sim::CivilDate{1999, 3, 15}));
+        EXPECT_EQ(m.Clock().Time().Hour, 14);
+        EXPECT_EQ(m.Clock().Time().Minute, 31);
+        EXPECT_EQ(m.Screen().Row(12), std::string(80, ' ')) << "the screen is cleared";
+        EXPECT_EQ(m.Screen().At(1, 1).Attribute, 0x07);
+        // A second run finds no copies any more.
+        m.Keys().Type(" ");
+      }
+    }
+  }
+}
+
+struct ImpossibleCase {
+  const char* what;
+  uint8_t dos_major;
+  const char* missing;
+};
+
+TEST(Recover, ChangesNothingWhenACopyIsMissing) {
+  const ImpossibleCase cases[] = {
+      {"no AUTOEXEC.Y2K", 6, "AUTOEXEC.Y2K"},
+      {"no CONFIG.Y2K", 6, "CONFIG.Y2K"},
+      {"DOS 7 without MSDOS.Y2K", 7, "MSDOS.Y2K"},
+  };
+  for (const ImpossibleCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    sim::Machine m;
+    m.SetDosVersion(c.dos_major, 10);
+    PutInterruptedTest(m, true);
+    m.Disk().Remove(c.missing);
+    m.Clock().Set(1999, 6, 1, 9, 15, 0);
+    const std::string listing = m.Disk().Listing();
+    EXPECT_THROW(m.Run(" recover"), sim::KeysExhausted);
+    EXPECT_EQ(Trimmed(m.Screen().Row(12).substr(20, 39)), "Recovery Impossible - Press A Key");
+
+    m.Keys().Down();  // any key, an extended one included
+    sim::RunResult run = m.Run(" recover");
+    EXPECT_EQ(run.Ended, RunEnd::Exited);
+    EXPECT_EQ(run.ExitCode, 0);
+    EXPECT_FALSE(run.TimerLeftHooked);
+    EXPECT_EQ(m.Disk().Listing(), listing);
+    EXPECT_EQ(m.Disk().Contents("AUTOEXEC.BAT"), kTestAutoexec);
+    EXPECT_TRUE(m.Commands().empty());
+    EXPECT_EQ(m.Clock().Date(), (sim::CivilDate{1999, 6, 1})) << "the clock runs on untouched";
+    EXPECT_EQ(m.Clock().Time().Hour, 9);
+  }
+}
+
+TEST(Recover, LeavesTheClockAsItIsWhenTheStoreHoldsNoRecord) {
+  sim::Machine m;
+  PutInterruptedTest(m, false);
+  m.Disk().Put("DATETIME.Y2K", "", 7);
+  m.Clock().Set(1999, 6, 1, 9, 15, 0);
+  EXPECT_EQ(m.Run(" Recover").Ended, RunEnd::Exited);
+  EXPECT_EQ(m.Clock().Date(), (sim::CivilDate{1999, 6, 1}));
+  EXPECT_EQ(m.Clock().Time().Hour, 9);
+  EXPECT_EQ(m.Disk().Contents("AUTOEXEC.BAT"), kUserAutoexec);
+}
+
+TEST(Recover, CarriesAMinuteOf59IntoTheHour) {
+  sim::Machine m;
+  PutInterruptedTest(m, false);
+  m.Disk().Put("DATETIME.Y2K", StampBytes(28, 2, 1999, 23, 59, 40), 7);
+  EXPECT_EQ(m.Run(" Recover").Ended, RunEnd::Exited);
+  EXPECT_EQ(m.Clock().Date(), (sim::CivilDate{1999, 3, 1}));
+  EXPECT_EQ(m.Clock().Time().Hour, 0);
+  EXPECT_EQ(m.Clock().Time().Minute, 0);
+}
+
+TEST(Recover, KeepsACopyThatCouldNotBeCopiedBack) {
+  sim::Machine m;
+  PutInterruptedTest(m, false);
+  m.Disk().Put("AUTOEXEC.BAT", kTestAutoexec, 1);  // read-only: the copy cannot replace it
+  EXPECT_THROW(m.Run(" Recover"), sim::KeysExhausted);
+  EXPECT_EQ(Trimmed(m.Screen().Row(12).substr(20, 39)), "A Copy Could Not Be Put Back");
+  EXPECT_EQ(Trimmed(m.Screen().Row(14).substr(20, 39)), "It Is Kept - Press A Key");
+  SCOPED_TRACE(m.Disk().Listing());
+  EXPECT_EQ(m.Disk().Contents("AUTOEXEC.Y2K"), kUserAutoexec) << "the only copy is kept";
+  EXPECT_EQ(m.Disk().Contents("CONFIG.SYS"), kUserConfig);
+  EXPECT_FALSE(m.Disk().Has("CONFIG.Y2K"));
+}
+
+}  // namespace
