@@ -86,6 +86,7 @@ void Machine::AddDrive(char letter) {
 }
 
 RunResult Machine::Run(const std::string& tail) {
+  if (program_) return RunBody(program_, tail);
   return RunBody([] { ProgramEntry(); }, tail);
 }
 

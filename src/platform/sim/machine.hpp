@@ -139,6 +139,9 @@ class Machine {
   // One run of KARDOLEN.EXE with `tail` (as DOS puts it in the PSP: the blank after the
   // program's name included, e.g. " Stage_2"; cut to 127 bytes).
   RunResult Run(const std::string& tail);
+  // What a run of KARDOLEN.EXE executes: ProgramEntry, or a stand-in for tests of the
+  // sim itself (an empty function puts ProgramEntry back).
+  void SetProgram(std::function<void()> body) { program_ = std::move(body); }
   // Runs `body` as a program would run (shared platform state reset, console taken),
   // catching the ends. For unit tests of core functions.
   RunResult Call(const std::function<void()>& body, const std::string& tail = "");
@@ -220,6 +223,7 @@ class Machine {
   void StartDos(BootLog& log);
   void RunAutoexec(BootLog& log, bool& restarted);
 
+  std::function<void()> program_;
   RealTimeClock clock_;
   std::map<char, std::unique_ptr<Drive>> drives_;
   TextScreen screen_;
