@@ -4,6 +4,7 @@
 #include <string>
 
 #include "millennium/boot_files.hpp"
+#include "platform/sim/machine.hpp"
 
 namespace {
 
@@ -52,6 +53,31 @@ TEST(ReplacementBootFiles, EveryPaddingLineIsSeventyOneCharacters) {
     EXPECT_EQ(std::string(kTestMsdosSys.Lines[i]).size(), 71u) << "line " << i + 1;
     EXPECT_EQ(kTestMsdosSys.Lines[i][70], 'a' + (i - 12)) << "line " << i + 1;
   }
+}
+
+TEST(ReplacementBootFiles, AreWrittenOverAFileOfTheSameNameWithOrdinaryAttributes) {
+  sim::Machine m;
+  m.Disk().Put("AUTOEXEC.BAT", std::string(500, 'u'));
+  m.Disk().Put("CONFIG.SYS", "old\r\n");
+  EXPECT_EQ(m.Call([] {
+              WriteTestAutoexec();
+              WriteTestConfig();
+              WriteTestMsdosSys();
+            }).Ended,
+            sim::RunEnd::Returned);
+  EXPECT_EQ(m.Disk().Contents("AUTOEXEC.BAT"), BytesOf(kTestAutoexec));
+  EXPECT_EQ(m.Disk().Contents("CONFIG.SYS"), BytesOf(kTestConfig));
+  EXPECT_EQ(m.Disk().Contents("MSDOS.SYS"), ExpectedMsdosSys());
+  for (const char* name : {"AUTOEXEC.BAT", "CONFIG.SYS", "MSDOS.SYS"})
+    EXPECT_EQ(m.Disk().AttributesOf(name) & 7, 0) << name;
+}
+
+TEST(ReplacementBootFiles, StopWithTheDiskFullErrorWhenTheFileDoesNotFit) {
+  sim::Machine m;
+  m.Disk().SetFreeBytes(1000);
+  sim::RunResult run = m.Call([] { WriteTestMsdosSys(); });
+  EXPECT_EQ(run.Ended, sim::RunEnd::Exited);
+  EXPECT_EQ(run.ExitCode, 101);
 }
 
 }  // namespace
