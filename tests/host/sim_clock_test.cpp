@@ -190,3 +190,17 @@ TEST_F(SimClockTest, TheCommandInterpreterTakesHalfASecond) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SimClockTest, AProgramThatPollsTheTickCountSeesItMoveInsteadOfHanging) {
+  uint32_t start = 0, later = 0;
+  (void)machine.Call([&] {
+    start = ReadBiosWord(kBiosTickLow);
+    for (int polls = 0; polls < 1000000 && (later = ReadBiosWord(kBiosTickLow)) == start; ++polls) {
+    }
+  });
+  EXPECT_EQ(later, start + 1);
+}
+
+}  // namespace

@@ -2,6 +2,7 @@
 // with the timer tick, write counting for the power cut, and path resolution.
 #include "platform/sim/machine.hpp"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/common/internal.hpp"
@@ -10,6 +11,11 @@ namespace sim {
 
 namespace {
 Machine* g_current = nullptr;
+// Machines alive, oldest first: when the current one goes, the newest left takes over.
+std::vector<Machine*>& LiveMachines() {
+  static std::vector<Machine*> live;
+  return live;
+}
 
 bool SamePointer(FarPointer a, FarPointer b) {
   return a.Offset == b.Offset && a.Segment == b.Segment;
@@ -57,12 +63,14 @@ Machine::Machine() {
   Disk().Put("KARDOLEN.EXE", std::string(32768, '\x90'));
   environment_.Set("COMSPEC", "C:\\COMMAND.COM").Set("PATH", "C:\\DOS").Set("PROMPT", "$P$G");
   boot_environment_ = environment_;
-  previous_ = g_current;
+  LiveMachines().push_back(this);
   g_current = this;
 }
 
 Machine::~Machine() {
-  if (g_current == this) g_current = nullptr;
+  std::vector<Machine*>& live = LiveMachines();
+  live.erase(std::remove(live.begin(), live.end(), this), live.end());
+  if (g_current == this) g_current = live.empty() ? nullptr : live.back();
 }
 
 void Machine::MakeCurrent() { g_current = this; }
@@ -129,7 +137,12 @@ RunResult Machine::RunBody(const std::function<void()>& body, const std::string&
   return result;
 }
 
+void Machine::NoteClockPoll() {
+  if (++polls_ > kPollsBeforeTimeMoves) AdvanceTime(1);
+}
+
 void Machine::AdvanceTime(uint64_t ms) {
+  polls_ = 0;
   while (ms > 0) {
     uint32_t to_tick = clock_.MsToNextTick();
     if (ms < to_tick) {

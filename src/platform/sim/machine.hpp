@@ -92,7 +92,10 @@ struct BootLog {
 // How the write in flight fares when the power fails.
 enum class CutEffect : uint8_t {
   Lost,     // nothing of it reaches the disk
-  Partial,  // a file write stores the first half of its bytes; other writes are lost
+  // A file write stores the first half of its bytes, a create leaves the file created
+  // and empty, an interpreter's copy leaves the first half of the target; renames,
+  // deletes and attribute changes are all or nothing, and lost.
+  Partial,
 };
 
 constexpr uint32_t kBootMs = 8000;          // POST and DOS start-up
@@ -164,6 +167,11 @@ class Machine {
   // Moves simulated time on by `ms`, delivering every timer tick on the way.
   void AdvanceTime(uint64_t ms);
   uint64_t TicksDelivered() const { return ticks_delivered_; }
+  // A read of the clock or the tick count. Time stands still between waits, so a program
+  // that polls for the time to change would hang: after kPollsBeforeTimeMoves reads with no
+  // wait, each further read lets 1 ms pass, as the real clock would.
+  void NoteClockPoll();
+  static constexpr uint32_t kPollsBeforeTimeMoves = 10000;
 
   // ---- power cut and write counting
   // Writes to the disk counted so far (file writes, creates, deletes, renames, attribute
@@ -240,6 +248,7 @@ class Machine {
   TickBinding tick_;
   uint64_t ticks_delivered_ = 0;
   int tick_depth_ = 0;
+  uint32_t polls_ = 0;
   uint64_t writes_ = 0;
   uint64_t cut_at_ = 0;
   CutEffect cut_effect_ = CutEffect::Lost;
@@ -249,7 +258,6 @@ class Machine {
   uint16_t reset_flag_ = 0x1234;
   std::map<FileHandle, OpenFile> open_files_;
   bool running_ = false;
-  Machine* previous_ = nullptr;
 };
 
 }  // namespace sim

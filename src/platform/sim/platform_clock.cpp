@@ -5,6 +5,7 @@
 using sim::Machine;
 
 ClockTime ReadClockTime() {
+  Machine::Current().NoteClockPoll();
   sim::RealTimeClock& clock = Machine::Current().Clock();
   clock.ClearMidnightFlag();  // DOS takes the BIOS's midnight flag on every clock read
   sim::TimeOfDay t = clock.Time();

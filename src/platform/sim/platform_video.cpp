@@ -34,6 +34,8 @@ uint8_t ReadBiosByte(uint16_t offset) {
     case 0x6D:
     case 0x6E:
     case 0x6F:
+      m.NoteClockPoll();
+      ticks = m.Clock().Ticks();
       return static_cast<uint8_t>(ticks >> (8 * (offset - 0x6C)));
     case 0x70:
       return m.Clock().MidnightFlag() ? 1 : 0;
