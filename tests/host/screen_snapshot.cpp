@@ -109,6 +109,29 @@ std::string AttributesHex(const sim::TextScreen& screen, int y) {
 
 std::string Dump(const sim::TextScreen& screen) { return screen.Dump(); }
 
+namespace {
+char AsciiFor(uint8_t code) {
+  if (code >= 32 && code < 127) return static_cast<char>(code);
+  if (code == 0 || code == 0xFF) return ' ';
+  if (code >= 0xB0 && code <= 0xB2) return '#';  // shades
+  if (code >= 0xDB && code <= 0xDF) return '#';  // blocks
+  if (code == 0xB3 || code == 0xBA) return '|';
+  if (code == 0xC4 || code == 0xCD) return '-';
+  if (code >= 0xB4 && code <= 0xDA) return '+';  // corners and junctions
+  return '?';
+}
+}  // namespace
+
+std::string AsciiArt(const sim::TextScreen& screen) {
+  std::string out = "+" + std::string(kColumns, '-') + "+\n";
+  for (int y = 1; y <= kRows; ++y) {
+    out += '|';
+    for (int x = 1; x <= kColumns; ++x) out += AsciiFor(screen.At(x, y).Character);
+    out += "|\n";
+  }
+  return out + "+" + std::string(kColumns, '-') + "+\n";
+}
+
 std::string ToFileFormat(const sim::TextScreen& screen) {
   std::string text, attributes;
   std::map<int, char> legend;

@@ -35,6 +35,9 @@ std::vector<uint8_t> Attributes(const sim::TextScreen& screen, int y);
 std::string AttributesHex(const sim::TextScreen& screen, int y);
 // The whole screen framed, text in UTF-8, with the cursor: for failure messages.
 std::string Dump(const sim::TextScreen& screen);
+// The whole screen in plain ASCII, for logs that cannot show UTF-8: line-drawing
+// characters as "+", "-" and "|", shades and blocks as "#", other codes above 126 as "?".
+std::string AsciiArt(const sim::TextScreen& screen);
 // The screen in the expected-screen file format (text, attributes and legend).
 std::string ToFileFormat(const sim::TextScreen& screen);
 

@@ -99,6 +99,14 @@ TEST_F(SimScreenTest, ASnapshotInTheFileFormatMatchesItsOwnScreen) {
   EXPECT_TRUE(snapshot::MatchesText(machine.Screen(), file));
 }
 
+TEST_F(SimScreenTest, TheAsciiArtDumpDrawsFramesWithPlainCharacters) {
+  const uint8_t frame[] = {0xC9, 0xCD, 0xBB, 0xBA, 0xB1, 0xBA, 0xC8, 0xCD, 0xBC};
+  for (int i = 0; i < 9; ++i) machine.Screen().Put(1 + i % 3, 1 + i / 3, {frame[i], 0x1F});
+  std::string art = snapshot::AsciiArt(machine.Screen());
+  EXPECT_EQ(art.substr(art.find('\n') + 1, 6), "|+-+  ");
+  EXPECT_NE(art.find("||#|  "), std::string::npos) << art;
+}
+
 TEST_F(SimScreenTest, ASnapshotMismatchNamesTheRowAndShowsTheWholeScreen) {
   std::string text;
   for (int y = 1; y <= 25; ++y) text += (y == 3 ? "Hello" : "") + std::string("\n");
