@@ -7,7 +7,8 @@
 namespace {
 
 constexpr uint8_t kStoreAttributes = kAttrReadOnly | kAttrHidden | kAttrSystem;
-// A record cut short by the end of the file: the read error of DOS programs.
+// A record cut short by the end of the file; DOS itself reports no error for a short
+// read, so it takes the number of a disk read error.
 constexpr uint16_t kErrorShortRecord = 100;
 
 void ExposeStore() { SetFileAttributes(kDateStoreFileName, kAttrNormal); }
