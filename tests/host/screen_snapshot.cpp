@@ -156,7 +156,25 @@ std::string ToFileFormat(const sim::TextScreen& screen) {
   return out;
 }
 
-::testing::AssertionResult MatchesText(const sim::TextScreen& screen, const std::string& content) {
+namespace {
+bool Ignored(const std::vector<CellRange>& ignore, int x, int y) {
+  for (const CellRange& r : ignore)
+    if (r.Row == y && x >= r.From && x <= r.To) return true;
+  return false;
+}
+}  // namespace
+
+std::string ToTextFormat(const sim::TextScreen& screen) {
+  std::string text;
+  for (int y = 1; y <= kRows; ++y) {
+    for (int x = 1; x <= kColumns; ++x) text += ActualGlyph(screen, x, y);
+    text += "\n";
+  }
+  return text;
+}
+
+::testing::AssertionResult MatchesText(const sim::TextScreen& screen, const std::string& content,
+                                      const std::vector<CellRange>& ignore) {
   Expected e = Parse(content);
   if (!e.Problem.empty()) return ::testing::AssertionFailure() << "expected screen: " << e.Problem;
   std::ostringstream report;
@@ -165,10 +183,12 @@ std::string ToFileFormat(const sim::TextScreen& screen) {
     std::string actual_line, want_line;
     bool differs = want.size() != static_cast<size_t>(kColumns);
     for (int x = 1; x <= kColumns; ++x) {
-      actual_line += ActualGlyph(screen, x, y);
+      std::string actual = ActualGlyph(screen, x, y);
       std::string w = x <= static_cast<int>(want.size()) ? Normalised(want[x - 1]) : " ";
+      if (Ignored(ignore, x, y)) actual = w = "·";  // shown as dots in the report
+      actual_line += actual;
       want_line += w;
-      if (w != ActualGlyph(screen, x, y)) differs = true;
+      if (w != actual) differs = true;
     }
     if (differs)
       report << "row " << y << " text\n  expected |" << want_line << "|\n  actual   |" << actual_line
@@ -180,7 +200,7 @@ std::string ToFileFormat(const sim::TextScreen& screen) {
       std::string columns;
       for (int x = 1; x <= kColumns; ++x) {
         char c = x <= static_cast<int>(line.size()) ? line[x - 1] : '?';
-        if (c == '?') continue;
+        if (c == '?' || Ignored(ignore, x, y)) continue;
         int actual = screen.At(x, y).Attribute;
         auto it = e.Legend.find(c);
         if (it == e.Legend.end() || it->second != actual)
@@ -199,20 +219,21 @@ std::string ToFileFormat(const sim::TextScreen& screen) {
                                        << screen.Dump();
 }
 
-::testing::AssertionResult MatchesFile(const sim::TextScreen& screen, const std::string& path) {
+::testing::AssertionResult MatchesFile(const sim::TextScreen& screen, const std::string& path,
+                                      const std::vector<CellRange>& ignore) {
   std::string full = path;
   if (full.empty() || full[0] != '/') full = std::string(KARDOLEN_SOURCE_DIR) + "/tests/screens/" + path;
   std::ifstream in(full, std::ios::binary);
   if (!in) {
     std::ofstream out(full, std::ios::binary);
-    out << ToFileFormat(screen);
+    out << ToTextFormat(screen);
     return ::testing::AssertionFailure()
            << "no expected screen " << full << (out ? "; written from this screen:\n" : "; the screen:\n")
            << screen.Dump();
   }
   std::stringstream content;
   content << in.rdbuf();
-  ::testing::AssertionResult result = MatchesText(screen, content.str());
+  ::testing::AssertionResult result = MatchesText(screen, content.str(), ignore);
   if (!result) return ::testing::AssertionFailure() << full << ": " << result.message();
   return result;
 }

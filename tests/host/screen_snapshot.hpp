@@ -13,9 +13,12 @@
 //     the character, one blank, the attribute as two hex digits (background * 16 +
 //     foreground, blink in bit 7), e.g. "b 1F" for white on blue. Any printable ASCII
 //     character other than "?" can be a legend character.
-//   Nothing else may follow. A missing file is written from the actual screen (with the
-//   attributes) and the comparison fails, so a new expected screen is made by running the
-//   test once and reading the file.
+//   Nothing else may follow. A missing file is written from the actual screen (text only,
+//   the form the emulated-PC tests read and write too) and the comparison fails, so a new
+//   expected screen is made by running the test once and reading the file; add the
+//   attribute block by hand (ToFileFormat gives one) where the colours matter.
+// The on-screen clock's cells (row 1, columns 72-79) differ between machines and are left
+// out of file comparisons unless the caller says otherwise, as in the emulated-PC tests.
 #include <stdint.h>
 
 #include <string>
@@ -41,11 +44,22 @@ std::string AsciiArt(const sim::TextScreen& screen);
 // The screen in the expected-screen file format (text, attributes and legend).
 std::string ToFileFormat(const sim::TextScreen& screen);
 
+// Cells left out of a comparison: row `Row`, columns `From` to `To`.
+struct CellRange {
+  int Row, From, To;
+};
+constexpr CellRange kClockCells = {1, 72, 79};
+
 // Compares the screen with the expected file `path` (absolute, or relative to the source
 // tree's tests/screens/). The failure message names each differing row with the expected
 // and the actual text or attributes, and prints the whole screen.
-::testing::AssertionResult MatchesFile(const sim::TextScreen& screen, const std::string& path);
-// Compares the screen with the same format given as a string.
-::testing::AssertionResult MatchesText(const sim::TextScreen& screen, const std::string& expected);
+::testing::AssertionResult MatchesFile(const sim::TextScreen& screen, const std::string& path,
+                                      const std::vector<CellRange>& ignore = {kClockCells});
+// Compares the screen with the same format given as a string; nothing is left out unless
+// `ignore` says so.
+::testing::AssertionResult MatchesText(const sim::TextScreen& screen, const std::string& expected,
+                                      const std::vector<CellRange>& ignore = {});
+// The screen's 25 text lines in the file format, without attributes.
+std::string ToTextFormat(const sim::TextScreen& screen);
 
 }  // namespace snapshot

@@ -2,6 +2,10 @@
 // data the console starts from, retrace waits, glyphs, and the snapshot helpers.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
 #include "platform/platform.hpp"
 #include "sim_fixture.hpp"
 
@@ -117,6 +121,32 @@ TEST_F(SimScreenTest, ASnapshotMismatchNamesTheRowAndShowsTheWholeScreen) {
   EXPECT_NE(message.find("row 3 text"), std::string::npos) << message;
   EXPECT_NE(message.find("|Hello"), std::string::npos) << message;
   EXPECT_NE(message.find("cursor at column"), std::string::npos) << message;
+}
+
+TEST_F(SimScreenTest, AFileComparisonLeavesTheClocksCellsOutUnlessToldOtherwise) {
+  for (int x = 72; x <= 79; ++x) machine.Screen().Put(x, 1, {'9', 0x70});
+  std::string path = ::testing::TempDir() + "sim_snapshot_clock.txt";
+  {
+    std::ofstream out(path, std::ios::binary);
+    out << std::string(25, '\n');
+  }
+  EXPECT_TRUE(snapshot::MatchesFile(machine.Screen(), path));
+  EXPECT_FALSE(snapshot::MatchesFile(machine.Screen(), path, {}));
+  std::remove(path.c_str());
+}
+
+TEST_F(SimScreenTest, AMissingExpectedFileFailsAndIsWrittenAsTextOnly) {
+  machine.Screen().Put(1, 1, {0xCD, 0x1F});
+  std::string path = ::testing::TempDir() + "sim_snapshot_new.txt";
+  std::remove(path.c_str());
+  EXPECT_FALSE(snapshot::MatchesFile(machine.Screen(), path));
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream written;
+  written << in.rdbuf();
+  EXPECT_EQ(written.str(), snapshot::ToTextFormat(machine.Screen()));
+  EXPECT_EQ(written.str().substr(0, 3), "═");
+  EXPECT_TRUE(snapshot::MatchesFile(machine.Screen(), path));
+  std::remove(path.c_str());
 }
 
 TEST_F(SimScreenTest, ASnapshotChecksAttributesThroughItsLegendAndSkipsQuestionMarks) {

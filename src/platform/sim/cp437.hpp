@@ -8,7 +8,7 @@
 
 namespace sim {
 
-// The UTF-8 form of one code's glyph (0 shows as a blank).
+// The UTF-8 form of one code's glyph (0 and FFh show as a blank).
 [[nodiscard]] const char* Cp437Glyph(uint8_t code);
 [[nodiscard]] std::string Cp437ToUtf8(const std::string& bytes);
 // Throws std::invalid_argument on a character code page 437 does not have.
