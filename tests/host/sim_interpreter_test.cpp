@@ -162,3 +162,15 @@ TEST_F(SimInterpreterTest, ADiskFullCopyRemovesThePartCopyAndSaysSo) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SimInterpreterTest, ADiskFullCopyOverAnOldFileFreesItsSpaceOnce) {
+  File("BIG.TXT", std::string(100, 'b')).File("OLD.TXT", std::string(30, 'o'));
+  machine.Disk().SetFreeBytes(10);
+  (void)Command("/c copy BIG.TXT OLD.TXT > nul");
+  EXPECT_FALSE(Has("OLD.TXT"));
+  EXPECT_EQ(machine.Disk().FreeBytes(), 40u) << "the old copy's 30 bytes come back, once";
+}
+
+}  // namespace

@@ -188,6 +188,7 @@ class Command {
     Machine::WriteFate fate = m_.NextWrite();
     if (fate == Machine::WriteFate::Lost) m_.FailPower();
     to.Release(old_size);
+    if (existing) existing->Bytes.clear();  // its space is free again
     uint64_t granted = to.Reserve(bytes.size());
     if (granted < bytes.size()) {
       // DOS removes the part-written copy when the disk fills.

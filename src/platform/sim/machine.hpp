@@ -145,8 +145,9 @@ class Machine {
   // What a run of KARDOLEN.EXE executes: ProgramEntry, or a stand-in for tests of the
   // sim itself (an empty function puts ProgramEntry back).
   void SetProgram(std::function<void()> body) { program_ = std::move(body); }
-  // Runs `body` as a program would run (shared platform state reset, console taken),
-  // catching the ends. For unit tests of core functions.
+  // Runs `body` as a program would run (the shared console and exit chain reset, the ends
+  // caught), for unit tests of core functions. The console is reset, not taken: a body that
+  // writes to the screen calls InitConsole() first, as ProgramEntry does.
   RunResult Call(const std::function<void()>& body, const std::string& tail = "");
   // Power on / restart: POST (screen cleared, vectors reset, kBootMs pass), under DOS 7
   // MSDOS.SYS read (BootGUI=0 stays in DOS; otherwise lower-case "windir" is set; DOS 7
