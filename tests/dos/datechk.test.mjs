@@ -118,3 +118,22 @@ test("a store whose length is not a whole number of records ends the check with 
     assert.equal(await pc.exitCode(), 100);
     assert.deepEqual([...(await pc.readFile("DATETIME.Y2K"))], [...broken], "the store is kept");
   });
+
+test("a proposed date that DOS refuses leaves the clock and records the clock's date",
+  { skip: needExe() }, async (t) => {
+    const recorded = stampBytes({ day: 31, month: 3, year: 2000, hour: 6, minute: 7, second: 8,
+      dayNumber: 9194 });
+    const pc = await boot(t, {
+      files: { "KARDOLEN.EXE": exe(), "DATETIME.Y2K": recorded },
+      autoexec: checkAtBoot("01/15/2000"),
+    });
+    await pc.waitForText("31:03:2000");
+    await pc.press("Right", "Up");  // 31:04:2000, a day April does not have
+    await pc.waitForText("31:04:2000");
+    await pc.press("Enter");
+
+    assert.equal(await pc.exitCode(), 0);
+    assert.equal(await dosDate(pc, "AFTER.TXT"), "01/15/2000");
+    assert.deepEqual(readStamp(await pc.readFile("DATETIME.Y2K")),
+      { day: 15, month: 1, year: 2000, hour: 6, minute: 7, second: 8, dayNumber: 9119 });
+  });
