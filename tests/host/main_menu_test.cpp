@@ -193,4 +193,45 @@ TEST_F(MainMenuTest, ExitEndsTheProgramInOrder) {
   }
 }
 
+// The key script the emulated PC replays (tests/dos/interactive.test.mjs): each step's
+// screen is kept in tests/screens/ and both machines must show it.
+class InteractiveScript : public ::testing::Test {
+ protected:
+  struct Step {
+    const char* Screen;
+    std::function<void(sim::KeyScript&)> Keys;  // the keys since the step before
+  };
+};
+
+TEST_F(InteractiveScript, EachStepFromStartUpToTheMenuAndBackShowsItsScreen) {
+  const Step steps[] = {
+      {"interactive_instructions.txt", [](sim::KeyScript&) {}},
+      {"interactive_terms_page1.txt", [](sim::KeyScript& k) { k.Enter(); }},
+      {"interactive_terms_page4.txt", [](sim::KeyScript& k) { k.PageDown().PageDown().PageDown(); }},
+      {"interactive_terms_do_not_accept.txt", [](sim::KeyScript& k) { k.Right(); }},
+      {"interactive_menu.txt", [](sim::KeyScript& k) { k.Left().Enter(); }},
+      {"interactive_menu_item5.txt", [](sim::KeyScript& k) { k.Up(); }},
+      {"interactive_menu_item3.txt", [](sim::KeyScript& k) { k.Up().Up(); }},
+      {"interactive_read_about_page5.txt",
+       [](sim::KeyScript& k) { k.Up().Up().Enter().PageUp(); }},
+      {"interactive_read_about_page1.txt", [](sim::KeyScript& k) { k.PageDown(); }},
+      {"interactive_menu_again.txt", [](sim::KeyScript& k) { k.Escape(); }},
+  };
+  sim::KeyScript script;
+  for (const Step& step : steps) {
+    step.Keys(script);
+    // Each step is a run of its own on a machine fresh from power-on, the keys so far typed.
+    sim::Machine pc;
+    pc.Keys() = script;
+    EXPECT_THROW(pc.Run(""), sim::KeysExhausted) << step.Screen;
+    EXPECT_TRUE(snapshot::MatchesFile(pc.Screen(), step.Screen)) << step.Screen;
+  }
+  // The script ends at the Exit item.
+  sim::Machine pc;
+  pc.Keys() = script.Up().Enter();
+  sim::RunResult run = pc.Run("");
+  EXPECT_EQ(run.Ended, sim::RunEnd::Exited) << run.Describe() << snapshot::Dump(pc.Screen());
+  EXPECT_EQ(run.ExitCode, 0);
+}
+
 }  // namespace
