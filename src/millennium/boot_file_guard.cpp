@@ -20,21 +20,32 @@ bool MayDeleteBootFile(const BootFile& file) {
          FileHoldsLines(file.Name, *file.Replacement, LineMatch::WholeFile);
 }
 
+namespace {
+// A command with nothing to act on would only print its complaint over the screen.
+bool ShouldDelete(const BootFile& file) {
+  return FileExists(file.Name) && MayDeleteBootFile(file);
+}
+}  // namespace
+
 void PutBootFilesBack() {
   // Decide both before deleting either: the order of the commands stays as it always was.
-  const bool delete_autoexec = MayDeleteBootFile(kAutoexecBootFile);
-  const bool delete_config = MayDeleteBootFile(kConfigBootFile);
+  const bool delete_autoexec = ShouldDelete(kAutoexecBootFile);
+  const bool delete_config = ShouldDelete(kConfigBootFile);
+  const bool rename_autoexec = FileExists(kAutoexecBootFile.Copy);
+  const bool rename_config = FileExists(kConfigBootFile.Copy);
   if (delete_autoexec) RunCommand(kAutoexecBootFile.DeleteTail);
   if (delete_config) RunCommand(kConfigBootFile.DeleteTail);
-  RunCommand(kAutoexecBootFile.RenameBackTail);
-  RunCommand(kConfigBootFile.RenameBackTail);
+  if (rename_autoexec) RunCommand(kAutoexecBootFile.RenameBackTail);
+  if (rename_config) RunCommand(kConfigBootFile.RenameBackTail);
 }
 
 void PutMsdosSysBack() {
   // Without its copy, a user's MSDOS.SYS is the only start-up file DOS 7 has.
-  if (!MayDeleteBootFile(kMsdosBootFile)) return;
+  const bool delete_msdos = ShouldDelete(kMsdosBootFile);
+  const bool rename_msdos = FileExists(kMsdosBootFile.Copy);
+  if (!delete_msdos && !rename_msdos) return;
   SetFileAttributes(kMsDosSysName, kAttrNormal);
-  RunCommand(kMsdosBootFile.DeleteTail);
-  RunCommand(kMsdosBootFile.RenameBackTail);
+  if (delete_msdos) RunCommand(kMsdosBootFile.DeleteTail);
+  if (rename_msdos) RunCommand(kMsdosBootFile.RenameBackTail);
   SetFileAttributes(kMsDosSysName, kAttrReadOnly | kAttrHidden | kAttrSystem);
 }
