@@ -19,6 +19,19 @@
 // installed at vector 1Ch: PauseMs(ms) by ms, each key read by Keys().KeyIntervalMs()
 // (a scripted Wait by its length), ExecuteProgram by 500 ms, a boot by kBootMs.
 //
+// Century: the clock rolls past 31/12/1999 23:59:59 as time passes (while a program runs,
+// or during a boot's POST); the model decides the date DOS reads from then on, before and
+// after any restart: Correct 1/1/2000, ResetTo1980 1/1/1980, StaysIn1999 1/1/1999. Dates
+// the program sets itself are kept as set. The BIOS midnight flag (0040:0070) is set by a
+// roll and cleared by the next clock read.
+//
+// Faults: Disk().SetFreeBytes / SetWriteProtected (150) / SetRootDirectoryFull (5),
+// CutPowerAtWrite(n) (the n-th write of the machine's life), Lpt1().SetState (152, 159).
+// The command interpreter (SetCommandInterpreter, default C:\COMMAND.COM) carries out
+// "/c ren|rename|del|erase|copy ..." with "> nul" or "> file"; it prints DOS 6's messages
+// through the console, overwrites a copy's target without asking, deletes "*.*" without
+// asking, and never finds hidden or system files. Commands() records every run asked for.
+//
 // Ends: the program's EndProgram/TerminateProcess, RestartMachine and a power cut throw
 // exceptions of the sim (below) that unwind out of the core back to Run/Call; nothing in
 // the core catches them. A key read with the script used up throws KeysExhausted, which
