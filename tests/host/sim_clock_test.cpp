@@ -204,3 +204,23 @@ TEST_F(SimClockTest, AProgramThatPollsTheTickCountSeesItMoveInsteadOfHanging) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SimClockTest, ADayPassesWithTheBiosCountOfTicksHookedOrNot) {
+  for (bool hooked : {false, true}) {
+    Clock(1998, 6, 15, 0, 0, 0);
+    uint64_t before = machine.TicksDelivered();
+    if (hooked) {
+      machine.Tick().Handler = [] {};
+      machine.SetVector(0x1C, sim::kTickEntryAddress);
+    }
+    EXPECT_EQ(machine.TimerHooked(), hooked);
+    machine.AdvanceTime(sim::kMsPerDay);
+    EXPECT_EQ(machine.TicksDelivered() - before, sim::kTicksPerDay) << "hooked " << hooked;
+    EXPECT_EQ(machine.Clock().Date(), (sim::Date{1998, 6, 16}));
+    machine.SetVector(0x1C, sim::kBiosTickVector);
+  }
+}
+
+}  // namespace

@@ -143,6 +143,21 @@ void Machine::NoteClockPoll() {
 
 void Machine::AdvanceTime(uint64_t ms) {
   polls_ = 0;
+  // With nothing hooked the ticks reach only the BIOS's empty handler: count them and
+  // move on a day at a time.
+  while (ms > 0 && !TimerHooked()) {
+    uint32_t to_midnight = kMsPerDay - clock_.MsOfDay();
+    uint32_t before = clock_.Ticks();
+    if (ms >= to_midnight) {
+      clock_.Advance(to_midnight);
+      ticks_delivered_ += kTicksPerDay - before;
+      ms -= to_midnight;
+    } else {
+      clock_.Advance(static_cast<uint32_t>(ms));
+      ticks_delivered_ += clock_.Ticks() - before;
+      ms = 0;
+    }
+  }
   while (ms > 0) {
     uint32_t to_tick = clock_.MsToNextTick();
     if (ms < to_tick) {
