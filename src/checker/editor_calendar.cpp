@@ -19,7 +19,7 @@ bool AtOrBeforeLowestMonth(const EditedDate& d) {
 
 int16_t Plus(int16_t n, int16_t step) { return static_cast<int16_t>(n + step); }
 
-void DayUp(EditedDate& d) {
+void ToNextDay(EditedDate& d) {
   d.Day = Plus(d.Day, 1);
   if (d.Day > EditorMonthLength(d.Month, d.Year)) {
     d.Day = 1;
@@ -31,7 +31,7 @@ void DayUp(EditedDate& d) {
   }
 }
 
-void DayDown(EditedDate& d) {
+void ToPreviousDay(EditedDate& d) {
   d.Day = Plus(d.Day, -1);
   if (d.Day < 1) {
     d.Month = Plus(d.Month, -1);
@@ -43,7 +43,7 @@ void DayDown(EditedDate& d) {
   }
 }
 
-void MonthUp(EditedDate& d) {
+void ToNextMonth(EditedDate& d) {
   d.Month = Plus(d.Month, 1);
   if (d.Month > 12) {
     d.Month = 1;
@@ -51,7 +51,7 @@ void MonthUp(EditedDate& d) {
   }
 }
 
-void MonthDown(EditedDate& d) {
+void ToPreviousMonth(EditedDate& d) {
   d.Month = Plus(d.Month, -1);
   if (d.Month < 1) {
     d.Month = 12;
@@ -85,18 +85,18 @@ StepOutcome StepDate(EditedDate& date, EditField field, StepDirection direction)
   switch (field) {
     case EditField::Day:
       if (up) {
-        DayUp(date);
+        ToNextDay(date);
       } else {
         if (AtOrBeforeLowestDay(date)) return StepOutcome::Refused;
-        DayDown(date);
+        ToPreviousDay(date);
       }
       break;
     case EditField::Month:
       if (up) {
-        MonthUp(date);
+        ToNextMonth(date);
       } else {
         if (AtOrBeforeLowestMonth(date)) return StepOutcome::Refused;
-        MonthDown(date);
+        ToPreviousMonth(date);
       }
       break;
     case EditField::Year:
