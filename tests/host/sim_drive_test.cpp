@@ -68,6 +68,25 @@ TEST_F(SimDriveTest, EnterDirectorySelectsAnExistingDriveAndRefusesAMissingOne) 
   EXPECT_TRUE(found_on_d);
 }
 
+TEST_F(SimDriveTest, ADriveThatIsNotReadyFailsEveryOperationWith152) {
+  machine.Disk('A').Put("ON_A.TXT", "a");
+  machine.Disk('A').SetNotReady(true);
+  uint16_t enter = 0, open = 0, create = 0, attributes = 0;
+  (void)machine.Call([&] {
+    enter = TryEnterDirectory("A:\\");
+    open = TryOpenFile("A:\\ON_A.TXT", OpenMode::Read).Error;
+    create = TryCreateFile("A:NEW.TXT").Error;
+    attributes = GetFileAttributes("A:ON_A.TXT").Error;
+  });
+  EXPECT_EQ(enter, 152);
+  EXPECT_EQ(open, 152);
+  EXPECT_EQ(create, 152);
+  EXPECT_EQ(attributes, 152);
+  EXPECT_EQ(machine.CurrentDrive(), 'C');
+  sim::RunResult run = machine.Call([] { EnterDirectory("A:\\"); });
+  EXPECT_EQ(run.ExitCode, 152) << run.Describe();
+}
+
 TEST_F(SimDriveTest, AReadOnlyFileRefusesWritesAndDeletesWithAccessDenied) {
   File("DATETIME.Y2K", "stamp", kAttrReadOnly);
   uint16_t open_write = 0, create = 0, remove = 0, open_read = 1;

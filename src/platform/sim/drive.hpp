@@ -51,6 +51,9 @@ class Drive {
   std::optional<uint64_t> FreeBytes() const { return free_bytes_; }
   void SetWriteProtected(bool on) { write_protected_ = on; }
   bool WriteProtected() const { return write_protected_; }
+  // No disk in the drive (or the door open): every operation on it fails with 152.
+  void SetNotReady(bool on) { not_ready_ = on; }
+  bool NotReady() const { return not_ready_; }
   // Every entry of the root directory is taken: creating a new name fails (error 5).
   void SetRootDirectoryFull(bool on) { root_full_ = on; }
   bool RootDirectoryFull() const { return root_full_; }
@@ -71,6 +74,7 @@ class Drive {
   std::optional<uint64_t> free_bytes_;
   bool write_protected_ = false;
   bool root_full_ = false;
+  bool not_ready_ = false;
 };
 
 }  // namespace sim

@@ -67,6 +67,7 @@ Source Find(Machine& m, const std::string& argument) {
   }
   if (!path.empty() && path[0] == '\\') path = path.substr(1);
   if (!m.HasDrive(letter) || path.find('\\') != std::string::npos) return source;
+  if (m.Disk(letter).NotReady()) return source;  // the critical error is failed: nothing found
   source.OnDrive = &m.Disk(letter);
   source.Pattern = UpperCase(path);
   for (const auto& [name, file] : source.OnDrive->Files()) {

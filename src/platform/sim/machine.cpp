@@ -233,6 +233,10 @@ Machine::ResolvedPath Machine::Resolve(const std::string& path) {
     resolved.Error = 3;
     return resolved;
   }
+  if (drives_[letter]->NotReady()) {
+    resolved.Error = 152;
+    return resolved;
+  }
   if (!rest.empty() && (rest[0] == '\\' || rest[0] == '/')) rest = rest.substr(1);
   if (rest.find('\\') != std::string::npos || rest.find('/') != std::string::npos) {
     resolved.Error = 3;  // only the root folder exists

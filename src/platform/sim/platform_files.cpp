@@ -10,7 +10,7 @@ using sim::Machine;
 namespace {
 
 constexpr uint16_t kFileNotFound = 2, kPathNotFound = 3, kTooManyOpen = 4, kAccessDenied = 5,
-                   kInvalidHandle = 6, kInvalidDrive = 15, kWriteProtected = 150,
+                   kInvalidHandle = 6, kInvalidDrive = 15, kWriteProtected = 150, kDriveNotReady = 152,
                    kSeekBeforeStart = 25;
 constexpr size_t kMaxOpenFiles = 15;  // FILES=20 less the five standard handles
 
@@ -37,7 +37,7 @@ sim::DosFile* FileOf(Machine& m, const Machine::OpenFile& open) {
 FileResult TryCreateFile(const char* name) {
   Machine& m = Machine::Current();
   Machine::ResolvedPath p = m.Resolve(name);
-  if (p.Error) return {0, kPathNotFound};
+  if (p.Error) return {0, p.Error == kFileNotFound ? kPathNotFound : p.Error};
   if (p.OnDrive->WriteProtected()) return {0, kWriteProtected};
   sim::DosFile* existing = p.OnDrive->Find(p.Name);
   if (existing && (existing->Attributes & kRefusesCreate)) return {0, kAccessDenied};
@@ -185,6 +185,7 @@ uint16_t TryEnterDirectory(const char* path) {
     rest = rest.substr(2);
     if (!m.HasDrive(letter)) return kInvalidDrive;
   }
+  if (m.HasDrive(letter) && m.Disk(letter).NotReady()) return kDriveNotReady;
   // Only root folders exist.
   if (!rest.empty() && rest != "\\" && rest != "/") return kPathNotFound;
   m.SetCurrentDrive(letter);
