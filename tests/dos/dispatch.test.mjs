@@ -1,9 +1,8 @@
 // KARDOLEN.EXE's first word in the emulated PC: only the exact mode words start a mode;
 // any other word ends the run at once with exit code 0, showing and changing nothing.
 import assert from "node:assert/strict";
-import { test } from "node:test";
 
-import { boot, exe, needExe, recordExitCode } from "./harness.mjs";
+import { boot, exe, needExe, recordExitCode, test } from "./harness.mjs";
 
 const skip = needExe();
 const USER_FILES = {

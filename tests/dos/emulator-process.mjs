@@ -3,10 +3,21 @@
 // after a restart. The process gets { start } first; then requests come as { id, op, args }
 // and are answered with { id, result } or { id, error }; the DOS console is forwarded as
 // { console }.
+import { writeSync } from "node:fs";
 import { createRequire } from "node:module";
 import path from "node:path";
 
 const send = (message) => process.send(message);
+// Tell the parent why the backend died before the process ends.
+process.on("uncaughtException", (error) => {
+  writeSync(2, `backend crashed: ${error?.stack ?? error}\n`);
+  process.exit(1);
+});
+const exit = process.exit.bind(process);
+process.exit = (code) => {
+  if (code) writeSync(2, `backend ended with ${code}: ${new Error().stack}\n`);
+  exit(code);
+};
 const workerData = await new Promise((resolve) => process.once("message", (m) => resolve(m.start)));
 
 // The backend draws into ImageData, which Node lacks.

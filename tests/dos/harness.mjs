@@ -1,8 +1,7 @@
 // The emulated PC for end-to-end tests: DOSBox-X (npm package `emulators`, 8.4.2) run
 // headless in Node, with the folder of its C: drive in memory.
 //
-//   import { test } from "node:test";
-//   import { boot, exe, recordExitCode, needExe } from "./harness.mjs";
+//   import { boot, exe, needExe, recordExitCode, test } from "./harness.mjs";
 //
 //   test("the main menu shows", { skip: needExe() }, async (t) => {
 //     const pc = await boot(t, { files: { "KARDOLEN.EXE": exe() }, autoexec: "KARDOLEN" });
@@ -11,6 +10,9 @@
 //     await pc.type("y");
 //     const s = await pc.screen();            // s.rows[0] is screen row 1
 //   });
+//
+// test(name, [options,] fn) is node:test's test, run once more when the emulator itself
+// crashed (EmulatorStopped; DOSBox-X's backend does so now and then), never on a failure.
 //
 // boot(t, options) → PC. Starts a machine and waits until it has reached C:\AUTOEXEC.BAT.
 //   t          the test context; the machine is shut down when the test ends (pass null
@@ -23,6 +25,9 @@
 //   dos        DOS version reported, "7.10" (default) or e.g. "5.0", "6.22"
 //   printer    true (default): LPT1 goes to the file LPTOUT.PRN, read it with pc.printed()
 //   timeoutMs  how long to wait for the first boot (default 30 s)
+// "date /t" and "time /t" in AUTOEXEC.BAT and in any .BAT given as text are run by the
+// harness's DOSCLOCK.COM, which prints the same; DOSBox-X's own commands crash the
+// emulator now and then.
 // Every boot is a real new boot: the [autoexec] section mounts the same folder as C:,
 // changes to it and calls C:\AUTOEXEC.BAT, so files, date and time survive a restart.
 //
@@ -47,7 +52,7 @@
 //   pc.waitForFile(name, { timeoutMs = 20000 }) → Uint8Array once C:\name exists
 //   pc.writeFile(name, data) puts a file on C: (Uint8Array or string as in `files`)
 //   pc.deleteFile(name)
-//   pc.files()               → names in C:\, as stored
+//   pc.files()               → names in C:\, as stored (the harness's own DOSCLOCK.COM left out)
 //   pc.exitCode(file = "EXITCODE.TXT", { timeoutMs }) → number written by recordExitCode
 //   pc.tails()               → the lines TAILREC.COM recorded, blanks at the ends trimmed
 //   pc.readClock(file = "CLOCK.BIN") → { year, month, day, hour, minute, second,
@@ -81,6 +86,7 @@ import { existsSync, readFileSync } from "node:fs";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { fork } from "node:child_process";
+import { test as nodeTest } from "node:test";
 
 import { decodeCp437Text, encodeCp437 } from "./cp437.mjs";
 import { decodeScreenshot } from "./screenshot.mjs";
@@ -132,6 +138,11 @@ function toBytes(contents) {
 function batchText(lines) {
   const text = Array.isArray(lines) ? lines.join("\n") : lines;
   return text.endsWith("\n") ? text : text + "\n";
+}
+
+const CLOCK_TEXT_PROGRAM = "C:\\DOSCLOCK.COM";
+function withClockText(text) {
+  return text.replace(/\b(date|time)\s+\/t\b/gi, (_, which) => `${CLOCK_TEXT_PROGRAM} ${which.toLowerCase()}`);
 }
 
 // ---------------------------------------------------------------- batch helpers
@@ -190,6 +201,24 @@ export function launcher({ env, program = "KARDOLEN.EXE" } = {}) {
   return buildLauncher(entries, program);
 }
 
+// ---------------------------------------------------------------- tests
+// The backend, not the program, stopped: the emulator's process ended on its own.
+export class EmulatorStopped extends Error {}
+
+export function test(name, options, fn) {
+  if (typeof options === "function") [options, fn] = [{}, options];
+  return nodeTest(name, options, async (t) => {
+    for (let attempt = 1; ; attempt++) {
+      try {
+        return await fn(t);
+      } catch (error) {
+        if (!(error instanceof EmulatorStopped) || attempt === 2) throw error;
+        t.diagnostic(`the emulator crashed (${error.message.split("\n")[0]}); running the test again`);
+      }
+    }
+  });
+}
+
 // ---------------------------------------------------------------- the machine
 function dosboxConf({ dos, printer }) {
   return [
@@ -216,6 +245,12 @@ export async function boot(t, options = {}) {
     timeoutMs = 30000 } = options;
   const all = { ...files, "AUTOEXEC.BAT": batchText(autoexec) };
   if (config !== undefined) all["CONFIG.SYS"] = batchText(config);
+  for (const [name, contents] of Object.entries(all)) {
+    if (/\.BAT$/i.test(name) && (typeof contents === "string" || Array.isArray(contents))) {
+      all[name] = withClockText(batchText(contents));
+    }
+  }
+  all["DOSCLOCK.COM"] = assembleCom(path.join(here, "programs", "dos_clock_text.s"));
   const initFiles = Object.entries(all).map(([name, contents]) => ({ path: name, contents: toBytes(contents) }));
 
   const pc = new PC();
@@ -268,7 +303,7 @@ class PC {
         this.pending.clear();
       };
       this.child.on("error", fail);
-      this.child.on("exit", (code, signal) => fail(new Error(
+      this.child.on("exit", (code, signal) => fail(new EmulatorStopped(
         `the emulator stopped (${signal ?? `code ${code}`}); its log ends:\n${this.logTail()}`)));
       this.child.send({ start: startData });
     });
@@ -409,7 +444,8 @@ class PC {
   async files() {
     const tree = await this.call("fsTree");
     // DOSBox-X keeps a file's DOS attributes in a ".DBLOCALFILE_ATR_<name>" beside it.
-    return (tree.nodes ?? []).map((n) => n.name).filter((n) => n !== ".jsdos" && !n.startsWith(".DBLOCALFILE"));
+    return (tree.nodes ?? []).map((n) => n.name)
+      .filter((n) => n !== ".jsdos" && n !== "DOSCLOCK.COM" && !n.startsWith(".DBLOCALFILE"));
   }
 
   async exitCode(file = "EXITCODE.TXT", { timeoutMs = 20000 } = {}) {

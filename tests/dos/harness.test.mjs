@@ -1,9 +1,8 @@
 // The emulated PC itself, driven with DOS's own commands and tiny .COM programs, so that a
 // fault in the harness is told apart from a fault in KARDOLEN.EXE.
 import assert from "node:assert/strict";
-import { test } from "node:test";
 
-import { boot, launcher, recordExitCode } from "./harness.mjs";
+import { boot, launcher, recordExitCode, test } from "./harness.mjs";
 
 // mov ax,4C2Ah / int 21h: ends with exit code 42.
 const EXIT_42 = Uint8Array.from([0xb8, 0x2a, 0x4c, 0xcd, 0x21]);

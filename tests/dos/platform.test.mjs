@@ -3,9 +3,8 @@
 // interpreter named by ComSpec and the tails run through it, the DOS version, and the
 // date and time it sets from the date store.
 import assert from "node:assert/strict";
-import { test } from "node:test";
 
-import { boot, clockReader, exe, needExe, recordExitCode, tailRecorder } from "./harness.mjs";
+import { boot, clockReader, exe, needExe, recordExitCode, tailRecorder, test } from "./harness.mjs";
 
 const skip = needExe();
 
