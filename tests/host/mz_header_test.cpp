@@ -54,6 +54,14 @@ TEST(MzHeaderCheck, AcceptsTheComLikeLayoutOfTheLinkerScript) {
   }
 }
 
+TEST(MzHeaderCheck, AcceptsAStackNamedFromTheLoadSegment) {
+  std::vector<uint8_t> file = ComLikeExe();
+  PutWord(file, 14, 0);       // the load segment, PSP + 10h
+  PutWord(file, 16, 0xEF00);  // the same top as F000h from the PSP
+  const MzCheckResult r = Check(file);
+  EXPECT_TRUE(r.Ok) << r.Problem;
+}
+
 TEST(MzHeaderCheck, AcceptsAFileThatEndsExactlyOnAPage) {
   // 1024 bytes: last-page count 0 means a full last page.
   const MzCheckResult r = Check(ComLikeExe(1024 - 32));
@@ -84,6 +92,7 @@ TEST(MzHeaderCheck, RejectsEachBrokenField) {
       {"entry in another segment", [](auto& f) { PutWord(f, 22, 0x0100); }, "CS:IP"},
       {"stack inside the image", [](auto& f) { PutWord(f, 16, 0x200); }, "SS:SP"},
       {"stack past the block", [](auto& f) { PutWord(f, 14, 0x0100); }, "SS:SP"},
+      {"stack just past the block end", [](auto& f) { PutWord(f, 14, 0x0000); PutWord(f, 16, 0xFF02); }, "SS:SP"},
       {"odd stack pointer", [](auto& f) { PutWord(f, 16, 0xF001); }, "odd"},
   };
   for (const Case& c : cases) {

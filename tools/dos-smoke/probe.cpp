@@ -185,6 +185,14 @@ void ProbeEndlessEnvironment() {
   Note(ReadEnvironment("COMSPEC"));
 }
 
+void ProbePsp() {
+  const uint16_t psp = TickEntry(&Nothing, FarPointer{0, 0}).Segment;
+  Note(Number("psp", psp));
+  Note(Number("environment", LoadVideoWord(psp, 0x2C)));
+  Note(Number("top", LoadVideoWord(psp, 0x02)));
+  Note(Number("first", EnvironmentByte(0)));
+}
+
 }  // namespace
 
 void ProgramEntry() {
@@ -209,6 +217,9 @@ void ProgramEntry() {
   if (word.Equals("printer")) ProbePrinter();
   if (word.Equals("tick")) ProbeTick();
   if (word.Equals("restart")) RestartMachine();
+  if (word.Equals("psp")) ProbePsp();
+  if (word.Equals("e0")) Note(Number("e0", EnvironmentByte(0)));
+  if (word.Equals("te")) Note(Number("te", TickEntry(&Nothing, FarPointer{0, 0}).Segment));
   if (word.Equals("endless")) ProbeEndlessEnvironment();
   if (word.Equals("env")) Note(ReadEnvironment(Word(tail, 1).Chars()));
   EndProgram(0);
