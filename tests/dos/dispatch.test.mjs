@@ -3,6 +3,7 @@
 import assert from "node:assert/strict";
 
 import { boot, exe, needExe, recordExitCode, test } from "./harness.mjs";
+import { assertScreen } from "./screens.mjs";
 
 const skip = needExe();
 const USER_FILES = {
@@ -42,12 +43,13 @@ test("words that are no mode word end the run with exit code 0, nothing shown an
 });
 
 test("the word is found after leading blanks and the words after it are ignored", { skip }, async (t) => {
-  // No backups on C:, so Recover mode says so and waits for a key.
+  // No backups on C:, so Recover mode says so and waits for a key. The simulated PC's
+  // day, so that the title bar matches the shared screen.
   const pc = await boot(t, {
     files: { "KARDOLEN.EXE": exe() },
-    autoexec: ["@echo off", ...recordExitCode("KARDOLEN    Recover now please")],
+    autoexec: ["@echo off", "date 06/15/1998", ...recordExitCode("KARDOLEN    Recover now please")],
   });
-  await pc.waitForText("Recovery Impossible - Press A Key");
+  assertScreen(await pc.waitForText("Recovery Impossible - Press A Key"), "recover_impossible");
   await pc.press("Enter");
   assert.equal(await pc.exitCode(), 0);
 });

@@ -1,17 +1,18 @@
-// Expected screens shared with the host tests: tests/screens/<name>.txt holds the 25 rows
-// of 80 characters, code page 437 written as UTF-8, one row a line. The simulated PC and
-// the emulated PC must both show exactly these rows.
+// Expected screens shared with the host tests (tests/screens/<name>.txt, the format of
+// tests/host/screen_snapshot.hpp): 25 lines of screen text, code page 437 as UTF-8, short
+// lines padded with blanks; optionally "--attributes--" with 25 lines of legend characters
+// ("?" = any) and "--legend--" with "<char> <hex attribute>" lines.
 //
 //   import { assertScreen } from "./screens.mjs";
-//   assertScreen(await pc.screen(), "operating_instructions");
+//   assertScreen(await pc.screen(), "recover_impossible");
 //
-// Cells that differ between runs are left out of the comparison: the on-screen clock
-// (row 1, columns 72-79) by default, more with { ignore: [{ row, from, to }] }, and any
-// cell whose picture is no glyph of the VGA font (a character the program loaded into the
-// adapter itself, or the cursor).
-// KARDOLEN_UPDATE_SCREENS=1 writes the files from the emulator instead of comparing them
-// (=new only the missing ones): read each one against the program's texts before
-// committing it.
+// Left out of the comparison: the on-screen clock (row 1, columns 72-79) and any cells in
+// { ignore: [{ row, from, to }] }; cells whose picture is no glyph of the VGA font (a
+// character the program loaded itself, the cursor). The emulated display shows attribute
+// bit 7 as blink, so a background is compared in its low three bits, and a blank cell
+// only by its background.
+// A missing file is written from the screen (text only) and the comparison fails, as on
+// the host: read the new file against the program's texts before committing it.
 import assert from "node:assert/strict";
 import { existsSync, mkdirSync, readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
@@ -22,44 +23,71 @@ export const SCREENS_DIR = path.resolve(here, "../screens");
 export const CLOCK = { row: 1, from: 72, to: 79 };
 
 export function screenFile(name) {
-  return path.join(SCREENS_DIR, `${name}.txt`);
+  return path.join(SCREENS_DIR, name.endsWith(".txt") ? name : `${name}.txt`);
+}
+
+// → { rows: 25 strings of 80 characters, attrs: 25 × 80 numbers (null = any) or null }
+export function parseScreenText(text) {
+  const lines = text.split(/\r?\n/);
+  const pad = (line) => [...line.padEnd(80)].slice(0, 80).join("");
+  const rows = lines.slice(0, 25).map(pad);
+  while (rows.length < 25) rows.push(" ".repeat(80));
+  const marks = lines.indexOf("--attributes--");
+  if (marks < 0) return { rows, attrs: null };
+  const legendAt = lines.indexOf("--legend--");
+  const legend = new Map(lines.slice(legendAt + 1).filter((l) => l.length >= 3)
+    .map((l) => [l[0], parseInt(l.slice(2), 16)]));
+  const attrs = lines.slice(marks + 1, marks + 26).map((l) => {
+    const cells = [...l];
+    return Array.from({ length: 80 }, (_, x) => (cells[x] === undefined || cells[x] === "?" ? null : legend.get(cells[x]) ?? null));
+  });
+  return { rows, attrs };
 }
 
 export function readScreenFile(name) {
-  const lines = readFileSync(screenFile(name), "utf8").split("\n");
-  if (lines.at(-1) === "") lines.pop();
-  const rows = lines.map((l) => [...l]);
-  if (rows.length !== 25 || rows.some((r) => r.length !== 80)) {
-    throw new Error(`${screenFile(name)} is not 25 rows of 80 characters`);
-  }
-  return rows.map((r) => r.join(""));
+  return parseScreenText(readFileSync(screenFile(name), "utf8"));
 }
 
-export function writeScreenFile(name, screen) {
-  mkdirSync(SCREENS_DIR, { recursive: true });
-  writeFileSync(screenFile(name), screen.rows.join("\n") + "\n");
+// The screen in the file format, text only (the attributes are the host's to give).
+export function toTextFormat(screen) {
+  return screen.rows.join("\n") + "\n";
 }
 
-function masked(row, y, skips) {
-  const chars = [...row];
-  for (const { row: r, from, to } of skips) {
-    if (r === y) for (let x = from; x <= to; x++) chars[x - 1] = "·";
+// The cells where the screen differs from the expected one, as "row y: ..." lines.
+export function screenDifferences(screen, expected, { ignore = [] } = {}) {
+  const skip = new Set(screen.guesses.map(([x, y]) => `${x},${y}`));
+  for (const { row, from, to } of [CLOCK, ...ignore]) for (let x = from; x <= to; x++) skip.add(`${x},${row}`);
+  const out = [];
+  for (let y = 1; y <= 25; y++) {
+    const want = [...expected.rows[y - 1]];
+    const got = [...screen.rows[y - 1]];
+    const wrong = [];
+    for (let x = 1; x <= 80; x++) {
+      if (skip.has(`${x},${y}`)) continue;
+      if (want[x - 1] !== got[x - 1]) { wrong.push(`column ${x} "${got[x - 1]}" for "${want[x - 1]}"`); continue; }
+      const attr = expected.attrs?.[y - 1][x - 1];
+      if (attr === null || attr === undefined) continue;
+      const cell = screen.cell(x, y);
+      const blank = cell.fg === cell.bg && cell.code === 0x20;
+      const bgOk = cell.bg === ((attr >> 4) & 7);
+      const fgOk = blank || cell.fg === (attr & 15);
+      if (!bgOk || !fgOk) wrong.push(`column ${x} colours ${cell.attr.toString(16).padStart(2, "0")} for ${attr.toString(16).padStart(2, "0")}`);
+    }
+    if (wrong.length) out.push(`row ${y}: ${wrong.slice(0, 6).join(", ")}${wrong.length > 6 ? ", ..." : ""}\n  want |${expected.rows[y - 1]}|\n  got  |${screen.rows[y - 1]}|`);
   }
-  return chars.join("");
+  return out;
 }
 
-export function assertScreen(screen, name, { ignore = [] } = {}) {
-  const update = process.env.KARDOLEN_UPDATE_SCREENS;
-  if (update === "1" || (update === "new" && !existsSync(screenFile(name)))) {
-    writeScreenFile(name, screen);
-    return;
+export function assertScreen(screen, name, options = {}) {
+  const file = screenFile(name);
+  if (!existsSync(file)) {
+    mkdirSync(SCREENS_DIR, { recursive: true });
+    writeFileSync(file, toTextFormat(screen));
+    assert.fail(`${path.relative(process.cwd(), file)} did not exist and was written from this screen; read it and run again`);
   }
-  const expected = readScreenFile(name);
-  const skips = [CLOCK, ...ignore, ...screen.guesses.map(([x, y]) => ({ row: y, from: x, to: x }))];
-  const want = expected.map((r, i) => masked(r, i + 1, skips));
-  const got = screen.rows.map((r, i) => masked(r, i + 1, skips));
-  const differing = want.map((r, i) => (r === got[i] ? null : i + 1)).filter((n) => n !== null);
-  assert.deepEqual(got, want,
-    `the screen differs from tests/screens/${name}.txt in rows ${differing.join(", ")}; it shows:\n` +
-    screen.rows.map((r, i) => `${String(i + 1).padStart(2)}|${r}|`).join("\n"));
+  const differences = screenDifferences(screen, readScreenFile(name), options);
+  if (differences.length) {
+    assert.fail(`the screen differs from tests/screens/${path.basename(file)}:\n${differences.join("\n")}\n` +
+      `the whole screen:\n${screen.rows.map((r, i) => `${String(i + 1).padStart(2)}|${r}|`).join("\n")}`);
+  }
 }
