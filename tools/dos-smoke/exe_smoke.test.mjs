@@ -13,11 +13,18 @@ test("an unknown first word ends at once with exit code 0", { skip: needExe() },
   assert.equal(await pc.exitCode(), 0);
 });
 
-test("the interactive mode shows its first screen", { skip: needExe() }, async (t) => {
-  const pc = await boot(t, { files: { "KARDOLEN.EXE": exe() }, autoexec: ["@echo off", "KARDOLEN"] });
-  const s = await pc.waitForScreen((s) => !/C:\\>/.test(s.text), { timeoutMs: 20000 });
-  await new Promise((r) => setTimeout(r, 1500));
-  console.log((await pc.screen()).text);
+test("the interactive mode shows its first screen with the clock running, and Esc leaves", { skip: needExe() }, async (t) => {
+  const pc = await boot(t, {
+    files: { "KARDOLEN.EXE": exe() },
+    autoexec: ["@echo off", ...recordExitCode("KARDOLEN.EXE"), "KARDOLEN.EXE Nonsense"],
+  });
+  await pc.waitForText("Press any key to continue or <ESC> to abort");
+  // The timer-tick clock in row 1, columns 72-79, black on light grey, and ticking.
+  const first = await pc.waitForScreen((s) => /^\d\d:\d\d:\d\d$/.test(s.row(1).slice(71, 79)));
+  assert.equal(first.cell(72, 1).attr, 0x70);
+  await pc.waitForScreen((s) => s.row(1).slice(71, 79) !== first.row(1).slice(71, 79), { timeoutMs: 5000 });
+  await pc.press("Esc");
+  assert.equal(await pc.exitCode(), 0);
 });
 
 // A full command line of odd bytes (no CR, LF, EOF or the shell's |<>%): an unknown word.
