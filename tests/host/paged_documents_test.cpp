@@ -137,6 +137,20 @@ TEST_F(PagedDocuments, ReadAboutIgnoresOtherKeysAndReturnsAtEscape) {
   EXPECT_EQ(Keys().Remaining(), 0u);
 }
 
+TEST_F(PagedDocuments, EveryReadAboutPageKeepsItsTextWithinColumns4To76) {
+  for (int page = 1; page <= 5; ++page) {
+    Keys().Clear();
+    for (int i = 1; i < page; ++i) Keys().PageDown();
+    PageToKeyWait(ReadAboutPager);
+    ASSERT_EQ(PageNumberOfReadAbout(), "Page " + std::to_string(page) + " Of 5") << Screen();
+    for (int y = 6; y <= 20; ++y) {
+      EXPECT_EQ(Row(y)[2], ' ') << "page " << page << ", row " << y << Screen();
+      EXPECT_EQ(Row(y)[76], ' ') << "page " << page << ", row " << y << Screen();
+      EXPECT_EQ(uint8_t(Row(y)[77]), 0xBA) << "page " << page << ", row " << y;
+    }
+  }
+}
+
 // ---------------------------------------------------------------- terms of use
 
 TEST_F(PagedDocuments, TermsOpenOnPageOneOverTheSplash) {
@@ -174,6 +188,26 @@ TEST_F(PagedDocuments, TermsReachTheChoiceFromPageOneBackwardsAndFromPageThreeFo
     EXPECT_TRUE(ShowsChoice()) << c.What << Screen();
     EXPECT_EQ(MarkedChoice(), 1) << c.What;
   }
+}
+
+TEST_F(PagedDocuments, EveryTermsPageKeepsItsTextWithinColumns4To77) {
+  for (int page = 1; page <= 3; ++page) {
+    Keys().Clear();
+    for (int i = 1; i < page; ++i) Keys().PageDown();
+    PageToKeyWait(TermsOfUsePager);
+    ASSERT_EQ(PageNumberOfTerms(), " Page " + std::to_string(page) + " of 4 ") << Screen();
+    EXPECT_EQ(Text(3, 4, 75), std::string(75, ' ')) << "page " << page;
+    for (int y = 4; y <= 21; ++y) {
+      EXPECT_EQ(Row(y)[2], ' ') << "page " << page << ", row " << y << Screen();
+      EXPECT_EQ(uint8_t(Row(y)[77]), 0xBA) << "page " << page << ", row " << y << Screen();
+    }
+  }
+  // Page 4's text ends above the choice box.
+  Keys().Clear();
+  Keys().PageUp();
+  PageToKeyWait(TermsOfUsePager);
+  for (int y = 4; y <= 18; ++y) EXPECT_EQ(uint8_t(Row(y)[77]), 0xBA) << "page 4, row " << y;
+  EXPECT_NE(Row(18)[3], ' ') << Screen();
 }
 
 TEST_F(PagedDocuments, TermsPageTwoAndThreeOfferBothKeys) {
