@@ -174,3 +174,27 @@ TEST_F(SimInterpreterTest, ADiskFullCopyOverAnOldFileFreesItsSpaceOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SimInterpreterTest, ACopyThatAsksBeforeOverwritingWaitsForAKeyEvenWhenSentToNul) {
+  machine.SetCopyAsksBeforeOverwriting(true);
+  File("AUTOEXEC.Y2K", "user's").File("AUTOEXEC.BAT", "replacement");
+  Keys().Enter().Type("n");
+  (void)Command("/c copy autoexec.y2k autoexec.bat > nul");
+  EXPECT_EQ(Contents("AUTOEXEC.BAT"), "replacement");
+  EXPECT_TRUE(Keys().Empty()) << "Enter is no answer; N is";
+  Keys().Type("y");
+  (void)Command("/c copy autoexec.y2k autoexec.bat > nul");
+  EXPECT_EQ(Contents("AUTOEXEC.BAT"), "user's");
+  EXPECT_THROW((void)Command("/c copy autoexec.y2k autoexec.bat > nul"), sim::KeysExhausted);
+}
+
+TEST_F(SimInterpreterTest, ACopyOntoANewNameNeverAsks) {
+  machine.SetCopyAsksBeforeOverwriting(true);
+  File("AUTOEXEC.Y2K", "user's");
+  (void)Command("/c copy autoexec.y2k autoexec.bat > nul");
+  EXPECT_EQ(Contents("AUTOEXEC.BAT"), "user's");
+}
+
+}  // namespace

@@ -185,6 +185,12 @@ class Command {
       WriteProtectError(to);
       return false;
     }
+    if (existing && m_.CopyAsksBeforeOverwriting() && !overwrite_all_) {
+      Say("Overwrite " + new_name + " (Yes/No/All)?");
+      char answer = AnswerFromKeyboard();
+      if (answer == 'A') overwrite_all_ = true;
+      if (answer == 'N') return true;
+    }
     uint64_t old_size = existing ? existing->Bytes.size() : 0;
     Machine::WriteFate fate = m_.NextWrite();
     if (fate == Machine::WriteFate::Lost) m_.FailPower();
@@ -210,8 +216,17 @@ class Command {
     return true;
   }
 
+  // Y, N or A, as COPY reads it: other keys are ignored, Enter alone does not answer.
+  char AnswerFromKeyboard() {
+    for (;;) {
+      char key = static_cast<char>(std::toupper(WaitKey()));
+      if (key == 'Y' || key == 'N' || key == 'A') return key;
+    }
+  }
+
   Machine& m_;
   CommandRun& run_;
+  bool overwrite_all_ = false;
 };
 
 // Splits "copy a b > nul" into the command and the redirection target.

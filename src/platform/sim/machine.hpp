@@ -145,6 +145,12 @@ class Machine {
   // exist on its drive. Default C:\COMMAND.COM.
   void SetCommandInterpreter(const std::string& path) { interpreter_ = path; }
   const std::string& CommandInterpreter() const { return interpreter_; }
+  // DOS 6.2 and later: COPY run by "/c" (not from a batch file) asks "Overwrite NAME
+  // (Yes/No/All)?" before replacing a file and reads the answer from the keyboard, even
+  // when its output goes to NUL. Off by default, as the DOS the program was written for
+  // overwrites silently; on, the answer comes from the key script (Y or A overwrites).
+  void SetCopyAsksBeforeOverwriting(bool on) { copy_asks_ = on; }
+  bool CopyAsksBeforeOverwriting() const { return copy_asks_; }
   const std::vector<CommandRun>& Commands() const { return commands_; }
   void ClearCommands() { commands_.clear(); }
   // The current drive and directory ("C:\").
@@ -256,6 +262,7 @@ class Machine {
   DosVersion dos_{6, 22};
   std::string interpreter_ = "C:\\COMMAND.COM";
   std::vector<CommandRun> commands_;
+  bool copy_asks_ = false;
   char current_drive_ = 'C';
   std::string tail_;
   std::map<uint8_t, FarPointer> vectors_;
