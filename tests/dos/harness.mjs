@@ -20,7 +20,7 @@
 //   files      { "NAME.EXT": Uint8Array | string } put on C: (strings: CR LF line ends,
 //              code page 437); "DIR/NAME.EXT" makes a folder
 //   autoexec   C:\AUTOEXEC.BAT as text (a string or array of lines; "\n" becomes CR LF);
-//              default "@echo off"
+//              default: the AUTOEXEC.BAT in `files`, else "@echo off"
 //   config     C:\CONFIG.SYS as text (not read by DOSBox-X, but the program handles it)
 //   dos        DOS version reported, "7.10" (default) or e.g. "5.0", "6.22"
 //   printer    true (default): LPT1 goes to the file LPTOUT.PRN, read it with pc.printed()
@@ -241,9 +241,10 @@ function dosboxConf({ dos, printer }) {
 }
 
 export async function boot(t, options = {}) {
-  const { files = {}, autoexec = "@echo off", config, dos = "7.10", printer = true,
-    timeoutMs = 30000 } = options;
-  const all = { ...files, "AUTOEXEC.BAT": batchText(autoexec) };
+  const { files = {}, autoexec, config, dos = "7.10", printer = true, timeoutMs = 30000 } = options;
+  const all = { ...files };
+  const givenAutoexec = Object.keys(all).some((name) => name.toUpperCase() === "AUTOEXEC.BAT");
+  if (autoexec !== undefined || !givenAutoexec) all["AUTOEXEC.BAT"] = batchText(autoexec ?? "@echo off");
   if (config !== undefined) all["CONFIG.SYS"] = batchText(config);
   for (const [name, contents] of Object.entries(all)) {
     if (/\.BAT$/i.test(name) && (typeof contents === "string" || Array.isArray(contents))) {
