@@ -262,4 +262,45 @@ TEST_F(BootDateCheckOnTheSim, GuardsTheDateAcrossBootsWhenTheClockFallsBack) {
   EXPECT_EQ(Stored(), "03.01.2000 00:00:00 #9107");
 }
 
+// A power cut at any write of the check: the user's own files are never touched, and the
+// next boot's check still ends, recording today or stopping at the cut-short store.
+TEST(BootDateCheckPowerCut, LeavesTheUsersFilesWholeAndTheNextCheckEndsAtAnyWrite) {
+  const std::string autoexec = "@Echo Off\r\nKardolen DateChk\r\nPath C:\\DOS\r\n";
+  uint64_t writes = 0;
+  {
+    sim::Machine clean;
+    clean.Disk().Put("AUTOEXEC.BAT", autoexec);
+    clean.Disk().Put(kDateStoreFileName, StoreBytes(RecordedOn({1999, 6, 1})), 7);
+    clean.Clock().Set(1999, 6, 2, 12, 0, 0);
+    const uint64_t before = clean.WriteCount();
+    ASSERT_EQ(clean.Run(" DateChk").ExitCode, 0);
+    writes = clean.WriteCount() - before;
+  }
+  ASSERT_GT(writes, 0u);
+  for (sim::CutEffect effect : {sim::CutEffect::Lost, sim::CutEffect::Partial}) {
+    for (uint64_t n = 1; n <= writes; ++n) {
+      SCOPED_TRACE("cut at write " + std::to_string(n) +
+                   (effect == sim::CutEffect::Lost ? " (lost)" : " (partial)"));
+      sim::Machine m;
+      m.Disk().Put("AUTOEXEC.BAT", autoexec);
+      m.Disk().Put(kDateStoreFileName, StoreBytes(RecordedOn({1999, 6, 1})), 7);
+      m.Clock().Set(1999, 6, 2, 12, 0, 0);
+      m.CutPowerAtWrite(m.WriteCount() + n, effect);
+      EXPECT_EQ(m.Run(" DateChk").Ended, sim::RunEnd::PowerCut);
+
+      sim::BootLog log = m.Boot();
+      ASSERT_EQ(log.Runs.size(), 1u) << log.Describe();
+      EXPECT_EQ(log.Runs[0].Ended, sim::RunEnd::Exited) << log.Describe();
+      const std::string store = m.Disk().Contents(kDateStoreFileName);
+      if (store.size() % kDateStampSize == 0) {
+        EXPECT_EQ(log.Runs[0].ExitCode, 0) << log.Describe();
+      } else {
+        EXPECT_EQ(log.Runs[0].ExitCode, 100) << "a store cut short cannot be read";
+      }
+      EXPECT_EQ(m.Disk().Contents("AUTOEXEC.BAT"), autoexec);
+      EXPECT_TRUE(m.Disk().Has("KARDOLEN.EXE"));
+    }
+  }
+}
+
 }  // namespace
