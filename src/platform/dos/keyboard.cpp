@@ -1,6 +1,6 @@
 // Keys through DOS. DOS's own Ctrl-C check (function 08h) runs the break handler from
-// inside DOS, and some DOSes then lose the exit code; reading with 07h and ending on the
-// ^C code here gives exit code 255 however the DOS treats its break handler.
+// inside DOS, and DOSBox-X then loses the exit code; reading with 07h and ending on the
+// break's codes here gives exit code 255 on every DOS.
 #include "platform/dos/dos_internal.hpp"
 
 namespace {
@@ -16,6 +16,7 @@ uint8_t WaitKey() {
   const uint8_t key = static_cast<uint8_t>(ax & 0xFF);
   const bool scan_code = g_scan_code_next;
   g_scan_code_next = !scan_code && key == 0;
-  if (key == kControlC && !scan_code) BreakProgram();
+  // The BIOS leaves the key word 0000h for Ctrl-Break: 0 followed by scan code 0.
+  if ((key == kControlC && !scan_code) || (key == 0 && scan_code)) BreakProgram();
   return key;
 }
