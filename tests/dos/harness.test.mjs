@@ -3,6 +3,7 @@
 import assert from "node:assert/strict";
 
 import { boot, launcher, recordExitCode, test } from "./harness.mjs";
+import { FONT_COM } from "./programs/all_codes.mjs";
 
 // mov ax,4C2Ah / int 21h: ends with exit code 42.
 const EXIT_42 = Uint8Array.from([0xb8, 0x2a, 0x4c, 0xcd, 0x21]);
@@ -104,4 +105,33 @@ test("the launcher runs a program with lower-case names in its environment", asy
   assert.match(env, /^windir=C:\\WINDOWS\r?$/m);
   assert.match(env, /^winbootdir=C:\\WINDOWS\r?$/m);
   assert.match(env, /^ComSpec=Z:\\COMMAND\.COM\r?$/m);
+});
+
+test("every code and every colour reads back from the screen", async (t) => {
+  const pc = await boot(t, { files: { "FONT.COM": FONT_COM }, autoexec: ["@echo off", "FONT.COM"] });
+  const s = await pc.waitForScreen((screen) => screen.codes[5][15] === 0xdb && screen.cell(16, 6).fg === 15);
+  // Blank pictures (0, 32, 255) read as a space on their background; the rest as drawn,
+  // but for the blocks in two dark colours, which the picture cannot tell from their
+  // mirror images in swapped colours (the program draws none).
+  const blank = new Set([0x00, 0x20, 0xff]);
+  const blocks = new Set([0xdb, 0xdc, 0xdd, 0xde, 0xdf]);
+  const wrong = [];
+  for (const [firstRow, attr] of [[0, 0x07], [10, 0x4e]]) {
+    for (let code = 0; code < 256; code++) {
+      if (attr === 0x07 && blocks.has(code)) continue;
+      const x = (code % 80) + 1;
+      const y = firstRow + Math.floor(code / 80) + 1;
+      const cell = s.cell(x, y);
+      const want = blank.has(code) ? { code: 0x20, attr: (attr & 0xf0) | (attr >> 4) } : { code, attr };
+      if (cell.code !== want.code || cell.attr !== want.attr) {
+        wrong.push(`code ${code} in ${attr.toString(16)} read as ${cell.code} in ${cell.attr.toString(16)}`);
+      }
+    }
+  }
+  for (let colour = 1; colour < 16; colour++) {
+    const cell = s.cell(colour + 1, 6);
+    if (cell.fg !== colour) wrong.push(`full block in colour ${colour} read as ${cell.fg}`);
+  }
+  assert.deepEqual(wrong, []);
+  assert.deepEqual(s.guesses, []);
 });

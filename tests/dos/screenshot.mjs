@@ -1,6 +1,10 @@
 // Reads the 80 × 25 text screen back from the emulator's 720 × 400 picture: each 9 × 16
 // cell's left 8 × 16 pixels are split into its two colours and matched against the VGA
 // font kept in vga-font.json (built by tools/font/build-font.mjs).
+// What a picture cannot tell: a cell of one colour reads as a space on that colour (a
+// full block when the colour is bright, which no background shows), and where two
+// readings fit (▄ in A on B is ▀ in B on A; likewise ▌▐, •◘, ○◙) the one with a dark
+// background wins, then the one with the background of the cell to the left.
 import { readFileSync } from "node:fs";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
@@ -19,10 +23,8 @@ const GLYPH_WIDTH = 8;
 // Where several codes share one picture, the first of these is read.
 const PREFERRED = [0x20, 0xdb];
 
-let font = null;
-function loadFont() {
-  if (font) return font;
-  const data = JSON.parse(readFileSync(FONT_FILE, "utf8"));
+// { glyphs, byPicture, palette, colourIndex } from the file's { palette, glyphs }.
+function prepareFont(data) {
   const glyphs = data.glyphs.map((hex) => Uint8Array.from(hex.match(/../g).map((h) => parseInt(h, 16))));
   const byPicture = new Map();
   const order = [...PREFERRED, ...[...Array(256).keys()].filter((c) => !PREFERRED.includes(c))];
@@ -32,12 +34,17 @@ function loadFont() {
   }
   const palette = data.palette.map((hex) => parseInt(hex.slice(1), 16));
   const colourIndex = new Map(palette.map((rgb, i) => [rgb, i]));
-  font = { glyphs, byPicture, palette, colourIndex };
-  return font;
+  return { glyphs, byPicture, palette, colourIndex };
 }
 
-function nearestColour(rgb) {
-  const { palette, colourIndex } = loadFont();
+let fileFont = null;
+function loadFont() {
+  if (!fileFont) fileFont = prepareFont(JSON.parse(readFileSync(FONT_FILE, "utf8")));
+  return fileFont;
+}
+
+function nearestColour(font, rgb) {
+  const { palette, colourIndex } = font;
   const exact = colourIndex.get(rgb);
   if (exact !== undefined) return exact;
   let best = 0;
@@ -50,13 +57,13 @@ function nearestColour(rgb) {
 }
 
 // The colour index of every pixel of the cell's 8 × 16 glyph area, row by row.
-export function cellColours(image, column, row) {
+export function cellColours(image, column, row, font = loadFont()) {
   const out = new Uint8Array(GLYPH_WIDTH * CELL_HEIGHT);
   const { data, width } = image;
   for (let y = 0; y < CELL_HEIGHT; y++) {
     for (let x = 0; x < GLYPH_WIDTH; x++) {
       const at = ((row * CELL_HEIGHT + y) * width + column * CELL_WIDTH + x) * 4;
-      out[y * GLYPH_WIDTH + x] = nearestColour((data[at] << 16) | (data[at + 1] << 8) | data[at + 2]);
+      out[y * GLYPH_WIDTH + x] = nearestColour(font, (data[at] << 16) | (data[at + 1] << 8) | data[at + 2]);
     }
   }
   return out;
@@ -86,9 +93,9 @@ function distance(a, b, inverted) {
 
 // One cell: { code, fg, bg }. A cell of one colour is a space on that colour (or a full
 // block when the colour is a bright one, which no background shows).
-function readCell(image, column, row, leftBackground) {
-  const { glyphs, byPicture } = loadFont();
-  const colours = cellColours(image, column, row);
+function readCell(font, image, column, row, leftBackground) {
+  const { glyphs, byPicture } = font;
+  const colours = cellColours(image, column, row, font);
   const counts = new Map();
   for (const c of colours) counts.set(c, (counts.get(c) ?? 0) + 1);
   const ranked = [...counts.entries()].sort((a, b) => b[1] - a[1]).map(([c]) => c);
@@ -145,6 +152,12 @@ export class Screen {
 }
 
 export function decodeScreenshot(image) {
+  return decodeWithFont(image, null);
+}
+
+// The same with a font given as the file holds it ({ palette, glyphs }), or null for the file.
+export function decodeWithFont(image, fontData) {
+  const font = fontData ? prepareFont(fontData) : loadFont();
   if (image.width !== COLUMNS * CELL_WIDTH || image.height !== ROWS * CELL_HEIGHT) {
     throw new Error(`the screen is ${image.width} × ${image.height} pixels, not an 80 × 25 text mode`);
   }
@@ -156,7 +169,7 @@ export function decodeScreenshot(image) {
     const rowAttrs = [];
     let leftBackground;
     for (let column = 0; column < COLUMNS; column++) {
-      const cell = readCell(image, column, row, leftBackground);
+      const cell = readCell(font, image, column, row, leftBackground);
       rowCodes.push(cell.code);
       if (!cell.exact) guesses.push([column + 1, row + 1]);
       rowAttrs.push(cell.fg | (cell.bg << 4));
