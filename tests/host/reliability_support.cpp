@@ -1,0 +1,435 @@
+#include "reliability_support.hpp"
+
+#include <algorithm>
+#include <functional>
+
+namespace reliability {
+
+using sim::RunEnd;
+
+const std::string kUserAutoexec = "@ECHO OFF\r\nPROMPT $P$G\r\nPATH C:\\DOS;C:\\UTIL\r\n";
+const std::string kUserConfig = "FILES=40\r\nBUFFERS=30\r\nDEVICE=C:\\DOS\\HIMEM.SYS\r\n";
+const std::string kUserMsdos =
+    "[Paths]\r\nWinDir=C:\\WIN95\r\nWinBootDir=C:\\WIN95\r\n[Options]\r\nBootGUI=0\r\n;" +
+    std::string(1100, 'y') + "\r\n";
+const std::string kCheckerPrefix =
+    "@Echo Off\r\n"
+    "Rem AutoExec Entry For Year 2000 Date Correction Software\r\n"
+    "Kardolen DateChk\r\n"
+    "Rem Must NOT Be Removed From The Beginning Of This AutoExec File\r\n";
+
+namespace {
+
+const std::string kStaleAutoexec = "@ECHO OFF\r\nREM the AUTOEXEC.BAT of last spring\r\n";
+const std::string kStaleConfig = "FILES=20\r\n";
+const std::string kMinimalAutoexec = "@Echo Off\r\nCls\r\n";
+
+constexpr int kStartYear = 1999, kStartMonth = 3, kStartDay = 15;
+constexpr int kStartHour = 14, kStartMinute = 30, kStartSecond = 5;
+constexpr int64_t kClockToleranceMs = 60 * 1000;
+
+using Keys = std::vector<sim::ScriptedKey>;
+
+sim::ScriptedKey Char(char c) {
+  return {sim::ScriptedKey::Kind::Character, static_cast<uint8_t>(c), 0};
+}
+sim::ScriptedKey Ext(uint8_t scan) { return {sim::ScriptedKey::Kind::Extended, scan, 0}; }
+const sim::ScriptedKey kEnter = Char('\r'), kEscape = Char(27), kDown = Ext(80), kUp = Ext(72),
+                       kPageDown = Ext(81);
+
+void Load(sim::KeyScript& script, const Keys& keys) {
+  script.Clear();
+  for (const sim::ScriptedKey& key : keys) {
+    switch (key.What) {
+      case sim::ScriptedKey::Kind::Character:
+        script.Press(key.Code);
+        break;
+      case sim::ScriptedKey::Kind::Extended:
+        script.Extended(key.Code);
+        break;
+      case sim::ScriptedKey::Kind::CtrlBreak:
+        script.CtrlBreak();
+        break;
+      case sim::ScriptedKey::Kind::Wait:
+        script.Wait(key.WaitMs);
+        break;
+    }
+  }
+}
+
+// Any key at the operating instructions, the four pages of the terms, Enter on Accept.
+Keys ToMenu() { return {kEnter, kPageDown, kPageDown, kPageDown, kEnter}; }
+
+// Menu item 2 up to the restart warning: C at the disclaimer, Y at the DOS version.
+Keys ToRestartWarning() {
+  Keys keys = ToMenu();
+  keys.insert(keys.end(), {kDown, kEnter, Char('c'), Char('y')});
+  return keys;
+}
+
+// What the user types in each run. Screens that want "a key" take whatever comes next;
+// spare keys at the end are never read on the expected path.
+Keys KeysFor(Job job, const std::string& tail, bool first_run) {
+  if (tail.empty() && !first_run) {
+    // The program came up again by itself (a part-written line "Kardolen" at boot): the
+    // user leaves it at the operating instructions.
+    return {kEscape};
+  }
+  if (tail.empty()) {
+    if (job == Job::MenuInstall) {
+      Keys keys = ToMenu();
+      // Item 3; Y to create a missing AUTOEXEC.BAT, Y to restart; Up and Enter leave the
+      // menu (item 5) when the installation came back to it.
+      keys.insert(keys.end(), {kDown, kDown, kEnter, Char('y'), Char('y'), kUp, kEnter});
+      return keys;
+    }
+    Keys keys = ToRestartWarning();
+    keys.push_back(kEnter);
+    return keys;
+  }
+  if (tail == " Stage_2") {
+    // Passed: space, Enter. Failed: space, Enter, then Enter installs or Esc declines.
+    return {Char(' '), kEnter, job == Job::TestFailedInstall ? kEnter : kEscape, Char('x'),
+            Char('x')};
+  }
+  if (tail == " DateChk") return {kEnter, Char('x')};
+  if (tail == " Recover") return {Char('x'), Char('x')};
+  return {};
+}
+
+struct UserFile {
+  std::string Name;
+  std::string Bytes;
+};
+
+std::vector<UserFile> FilesOf(const StartState& s) {
+  std::vector<UserFile> files;
+  if (s.Autoexec) files.push_back({"AUTOEXEC.BAT", kUserAutoexec});
+  if (s.Config) files.push_back({"CONFIG.SYS", kUserConfig});
+  if (s.Msdos) files.push_back({"MSDOS.SYS", kUserMsdos});
+  if (s.StaleCopies) {
+    files.push_back({"AUTOEXEC.Y2K", kStaleAutoexec});
+    files.push_back({"CONFIG.Y2K", kStaleConfig});
+  }
+  return files;
+}
+
+void Prepare(sim::Machine& m, const StartState& s, Job job) {
+  m.SetDosVersion(s.DosMajor, s.DosMinor);
+  m.Clock().Set(kStartYear, kStartMonth, kStartDay, kStartHour, kStartMinute, kStartSecond);
+  m.Clock().SetModel(job == Job::TestFailedInstall ? sim::CenturyModel::ResetTo1980
+                                                   : sim::CenturyModel::Correct);
+  if (s.Autoexec) m.Disk().Put("AUTOEXEC.BAT", kUserAutoexec, s.AutoexecAttributes);
+  if (s.Config) m.Disk().Put("CONFIG.SYS", kUserConfig);
+  if (s.Msdos) m.Disk().Put("MSDOS.SYS", kUserMsdos, 7);
+  if (s.StaleCopies) {
+    m.Disk().Put("AUTOEXEC.Y2K", kStaleAutoexec);
+    m.Disk().Put("CONFIG.Y2K", kStaleConfig);
+  }
+  m.Disk().SetFreeBytes(s.FreeBytes);
+}
+
+// Days from 1 Jan 1970 of a civil date.
+int64_t DayCount(int y, int m, int d) {
+  y -= m <= 2;
+  const int64_t era = (y >= 0 ? y : y - 399) / 400;
+  const int64_t yoe = y - era * 400;
+  const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+  const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  return era * 146097 + doe - 719468;
+}
+
+int64_t ClockMs(const sim::RealTimeClock& clock) {
+  const sim::CivilDate date = clock.Date();
+  return DayCount(date.Year, date.Month, date.Day) * sim::kMsPerDay + clock.MsOfDay();
+}
+
+bool IsCopyName(const std::string& name) {
+  return name == "AUTOEXEC.Y2K" || name == "CONFIG.Y2K" || name == "MSDOS.Y2K";
+}
+
+// The copies of boot files that stand on the disk now and did not at the start (or not
+// with these bytes): a test was interrupted and left them.
+bool NewCopiesStand(sim::Machine& m, const std::vector<UserFile>& start) {
+  for (const std::string& name : m.Disk().Names()) {
+    if (!IsCopyName(name)) continue;
+    const auto was = std::find_if(start.begin(), start.end(),
+                                  [&](const UserFile& f) { return f.Name == name; });
+    if (was == start.end() || was->Bytes != m.Disk().Contents(name)) return true;
+  }
+  return false;
+}
+
+// The program as the machine runs it: the user's keys for this run, the fault where it
+// belongs, and a record of the run.
+class Driver {
+ public:
+  Driver(sim::Machine& m, Job job) : m_(m), job_(job) {
+    m_.SetProgram([this] { RunOnce(); });
+  }
+  ~Driver() { m_.SetProgram({}); }
+
+  void Arm(const Fault& fault) {
+    fault_ = fault;
+    runs_ = 0;
+    armed_ = true;
+    records_.clear();
+  }
+  void Disarm() { armed_ = false; }
+  // The next run gets these keys instead of the job's.
+  void UseKeysOnce(const Keys& keys) {
+    once_ = keys;
+    use_once_ = true;
+  }
+  std::vector<RunRecord>& Records() { return records_; }
+
+ private:
+  void RunOnce() {
+    const uint32_t index = runs_++;
+    const std::string tail = m_.PspTail();
+    Keys keys = use_once_ ? once_ : KeysFor(job_, tail, armed_ && index == 0);
+    use_once_ = false;
+    const bool here = armed_ && index == fault_.RunIndex;
+    if (here && fault_.What == Interruption::CtrlBreak) {
+      keys.resize(std::min<size_t>(keys.size(), fault_.KeyIndex));
+      keys.push_back({sim::ScriptedKey::Kind::CtrlBreak, 0, 0});
+    }
+    const bool protect = here && fault_.What == Interruption::WriteProtected;
+    if (protect) m_.Disk().SetWriteProtected(true);
+    Load(m_.Keys(), keys);
+    const size_t given = m_.Keys().Remaining();
+    auto record = [&] {
+      if (protect) m_.Disk().SetWriteProtected(false);
+      if (!armed_) return;
+      RunRecord r;
+      r.Tail = tail;
+      r.KeysTaken = static_cast<uint32_t>(given - m_.Keys().Remaining());
+      r.ScreenAtEnd = m_.Screen().Dump();
+      r.CursorHidden = m_.Screen().CursorHidden();
+      records_.push_back(r);
+    };
+    try {
+      ProgramEntry();
+    } catch (...) {
+      record();
+      throw;
+    }
+    record();
+  }
+
+  sim::Machine& m_;
+  Job job_;
+  Fault fault_;
+  bool armed_ = false;
+  uint32_t runs_ = 0;
+  std::vector<RunRecord> records_;
+  Keys once_;
+  bool use_once_ = false;
+};
+
+void Append(std::vector<sim::RunResult>& to, const sim::BootLog& log) {
+  to.insert(to.end(), log.Runs.begin(), log.Runs.end());
+}
+
+// The file as it stands, against what it may be.
+void CheckUserFile(sim::Machine& m, const UserFile& file, const std::vector<std::string>& allowed,
+                   Outcome& out) {
+  const std::optional<std::string> now = m.Disk().TryContents(file.Name);
+  if (now && std::find(allowed.begin(), allowed.end(), *now) != allowed.end()) return;
+  for (const std::string& name : m.Disk().Names()) {
+    const std::string bytes = m.Disk().Contents(name);
+    if (std::find(allowed.begin(), allowed.end(), bytes) != allowed.end()) {
+      out.NotBack.push_back(file.Name + " survives only as " + name +
+                            (now ? " (" + std::to_string(now->size()) + " other bytes stand in its place)"
+                                 : " (no " + file.Name + ")"));
+      return;
+    }
+  }
+  out.Lost.push_back(file.Name + (now ? " holds " + std::to_string(now->size()) + " other bytes"
+                                      : " is gone"));
+}
+
+void CheckFiles(sim::Machine& m, const StartState& s, Job job, Outcome& out) {
+  const std::vector<UserFile> start = FilesOf(s);
+  for (const UserFile& file : start) {
+    std::vector<std::string> allowed = {file.Bytes};
+    if (file.Name == "AUTOEXEC.BAT" && (job == Job::TestFailedInstall || job == Job::MenuInstall))
+      allowed.push_back(kCheckerPrefix + file.Bytes);
+    CheckUserFile(m, file, allowed, out);
+  }
+  auto had = [&](const std::string& name) {
+    return std::any_of(start.begin(), start.end(), [&](const UserFile& f) { return f.Name == name; });
+  };
+  if (!s.Autoexec && m.Disk().Has("AUTOEXEC.BAT")) {
+    const std::string now = m.Disk().Contents("AUTOEXEC.BAT");
+    const bool asked_for =
+        job == Job::MenuInstall && (now == kMinimalAutoexec || now == kCheckerPrefix + kMinimalAutoexec);
+    if (!asked_for) out.Other.push_back("an AUTOEXEC.BAT the user never had stands (" +
+                                        std::to_string(now.size()) + " bytes)");
+  }
+  if (!s.Config && m.Disk().Has("CONFIG.SYS"))
+    out.Other.push_back("a CONFIG.SYS the user never had stands");
+  if (s.DosMajor == 7 && !s.Msdos && m.Disk().Has("MSDOS.SYS"))
+    out.Other.push_back("an MSDOS.SYS the user never had stands");
+  if (s.Msdos && m.Disk().Has("MSDOS.SYS") && m.Disk().AttributesOf("MSDOS.SYS") != 7)
+    out.Other.push_back("MSDOS.SYS has attributes " +
+                        std::to_string(m.Disk().AttributesOf("MSDOS.SYS")) + ", not 7");
+  for (const std::string& name : m.Disk().Names())
+    if (IsCopyName(name) && !had(name)) out.Other.push_back(name + " is left behind");
+}
+
+void CheckClock(sim::Machine& m, int64_t start_ms, uint64_t start_since_power_on, Outcome& out) {
+  const int64_t real = start_ms + static_cast<int64_t>(m.Clock().MsSincePowerOn() - start_since_power_on);
+  const int64_t shown = ClockMs(m.Clock());
+  const int64_t off = shown - real;
+  if (off > kClockToleranceMs || off < -kClockToleranceMs)
+    out.Other.push_back("the clock shows " + m.Clock().Describe() + ", " +
+                        std::to_string(off / 1000) + " s off the real time");
+}
+
+// The user switches on once more: the machine must come up in the user's own files.
+void CheckFinalBoot(sim::Machine& m, Outcome& out) {
+  const sim::BootLog log = m.Boot();
+  out.Trace += "final boot: " + log.Describe();
+  if (log.StoppedAtLimit) out.Other.push_back("the final boot keeps restarting");
+  for (const sim::RunResult& run : log.Runs) {
+    if (run.Tail == " Stage_2") out.Other.push_back("the final boot runs the second stage again");
+    if (run.Ended != RunEnd::Exited || run.ExitCode != 0)
+      out.Other.push_back("the final boot's run " + run.Describe());
+  }
+}
+
+}  // namespace
+
+const std::vector<StartState>& StartStates() {
+  static const std::vector<StartState> states = {
+      {"no boot files", 6, 22, false, false, false, 0, false, std::nullopt},
+      {"AUTOEXEC.BAT only", 6, 22, true, false, false, 0, false, std::nullopt},
+      {"both boot files", 6, 22, true, true, false, 0, false, std::nullopt},
+      {"DOS 7 with MSDOS.SYS", 7, 10, true, true, true, 0, false, std::nullopt},
+      {"DOS 7 without AUTOEXEC.BAT", 7, 10, false, true, true, 0, false, std::nullopt},
+      {"read-only AUTOEXEC.BAT", 6, 22, true, true, false, kAttrReadOnly, false, std::nullopt},
+      {"stale .Y2K copies", 6, 22, true, true, false, 0, true, std::nullopt},
+      {"full disk", 6, 22, true, true, false, 0, false, uint64_t{40}},
+      {"full disk under DOS 7", 7, 10, true, true, true, 0, false, uint64_t{200}},
+  };
+  return states;
+}
+
+const std::vector<Job>& Jobs() {
+  static const std::vector<Job> jobs = {Job::TestPassed, Job::TestFailedInstall, Job::MenuInstall,
+                                        Job::Recover};
+  return jobs;
+}
+
+const char* JobName(Job job) {
+  switch (job) {
+    case Job::TestPassed:
+      return "millennium test, passed";
+    case Job::TestFailedInstall:
+      return "millennium test, failed, checker installed";
+    case Job::MenuInstall:
+      return "installation from the menu";
+    case Job::Recover:
+      return "Recover after an interrupted test";
+  }
+  return "?";
+}
+
+bool Applies(const StartState& state, Job job) {
+  return !(state.StaleCopies && job == Job::Recover);
+}
+
+std::string Fault::Describe() const {
+  switch (What) {
+    case Interruption::None:
+      return "no fault";
+    case Interruption::PowerCut:
+      return std::string("power cut ") +
+             (Effect == sim::CutEffect::Partial ? "in the middle of" : "right after") +
+             " write " + std::to_string(Write);
+    case Interruption::CtrlBreak:
+      return "Ctrl-Break at key wait " + std::to_string(KeyIndex + 1) + " of run " +
+             std::to_string(RunIndex + 1);
+    case Interruption::WriteProtected:
+      return "drive write-protected during run " + std::to_string(RunIndex + 1);
+  }
+  return "?";
+}
+
+std::string Outcome::Describe() const {
+  std::string text;
+  for (const std::string& s : Lost) text += "  LOST: " + s + "\n";
+  for (const std::string& s : NotBack) text += "  NOT BACK: " + s + "\n";
+  for (const std::string& s : Other) text += "  " + s + "\n";
+  return text;
+}
+
+Outcome RunJob(const StartState& state, Job job, const Fault& fault) {
+  sim::Machine m;
+  Prepare(m, state, job);
+  const int64_t start_ms =
+      DayCount(kStartYear, kStartMonth, kStartDay) * sim::kMsPerDay +
+      ((kStartHour * 60 + kStartMinute) * 60 + kStartSecond) * 1000;
+  const uint64_t start_since_power_on = m.Clock().MsSincePowerOn();
+  const std::vector<UserFile> start = FilesOf(state);
+  Driver driver(m, job);
+  Outcome out;
+  std::vector<sim::RunResult> results;
+
+  if (job == Job::Recover) {
+    // The test stops at the restart warning: the user switches off there, and runs
+    // Recover once the machine is on again.
+    driver.UseKeysOnce(ToRestartWarning());
+    try {
+      (void)m.Run("");
+    } catch (const sim::KeysExhausted&) {
+    }
+  }
+  const uint64_t writes_before = m.WriteCount();
+  driver.Arm(fault);
+  if (fault.What == Interruption::PowerCut) m.CutPowerAtWrite(writes_before + fault.Write, fault.Effect);
+
+  try {
+    sim::BootLog log;
+    if (job == Job::Recover) {
+      log.Runs.push_back(m.Run(" Recover"));
+      log.PowerCut = log.Runs.back().Ended == RunEnd::PowerCut;
+    } else {
+      log = m.RunAndFollow("");
+    }
+    out.JobWrites = m.WriteCount() - writes_before;
+    m.CancelPowerCut();
+    Append(results, log);
+    out.Trace += "job: " + log.Describe();
+    if (log.StoppedAtLimit) out.Other.push_back("the job keeps restarting the machine");
+    out.JobRuns = driver.Records();
+    for (size_t i = 0; i < out.JobRuns.size() && i < results.size(); ++i)
+      out.JobRuns[i].Result = results[i];
+    driver.Disarm();
+
+    // The user goes on: power back on after a cut; Recover where copies stand.
+    if (log.PowerCut) {
+      const sim::BootLog after = m.Boot();
+      out.Trace += "switched on again: " + after.Describe();
+      if (after.StoppedAtLimit) out.Other.push_back("after the cut the machine keeps restarting");
+    }
+    if (NewCopiesStand(m, start)) {
+      const sim::RunResult recover = m.Run(" Recover");
+      out.Trace += "user runs Recover: " + recover.Describe() + "\n";
+    }
+    const sim::BootLog restart = m.Boot();
+    out.Trace += "user restarts: " + restart.Describe();
+    if (restart.StoppedAtLimit) out.Other.push_back("the user's restart keeps restarting");
+    CheckFiles(m, state, job, out);
+    CheckClock(m, start_ms, start_since_power_on, out);
+    CheckFinalBoot(m, out);
+  } catch (const sim::KeysExhausted& stuck) {
+    out.Other.push_back(std::string("a run waits for a key the user was not expected to give: ") +
+                        stuck.what());
+  }
+  out.Trace += m.Disk().Listing();
+  return out;
+}
+
+}  // namespace reliability

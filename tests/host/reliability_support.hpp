@@ -1,0 +1,83 @@
+#pragma once
+// The reliability harness: a starting state of the user's PC, a job the program does on it
+// (the millennium test, the installation, Recover), and one interruption (a power cut at a
+// write, Ctrl-Break at a key wait, a write-protected drive during one run). After the
+// interruption the user goes on as a user would: the machine is switched on again (the
+// second stage then runs again by itself from the replacement AUTOEXEC.BAT), KARDOLEN
+// Recover is run when the test's copies stand there, and the machine is restarted. Then
+// the user's boot files, the boot itself and the clock are checked.
+#include <stdint.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/sim/machine.hpp"
+
+namespace reliability {
+
+// The user's PC before the job.
+struct StartState {
+  const char* Name;
+  uint8_t DosMajor, DosMinor;
+  bool Autoexec, Config, Msdos;
+  uint8_t AutoexecAttributes;
+  bool StaleCopies;                   // AUTOEXEC.Y2K and CONFIG.Y2K of an earlier test
+  std::optional<uint64_t> FreeBytes;  // a nearly full disk
+};
+const std::vector<StartState>& StartStates();
+
+enum class Job : uint8_t {
+  TestPassed,         // the millennium test on a clock that rolls correctly
+  TestFailedInstall,  // a clock that falls back to 1980; the checker installed afterwards
+  MenuInstall,        // the checker installed from the menu, restart with Y
+  Recover,            // KARDOLEN Recover after a test interrupted at the restart warning
+};
+const std::vector<Job>& Jobs();
+const char* JobName(Job job);
+// Whether the job makes sense in the state: with stale copies the test refuses to start,
+// so there is no interrupted test for Recover to finish.
+bool Applies(const StartState& state, Job job);
+
+enum class Interruption : uint8_t { None, PowerCut, CtrlBreak, WriteProtected };
+
+struct Fault {
+  Interruption What = Interruption::None;
+  uint64_t Write = 0;                       // PowerCut: the write number (from 1)
+  sim::CutEffect Effect = sim::CutEffect::Lost;
+  uint32_t RunIndex = 0;                    // CtrlBreak, WriteProtected: the job's n-th run
+  uint32_t KeyIndex = 0;                    // CtrlBreak: keys given before the break
+  std::string Describe() const;
+};
+
+// What one program run did while the job ran (before the user's follow-up).
+struct RunRecord {
+  std::string Tail;
+  sim::RunResult Result;
+  uint32_t KeysTaken = 0;  // key entries of the script the run consumed
+  bool CursorHidden = false;  // at the end of the run
+  std::string ScreenAtEnd;
+};
+
+struct Outcome {
+  std::vector<RunRecord> JobRuns;  // the runs of the job itself, in order
+  uint64_t JobWrites = 0;          // writes the job made (before the follow-up)
+  std::vector<std::string> Lost;   // user files whose bytes are nowhere on the disk
+  std::vector<std::string> NotBack;  // user files whose bytes survive only under another name
+  std::vector<std::string> Other;  // the boot, the clock, stuck runs, exit codes
+  std::string Trace;               // what happened, for a failure message
+  bool Clean() const { return Lost.empty() && NotBack.empty() && Other.empty(); }
+  std::string Describe() const;
+};
+
+// Runs the job on a fresh machine in the given state with the fault, follows up as the
+// user would and checks the end state.
+Outcome RunJob(const StartState& state, Job job, const Fault& fault);
+
+// The user's files of the starting states.
+extern const std::string kUserAutoexec;
+extern const std::string kUserConfig;
+extern const std::string kUserMsdos;
+extern const std::string kCheckerPrefix;
+
+}  // namespace reliability
