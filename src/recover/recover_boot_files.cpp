@@ -4,6 +4,7 @@
 #include "driver/program_state.hpp"
 #include "driver/startup.hpp"
 #include "millennium/any_key.hpp"
+#include "millennium/boot_files.hpp"
 #include "millennium/clock_restore.hpp"
 #include "millennium/file_bytes.hpp"
 #include "platform/platform.hpp"
@@ -17,14 +18,15 @@ struct Backup {
   const char* Name;
   const char* CopyBackTail;
   const char* DeleteCopyTail;
+  const LineList* Replacement;
 };
-constexpr Backup kAutoexecBackup = {"AutoExec.Y2K", "AUTOEXEC.BAT",
-                                    "/c copy autoexec.y2k autoexec.bat > nul",
-                                    "/c del autoexec.y2k"};
-constexpr Backup kConfigBackup = {"Config.Y2K", "CONFIG.SYS",
-                                  "/c copy config.y2k config.sys > nul", "/c del config.y2k"};
-constexpr Backup kMsdosBackup = {"MsDos.Y2K", "MSDOS.SYS", "/c Copy MsDos.y2k MsDos.Sys > Nul",
-                                 "/c del msdos.y2k"};
+const Backup kAutoexecBackup = {"AutoExec.Y2K", "AUTOEXEC.BAT",
+                                "/c copy autoexec.y2k autoexec.bat > nul", "/c del autoexec.y2k",
+                                &kTestAutoexec};
+const Backup kConfigBackup = {"Config.Y2K", "CONFIG.SYS", "/c copy config.y2k config.sys > nul",
+                              "/c del config.y2k", &kTestConfig};
+const Backup kMsdosBackup = {"MsDos.Y2K", "MSDOS.SYS", "/c Copy MsDos.y2k MsDos.Sys > Nul",
+                             "/c del msdos.y2k", &kTestMsdosSys};
 constexpr uint8_t kSystemFileAttributes = kAttrReadOnly | kAttrHidden | kAttrSystem;
 
 bool CanOpen(const char* name) {
@@ -46,6 +48,10 @@ bool CanOpen(const char* name) {
 // The copy reports nothing (a read-only or a full disk makes it fail): the backup is
 // deleted only once the boot file holds its bytes. True when it was.
 bool CopyBack(const Backup& backup) {
+  // The test's own replacement goes first: COPY of DOS 6.2 and later would otherwise ask
+  // before overwriting it, unseen behind "> nul", and wait for an answer.
+  if (FileHoldsLines(backup.Name, *backup.Replacement, LineMatch::WholeFile))
+    (void)TryDeleteFile(backup.Name);
   RunCommand(backup.CopyBackTail);
   if (!FilesHoldSameBytes(backup.Copy, backup.Name)) return false;
   RunCommand(backup.DeleteCopyTail);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "millennium/boot_files.hpp"
 #include "platform/sim/machine.hpp"
 
 namespace {
@@ -163,6 +164,43 @@ TEST(Recover, KeepsACopyThatCouldNotBeCopiedBack) {
   EXPECT_EQ(m.Disk().Contents("AUTOEXEC.Y2K"), kUserAutoexec) << "the only copy is kept";
   EXPECT_EQ(m.Disk().Contents("CONFIG.SYS"), kUserConfig);
   EXPECT_FALSE(m.Disk().Has("CONFIG.Y2K"));
+}
+
+TEST(Recover, AsksNoHiddenQuestionOfACopyThatWouldOverwriteTheReplacements) {
+  for (uint8_t dos : {6, 7}) {
+    sim::Machine m;
+    m.SetDosVersion(dos, 22);
+    m.SetCopyAsksBeforeOverwriting(true);  // COPY of DOS 6.2 and later, run by "/c"
+    PutInterruptedTest(m, true);
+    // The replacements as the test writes them.
+    m.Disk().Remove("MSDOS.SYS");
+    m.Call([] {
+      WriteTestAutoexec();
+      WriteTestConfig();
+      WriteTestMsdosSys();
+    });
+    m.Disk().Put("MSDOS.SYS", m.Disk().Contents("MSDOS.SYS"), 7);
+    sim::RunResult run = m.Run(" Recover");  // no keys: a question would fail the run
+    SCOPED_TRACE(m.Disk().Listing());
+    EXPECT_EQ(run.Ended, RunEnd::Exited);
+    EXPECT_EQ(m.Disk().Contents("AUTOEXEC.BAT"), kUserAutoexec);
+    EXPECT_EQ(m.Disk().Contents("CONFIG.SYS"), kUserConfig);
+    if (dos == 7) {
+      EXPECT_EQ(m.Disk().Contents("MSDOS.SYS"), kUserMsdos);
+      EXPECT_EQ(m.Disk().AttributesOf("MSDOS.SYS"), 7);
+    }
+  }
+}
+
+TEST(Recover, KeepsTheCopiesWhenTheCopyIsAnsweredNo) {
+  sim::Machine m;
+  m.SetCopyAsksBeforeOverwriting(true);
+  PutInterruptedTest(m, false);
+  m.Disk().Put("AUTOEXEC.BAT", "a file of the user's own\r\n");
+  m.Keys().Type("n");  // the question COPY asks unseen
+  EXPECT_THROW(m.Run(" Recover"), sim::KeysExhausted);
+  EXPECT_EQ(m.Disk().Contents("AUTOEXEC.Y2K"), kUserAutoexec) << m.Disk().Listing();
+  EXPECT_EQ(m.Disk().Contents("AUTOEXEC.BAT"), "a file of the user's own\r\n");
 }
 
 }  // namespace
