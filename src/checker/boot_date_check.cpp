@@ -24,6 +24,16 @@ void ClearWholeScreen() {
   ClearTextWindow();
 }
 
+// Ctrl-Break at the proposal ends the program at the boot's DOS prompt: the cursor hidden
+// for the editor must come back there. Set when the proposal starts, as every run of the
+// mode begins with an empty chain.
+ExitAction g_action_before_cursor = nullptr;
+
+void ShowCursorAtEnd() {
+  SetCursorVisible(1);
+  SetExitAction(g_action_before_cursor);
+}
+
 }  // namespace
 
 int16_t ComputeDayNumber() {
@@ -36,6 +46,8 @@ int16_t ComputeDayNumber() {
 }
 
 void ProposeDate() {
+  g_action_before_cursor = CurrentExitAction();
+  SetExitAction(ShowCursorAtEnd);
   SetCursorVisible(0);
   LoadDateStamp();
   DateEditor editor =
