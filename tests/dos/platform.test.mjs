@@ -124,7 +124,9 @@ test("with DOS's own interpreter the backups come back and the clock gets the st
   assert.notEqual(await pc.readFile("DATETIME.Y2K"), null, "the date store is kept");
   const clock = await pc.readClock();
   assert.deepEqual([clock.year, clock.month, clock.day], [1999, 3, 15]);
-  // The stored time plus one minute, and the few seconds the batch took since.
-  const seconds = clock.hour * 3600 + clock.minute * 60 + clock.second - (10 * 3600 + 21 * 60 + 30);
-  assert.ok(seconds >= 0 && seconds < 30, `time after Recover: ${JSON.stringify(clock)}`);
+  // The stored time plus one minute, and the few seconds the batch took since; DOS keeps
+  // the time in timer ticks, so it may read back a hundredth or two early.
+  const seconds = clock.hour * 3600 + clock.minute * 60 + clock.second + clock.hundredths / 100 -
+    (10 * 3600 + 21 * 60 + 30);
+  assert.ok(seconds >= -0.2 && seconds < 30, `time after Recover: ${JSON.stringify(clock)}`);
 });
