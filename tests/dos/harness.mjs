@@ -344,6 +344,7 @@ class PC {
   async waitForBoot(n, { timeoutMs = 30000 } = {}) {
     const until = Date.now() + timeoutMs;
     while (this.boots < n) {
+      if (this.failure) throw this.failure;
       if (this.exited) throw new Error("the machine was shut down");
       if (Date.now() > until) {
         throw new Error(`boot ${n} did not reach AUTOEXEC.BAT within ${timeoutMs} ms; console:\n` +
