@@ -28,6 +28,8 @@
 // "date /t" and "time /t" in AUTOEXEC.BAT and in any .BAT given as text are run by the
 // harness's DOSCLOCK.COM, which prints the same; DOSBox-X's own commands crash the
 // emulator now and then.
+// DOSBox-X's DATE takes MM/DD/YYYY with slashes ("date 12/31/1999"); with dashes it only
+// prints the date. TIME takes H:MM:SS.
 // Every boot is a real new boot: the [autoexec] section mounts the same folder as C:,
 // changes to it and calls C:\AUTOEXEC.BAT, so files, date and time survive a restart.
 //
@@ -43,7 +45,10 @@
 //                            (foreground | background << 4), text: the rows joined by "\n",
 //                            row(y) / cell(x, y) with 1-based coordinates as on the PC }.
 //                            A cell of one colour reads as a space whose foreground equals
-//                            its background (its real foreground cannot be seen).
+//                            its background (its real foreground cannot be seen);
+//                            guesses lists the cells, [x, y], whose picture is no glyph of
+//                            the font (see screenshot.mjs; compare with screens.mjs)
+//   pc.screenshot()          → the raw picture { width, height, data (RGBA) }
 //   pc.waitForText(text | RegExp, { timeoutMs = 20000 })  → Screen that shows it
 //   pc.waitForScreen(predicate(Screen), { timeoutMs })     → Screen that satisfies it
 //   pc.readFile(name)        → Uint8Array, or null when C:\name does not exist
@@ -66,7 +71,7 @@
 //
 // Batch helpers (lines for AUTOEXEC.BAT or another batch file):
 //   recordExitCode(command, file = "EXITCODE.TXT") → lines that run the command and write
-//                            its exit code (0-255, in decimal) to the file, then "done"
+//                            its exit code (0-255, in decimal) to the file
 //   exe()                    the bytes of KARDOLEN.EXE: $KARDOLEN_EXE or build/KARDOLEN.EXE
 //   needExe()                false when the EXE exists, else a skip reason for test()
 //   launcher({ env, program = "KARDOLEN.EXE" }) → bytes of LAUNCH.COM, which runs the
