@@ -6,6 +6,7 @@
 #include <string>
 
 #include "driver/modes.hpp"
+#include "driver/program_state.hpp"
 #include "platform/sim/machine.hpp"
 
 namespace {
@@ -32,10 +33,20 @@ std::string Inside(sim::Machine& m, int y, int x1, int x2) {
   return Trimmed(Cells(m, y, x1 + 1, x2 - 1));
 }
 
+// From the menu, as in a run of its own: the program's state starts zeroed.
+void InstallFromTheMenu() {
+  ProgramState = ProgramStateRecord();
+  InstallChecker();
+}
+void InstallAfterTheFailedTest() {
+  ProgramState = ProgramStateRecord();
+  InstallAfterFailedTest();
+}
+
 class Installation : public ::testing::Test {
  protected:
   void SetUp() override { m.Clock().Set(1999, 3, 15, 14, 30, 5); }
-  sim::RunResult Install() { return m.Call([] { InstallChecker(); }); }
+  sim::RunResult Install() { return m.Call(InstallFromTheMenu); }
   sim::Machine m;
 };
 
@@ -115,10 +126,10 @@ TEST_F(Installation, CreatesAMinimalAutoexecOnYAndLeavesNoWorkFileOnN) {
 
   sim::Machine fresh;
   fresh.Keys().Type("n");
-  EXPECT_THROW(fresh.Call([] { InstallChecker(); }), sim::KeysExhausted);
+  EXPECT_THROW(fresh.Call(InstallFromTheMenu), sim::KeysExhausted);
   EXPECT_EQ(Inside(fresh, 12, 20, 60), "Installation Aborted - Press A Key");
   fresh.Keys().Type("xn ");
-  EXPECT_EQ(fresh.Call([] { InstallChecker(); }).Ended, RunEnd::Returned);
+  EXPECT_EQ(fresh.Call(InstallFromTheMenu).Ended, RunEnd::Returned);
   EXPECT_FALSE(fresh.Disk().Has("AUTOEXEC.BAT"));
   EXPECT_FALSE(fresh.Disk().Has("AUTOEXEC.Y2K")) << "the empty work file is removed";
   EXPECT_TRUE(fresh.Disk().Has("DATETIME.Y2K")) << "the stamp was saved before the question";
@@ -154,12 +165,12 @@ TEST_F(Installation, ReportsAFailureAndKeepsAutoexecWhenTheCommandsCouldNotRepla
     machine.Disk().Put("AUTOEXEC.BAT", kUserAutoexec);
     c.setup(machine);
     const uint8_t attributes = machine.Disk().AttributesOf("AUTOEXEC.BAT");
-    EXPECT_THROW(machine.Call([] { InstallChecker(); }), sim::KeysExhausted);
+    EXPECT_THROW(machine.Call(InstallFromTheMenu), sim::KeysExhausted);
     EXPECT_EQ(Inside(machine, 8, 10, 70), "Installation Failed - Press A Key");
     EXPECT_EQ(Inside(machine, 10, 10, 70), "Your AUTOEXEC.BAT Could Not Be Replaced");
 
     machine.Keys().Type(" ");
-    EXPECT_EQ(machine.Call([] { InstallChecker(); }).Ended, RunEnd::Returned);
+    EXPECT_EQ(machine.Call(InstallFromTheMenu).Ended, RunEnd::Returned);
     EXPECT_TRUE(machine.Keys().Empty()) << "back to the menu after one key";
     EXPECT_EQ(machine.Disk().Contents("AUTOEXEC.BAT"), kUserAutoexec);
     EXPECT_EQ(machine.Disk().AttributesOf("AUTOEXEC.BAT"), attributes);
@@ -186,7 +197,7 @@ TEST_F(Installation, RefusesBeforeWritingAnythingWhileATestsCopyOfAutoexecIsTher
 
 TEST_F(Installation, AfterAFailedTestWithoutAutoexecEndsWithFileNotFoundAndNoWorkFile) {
   m.Keys().Type(" ").Enter().Enter();
-  sim::RunResult run = m.Call([] { InstallAfterFailedTest(); });
+  sim::RunResult run = m.Call(InstallAfterTheFailedTest);
   EXPECT_EQ(run.Ended, RunEnd::Exited);
   EXPECT_EQ(run.ExitCode, 2);
   EXPECT_FALSE(m.Disk().Has("AUTOEXEC.Y2K"));
@@ -196,11 +207,11 @@ TEST_F(Installation, AfterAFailedTestWithoutAutoexecEndsWithFileNotFoundAndNoWor
 TEST_F(Installation, AfterAFailedTestEscapeInstallsNothingAndEnterInstallsWithoutAStamp) {
   m.Disk().Put("AUTOEXEC.BAT", kUserAutoexec);
   m.Keys().Type(" ").Enter().Escape();
-  EXPECT_EQ(m.Call([] { InstallAfterFailedTest(); }).Ended, RunEnd::Returned);
+  EXPECT_EQ(m.Call(InstallAfterTheFailedTest).Ended, RunEnd::Returned);
   EXPECT_EQ(m.Disk().Contents("AUTOEXEC.BAT"), kUserAutoexec);
 
   m.Keys().Type("x ").Enter().Type("a").Enter();
-  EXPECT_EQ(m.Call([] { InstallAfterFailedTest(); }).Ended, RunEnd::Returned);
+  EXPECT_EQ(m.Call(InstallAfterTheFailedTest).Ended, RunEnd::Returned);
   EXPECT_EQ(m.Disk().Contents("AUTOEXEC.BAT"), kPrefix + kUserAutoexec);
   EXPECT_FALSE(m.Disk().Has("DATETIME.Y2K"));
   EXPECT_EQ(m.Disk().AttributesOf("KARDOLEN.EXE"), 0);
