@@ -17,11 +17,14 @@ set(KARDOLEN_DOS_FLAGS
   -fno-tree-loop-distribute-patterns -fno-builtin -mpreferred-stack-boundary=2
   -fomit-frame-pointer --param=min-pagesize=0 -ffunction-sections -fdata-sections
   -std=c++17 -g0 -U_FORTIFY_SOURCE -Wall -Wextra)
+# Link-time optimisation saves another 600 bytes or so; the objects are joined into one
+# ordinary relocatable object (g++ -r) before ld links it with the script.
+set(KARDOLEN_DOS_LTO_FLAGS -flto -flinker-output=nolto-rel)
 
 # The build type's flags (-O2 -g ...) are the host's; the DOS objects take only their own.
 add_library(kardolen_dos_objects OBJECT ${KARDOLEN_CORE_SOURCES} ${KARDOLEN_DOS_SOURCES})
 target_include_directories(kardolen_dos_objects PRIVATE ${CMAKE_SOURCE_DIR}/src)
-target_compile_options(kardolen_dos_objects PRIVATE ${KARDOLEN_DOS_FLAGS})
+target_compile_options(kardolen_dos_objects PRIVATE ${KARDOLEN_DOS_FLAGS} -flto)
 set_target_properties(kardolen_dos_objects PROPERTIES
   CXX_EXTENSIONS OFF POSITION_INDEPENDENT_CODE OFF)
 
@@ -46,11 +49,14 @@ add_executable(mzcheck ${CMAKE_SOURCE_DIR}/tools/mzcheck.cpp)
 function(kardolen_link_dos_exe exe objects)
   get_filename_component(stem ${exe} NAME_WE)
   set(elf ${CMAKE_BINARY_DIR}/dos/${stem}.elf)
+  set(joined ${CMAKE_BINARY_DIR}/dos/${stem}.lto.o)
   add_custom_command(
     OUTPUT ${exe}
+    COMMAND ${CMAKE_CXX_COMPILER} ${KARDOLEN_DOS_FLAGS} ${KARDOLEN_DOS_LTO_FLAGS} -r
+            -o ${joined} $<TARGET_OBJECTS:${objects}>
     COMMAND ${KARDOLEN_LD} -m elf_i386 --gc-sections --orphan-handling=error --no-warn-rwx-segments
             -T ${KARDOLEN_DOS_LINKER_SCRIPT} -Map=${CMAKE_BINARY_DIR}/dos/${stem}.map
-            -o ${elf} ${KARDOLEN_DOS_ASM_OBJECTS} $<TARGET_OBJECTS:${objects}>
+            -o ${elf} ${KARDOLEN_DOS_ASM_OBJECTS} ${joined}
     COMMAND ${KARDOLEN_OBJCOPY} -O binary ${elf} ${exe}.tmp
     COMMAND $<TARGET_FILE:mzcheck> ${exe}.tmp
     COMMAND ${CMAKE_COMMAND} -E rename ${exe}.tmp ${exe}
@@ -70,7 +76,7 @@ file(GLOB KARDOLEN_COMMON_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/plat
 add_library(kardolen_probe_objects OBJECT EXCLUDE_FROM_ALL
   ${KARDOLEN_COMMON_SOURCES} ${KARDOLEN_DOS_SOURCES} ${CMAKE_SOURCE_DIR}/tools/dos-smoke/probe.cpp)
 target_include_directories(kardolen_probe_objects PRIVATE ${CMAKE_SOURCE_DIR}/src)
-target_compile_options(kardolen_probe_objects PRIVATE ${KARDOLEN_DOS_FLAGS})
+target_compile_options(kardolen_probe_objects PRIVATE ${KARDOLEN_DOS_FLAGS} -flto)
 set_target_properties(kardolen_probe_objects PROPERTIES
   CXX_EXTENSIONS OFF POSITION_INDEPENDENT_CODE OFF)
 kardolen_link_dos_exe(${CMAKE_BINARY_DIR}/PROBE.EXE kardolen_probe_objects)

@@ -218,8 +218,6 @@ void ProgramEntry() {
   if (word.Equals("tick")) ProbeTick();
   if (word.Equals("restart")) RestartMachine();
   if (word.Equals("psp")) ProbePsp();
-  if (word.Equals("e0")) Note(Number("e0", EnvironmentByte(0)));
-  if (word.Equals("te")) Note(Number("te", TickEntry(&Nothing, FarPointer{0, 0}).Segment));
   if (word.Equals("endless")) ProbeEndlessEnvironment();
   if (word.Equals("env")) Note(ReadEnvironment(Word(tail, 1).Chars()));
   EndProgram(0);
