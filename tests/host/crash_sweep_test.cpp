@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 
+#include "platform/platform.hpp"
 #include "reliability_support.hpp"
 
 namespace {
@@ -110,6 +111,119 @@ TEST(CrashSweep, APowerCutAtAnyWriteLosesNoFileAndLeavesAMachineThatBoots) {
                     "(copies not put back after a cut, MSDOS.SYS missing, torn date store, "
                     "work file left): see the list above";
   }
+}
+
+}  // namespace
+
+// ---- the faults the sweep found, one run each. Each is skipped while its fault is open;
+// the line to remove once it is mended names the fault.
+namespace {
+
+const std::string kTestAutoexec = "@Echo Off\r\nCls\r\nKardolen Stage_2\r\n";
+const std::string kTestConfig = "Files=30\r\nBuffers=20\r\n";
+
+// The test's replacements stand, the user's files are its copies: a test interrupted
+// after its first half.
+void InterruptedTest(sim::Machine& m, bool with_config) {
+  m.Clock().Set(1999, 3, 15, 14, 30, 5);
+  m.Disk().Put("AUTOEXEC.BAT", kTestAutoexec);
+  m.Disk().Put("AUTOEXEC.Y2K", reliability::kUserAutoexec);
+  m.Disk().Put("CONFIG.SYS", kTestConfig);
+  if (with_config) m.Disk().Put("CONFIG.Y2K", reliability::kUserConfig);
+}
+
+TEST(SweptFault, RecoverPutsBackAutoexecWhenTheUserHadNoConfigSys) {
+  GTEST_SKIP() << "fault in src/recover: Recover refuses unless every copy exists, so a PC "
+                  "without CONFIG.SYS never gets its AUTOEXEC.BAT back";
+  sim::Machine m;
+  InterruptedTest(m, false);
+  m.Keys().Type("x");
+  (void)m.Run(" Recover");
+  EXPECT_EQ(m.Disk().TryContents("AUTOEXEC.BAT"), reliability::kUserAutoexec) << m.Disk().Listing();
+  EXPECT_FALSE(m.Disk().Has("AUTOEXEC.Y2K"));
+}
+
+TEST(SweptFault, RecoverRemovesACopyThatKeptTheReadOnlyAttribute) {
+  GTEST_SKIP() << "fault in src/recover: del of a read-only AUTOEXEC.Y2K is refused, the copy "
+                  "stays and blocks every later test; AUTOEXEC.BAT loses its attribute";
+  sim::Machine m;
+  InterruptedTest(m, true);
+  m.Disk().Put("AUTOEXEC.Y2K", reliability::kUserAutoexec, kAttrReadOnly);
+  m.Keys().Type("x");
+  (void)m.Run(" Recover");
+  EXPECT_EQ(m.Disk().TryContents("AUTOEXEC.BAT"), reliability::kUserAutoexec);
+  EXPECT_FALSE(m.Disk().Has("AUTOEXEC.Y2K")) << m.Disk().Listing();
+  EXPECT_EQ(m.Disk().AttributesOf("AUTOEXEC.BAT"), kAttrReadOnly);
+}
+
+TEST(SweptFault, RecoverOnAFullDiskPutsTheBootFilesBackByRenaming) {
+  GTEST_SKIP() << "fault in src/recover: on a full disk the copy back fails, DOS removes the "
+                  "part-written AUTOEXEC.BAT and the PC boots without it (a rename needs no room)";
+  sim::Machine m;
+  InterruptedTest(m, true);
+  m.Disk().SetFreeBytes(0);
+  m.Keys().Type("xx");
+  (void)m.Run(" Recover");
+  EXPECT_EQ(m.Disk().TryContents("AUTOEXEC.BAT"), reliability::kUserAutoexec) << m.Disk().Listing();
+  EXPECT_EQ(m.Disk().TryContents("CONFIG.SYS"), reliability::kUserConfig);
+}
+
+TEST(SweptFault, ACutBetweenTheRenameAndTheReplacementOfMsdosSysCanBeRecovered) {
+  GTEST_SKIP() << "fault in src/millennium: a cut after ren MsDos.Sys and before BootGUI=0 is "
+                  "written boots Windows, whose guard then stops both the second stage and Recover";
+  sim::Machine m;
+  m.SetDosVersion(7, 10);
+  InterruptedTest(m, true);
+  m.Disk().Put("MSDOS.Y2K", reliability::kUserMsdos);  // the rename keeps attributes 0
+  m.Keys().Type(" \r\x1bxx");
+  const sim::BootLog boot = m.Boot(2);
+  m.Keys().Type("xx");
+  (void)m.Run(" Recover");
+  EXPECT_EQ(m.Disk().TryContents("MSDOS.SYS"), reliability::kUserMsdos)
+      << boot.Describe() << m.Disk().Listing();
+  EXPECT_EQ(m.Disk().TryContents("AUTOEXEC.BAT"), reliability::kUserAutoexec);
+}
+
+TEST(SweptFault, TheSecondStageRemovesAPartWrittenReplacement) {
+  GTEST_SKIP() << "fault in src/millennium: a replacement AUTOEXEC.BAT cut short is not the "
+                  "whole replacement, so the second stage keeps it and runs again at every boot";
+  sim::Machine m;
+  m.Clock().Set(1999, 3, 15, 14, 30, 5);
+  m.Disk().Put("AUTOEXEC.BAT", "@Echo Off\r\nCls\r\nKardolen Stage_2");  // its last line end lost
+  m.Disk().Put("CONFIG.SYS", kTestConfig);
+  m.Clock().Set(1999, 12, 31, 23, 59, 59);
+  m.Keys().Type(" \r \r \r");
+  const sim::BootLog boot = m.Boot(1);
+  EXPECT_FALSE(boot.StoppedAtLimit) << boot.Describe();
+  EXPECT_FALSE(m.Disk().Has("AUTOEXEC.BAT")) << boot.Describe() << m.Disk().Listing();
+  EXPECT_FALSE(m.Disk().Has("CONFIG.SYS"));
+}
+
+TEST(SweptFault, ADateStoreTornByACutStillLetsTheSecondStagePutTheFilesBack) {
+  GTEST_SKIP() << "fault in src/millennium and src/recover: a store cut to 8 bytes ends every "
+                  "second stage and Recover with error 100 before any boot file is put back";
+  sim::Machine m;
+  InterruptedTest(m, true);
+  m.Disk().Put("DATETIME.Y2K", std::string("\x0F\x00\x03\x00\xCF\x07\x0E\x00", 8));
+  m.Keys().Type(" \r\x1bxx");
+  const sim::BootLog boot = m.Boot(2);
+  EXPECT_EQ(m.Disk().TryContents("AUTOEXEC.BAT"), reliability::kUserAutoexec)
+      << boot.Describe() << m.Disk().Listing();
+  EXPECT_EQ(m.Disk().TryContents("CONFIG.SYS"), reliability::kUserConfig);
+}
+
+TEST(SweptFault, AnInstallationStoppedByAFullDiskLeavesNoWorkFile) {
+  GTEST_SKIP() << "fault in src/checker/autoexec_prefix: a failed write leaves a part-written "
+                  "AutoExec.Y2K, taken later for a test's backup (refusals; Recover would copy it)";
+  sim::Machine m;
+  m.Disk().Put("AUTOEXEC.BAT", reliability::kUserAutoexec);
+  m.Disk().SetFreeBytes(40);
+  m.Keys().Enter().PageDown().PageDown().PageDown().Enter().Down().Down().Enter().Type("yy");
+  m.Keys().Up().Enter();
+  const sim::RunResult run = m.Run("");
+  EXPECT_EQ(run.ExitCode, 101) << run.Describe();
+  EXPECT_FALSE(m.Disk().Has("AUTOEXEC.Y2K")) << m.Disk().Listing();
+  EXPECT_EQ(m.Disk().Contents("AUTOEXEC.BAT"), reliability::kUserAutoexec);
 }
 
 }  // namespace
