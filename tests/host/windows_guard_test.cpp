@@ -115,7 +115,11 @@ TEST_F(WindowsGuardTest, GuardsTheSecondStageAndRecoverButNotTheDateCheck) {
     Env("windir", "C:\\WINDOWS");
     Keys().Clear();
     Keys().Enter().Enter().Enter().Enter();
-    sim::RunResult run = Run(c.Tail);
+    try {
+      (void)Run(c.Tail);
+    } catch (const sim::KeysExhausted&) {
+      // The mode ran past the guard and waits for more keys: not guarded.
+    }
     const bool guarded = Row(2).substr(1, 35) == "Cannot Run This Program In Windows!";
     EXPECT_EQ(guarded, c.Guarded) << c.Tail << Screen();
   }
