@@ -41,7 +41,7 @@ void RunItem(uint8_t item) {
       ReadAboutPager();
       return;
     case 2:
-      RunMillenniumTest();
+      RunMillenniumTest();  // ends in a restart or an exit
     case 3:
       InstallChecker();
       return;
