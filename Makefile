@@ -2,7 +2,7 @@
 # `make build` only builds, leaving build/KARDOLEN.EXE.
 BUILD ?= build
 
-.PHONY: all build test run deps host-test dos-test fuzz-test fuzz-long clean
+.PHONY: all build test run deps host-test dos-test fuzz-test fuzz-long screenshots clean
 
 all: build
 
@@ -27,6 +27,10 @@ fuzz-test:
 # The fuzzers for ten minutes each instead of a fixed number of runs.
 fuzz-long:
 	tools/fuzz --long
+
+# Every screen of the program, taken from the real binary in the emulated PC.
+screenshots: deps build
+	tools/screenshots
 
 run: build
 	@if [ -x tools/run ]; then tools/run; else echo "KARDOLEN.EXE is at $(BUILD)/KARDOLEN.EXE"; fi
