@@ -1,0 +1,126 @@
+// Ctrl-Break in the emulated PC, at the main menu, in the terms of use and at the boot-time
+// date proposal: the program ends with exit code 255, the timer vector 1Ch is what it was
+// before the program ran, the DOS console goes on working, and the date proposal leaves
+// the date alone.
+import assert from "node:assert/strict";
+import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import path from "node:path";
+
+import { boot, exe, needExe, recordExitCode, test } from "./harness.mjs";
+import { assembleCom } from "./launcher/build.mjs";
+
+// VEC1C.COM writes the vector of interrupt 1Ch (offset, segment) to C:\VEC.BIN.
+const VECTOR_READER = `
+        .code16
+        .text
+        .globl _start
+_start:
+        movw $0x351c, %ax                   # int 21h 35h: get the vector of 1Ch in ES:BX
+        int $0x21
+        movw %bx, record
+        movw %es, record + 2
+        pushw %cs
+        popw %es
+        movb $0x3c, %ah                     # int 21h 3Ch: create
+        xorw %cx, %cx
+        movw $name, %dx
+        int $0x21
+        jc done
+        movw %ax, %bx
+        movb $0x40, %ah                     # int 21h 40h: write the four bytes
+        movw $4, %cx
+        movw $record, %dx
+        int $0x21
+        movb $0x3e, %ah                     # int 21h 3Eh: close
+        int $0x21
+done:
+        movw $0x4c00, %ax                   # int 21h 4Ch: end with 0
+        int $0x21
+name:   .asciz "C:\\\\VEC.BIN"
+record: .space 4
+`;
+
+function vectorReader() {
+  const dir = mkdtempSync(path.join(tmpdir(), "kardolen-vec-"));
+  try {
+    const source = path.join(dir, "vec1c.s");
+    writeFileSync(source, VECTOR_READER);
+    return assembleCom(source);
+  } finally {
+    rmSync(dir, { recursive: true, force: true });
+  }
+}
+
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+// The vector before the program, the program with its exit code, the vector after, and a
+// line the console prints once the program is gone.
+function breakableRun(command) {
+  return ["@echo off", "VEC1C", "copy VEC.BIN BEFORE.VEC > nul", ...recordExitCode(command),
+    "VEC1C", "date /t > AFTER.TXT", "echo the console after the break"];
+}
+
+// DOSBox-X gives Ctrl-Break for Ctrl + Pause; Ctrl+C is the way in that always reaches DOS.
+// Returns the chord that ended the program.
+async function pressBreak(pc) {
+  for (const chord of ["Ctrl+Pause", "Ctrl+C"]) {
+    await pc.press(chord);
+    for (let i = 0; i < 25; i++) {
+      if ((await pc.readText("EXITCODE.TXT")) !== null) return chord;
+      await sleep(200);
+    }
+  }
+  return null;
+}
+
+async function expectBrokenOff(t, pc) {
+  const chord = await pressBreak(pc);
+  assert.notEqual(chord, null, "neither Ctrl+Pause nor Ctrl+C ended the program");
+  t.diagnostic(`the break came with ${chord}`);
+  assert.equal(await pc.exitCode(), 255);
+  await pc.waitForText("after the break");
+  const before = await pc.readFile("BEFORE.VEC");
+  const after = await pc.readFile("VEC.BIN");
+  assert.deepEqual([...after], [...before], "the timer vector is back as it was");
+  return chord;
+}
+
+const toMenuFiles = () => ({ "KARDOLEN.EXE": exe(), "VEC1C.COM": vectorReader() });
+
+test("Ctrl-Break at the main menu ends the program with 255 and gives the timer back",
+  { skip: needExe() }, async (t) => {
+    const pc = await boot(t, { files: toMenuFiles(), autoexec: breakableRun("KARDOLEN") });
+    await pc.waitForText("Press any key to continue or <ESC> to abort", { timeoutMs: 30000 });
+    await pc.press("Enter");
+    await pc.waitForText("Use PgDn For More");
+    await pc.press("PgDn", "PgDn", "PgDn");
+    await pc.waitForText("Do Not Accept");
+    await pc.press("Enter");
+    await pc.waitForText("Use The Cursor Keys To Point - ENTER To Select");
+    await expectBrokenOff(t, pc);
+  });
+
+test("Ctrl-Break in the terms of use ends the program with 255 and gives the timer back",
+  { skip: needExe() }, async (t) => {
+    const pc = await boot(t, { files: toMenuFiles(), autoexec: breakableRun("KARDOLEN") });
+    await pc.waitForText("Press any key to continue or <ESC> to abort", { timeoutMs: 30000 });
+    await pc.press("Enter");
+    await pc.waitForText("Use PgDn For More");
+    await expectBrokenOff(t, pc);
+  });
+
+test("Ctrl-Break at the date proposal ends the check with 255 and leaves the date",
+  { skip: needExe() }, async (t) => {
+    // 20 June 1999, 08:45:30, day number 8910: ahead of the clock's 15 March 1999.
+    const stamp = new Uint8Array([20, 0, 6, 0, 0xCF, 0x07, 8, 0, 45, 0, 30, 0, 0xCE, 0x22, 0, 0]);
+    const pc = await boot(t, {
+      files: { ...toMenuFiles(), "DATETIME.Y2K": stamp },
+      autoexec: ["@echo off", "date 03/15/1999", ...breakableRun("KARDOLEN DateChk").slice(1)],
+    });
+    await pc.waitForText("I think the date may be");
+    await pc.press("Up");
+    await pc.waitForText("21:06:1999");
+    await expectBrokenOff(t, pc);
+    assert.equal((await pc.readText("AFTER.TXT")).trim(), "03/15/1999", "the date is set only on Enter");
+  });
