@@ -47,6 +47,16 @@ void ShowInstallFailed() {
   WaitForAnyKey();
 }
 
+// A write that fails (a full disk) removes the half-written work file before the program
+// stops: left behind, it would be taken for a test's backup of AUTOEXEC.BAT.
+void WriteToWorkFile(FileHandle work, const void* bytes, uint16_t count) {
+  const IoResult written = TryWriteFile(work, bytes, count);
+  if (written.Error == 0 && written.Count == count) return;
+  (void)TryCloseFile(work);
+  (void)TryDeleteFile(kAutoexecWorkFile);
+  FailIo("Write AutoExec.Y2K", written.Error != 0 ? written.Error : 101);
+}
+
 // Each line is written as soon as it has been read; only the line in hand is kept, so an
 // AUTOEXEC.BAT of any length is copied whole.
 void CopyAutoexecLines(FileHandle autoexec, FileHandle work) {
@@ -60,7 +70,7 @@ void CopyAutoexecLines(FileHandle autoexec, FileHandle work) {
     for (uint16_t i = 0; i < length; ++i) out[i] = line[static_cast<uint8_t>(i)];
     out[length] = '\r';
     out[length + 1] = '\n';
-    WriteFile(work, out, static_cast<uint16_t>(length + 2));
+    WriteToWorkFile(work, out, static_cast<uint16_t>(length + 2));
   }
 }
 
@@ -117,8 +127,8 @@ InstallOutcome PrefixAutoexec(MayCreate may_create) {
   const FileHandle work = CreateFile(kAutoexecWorkFile);
 
   for (uint8_t i = 0; i < kCheckerPrefix.Count; ++i) {
-    WriteFile(work, kCheckerPrefix.Lines[i], CStringLength(kCheckerPrefix.Lines[i]));
-    WriteFile(work, "\r\n", 2);
+    WriteToWorkFile(work, kCheckerPrefix.Lines[i], CStringLength(kCheckerPrefix.Lines[i]));
+    WriteToWorkFile(work, "\r\n", 2);
   }
   CopyAutoexecLines(autoexec, work);
   CloseFile(autoexec);

@@ -14,12 +14,28 @@ bool NextBytesAre(FileByteReader& reader, const char* expected) {
 }  // namespace
 
 void WriteLineFile(const char* name, const LineList& lines) {
-  FileHandle file = CreateFile(name);
-  for (uint8_t i = 0; i < lines.Count; ++i) {
-    WriteFile(file, lines.Lines[i], CStringLength(lines.Lines[i]));
-    WriteFile(file, kLineEnd, 2);
+  const uint16_t error = TryWriteLineFile(name, lines);
+  if (error != 0) FailIo("Write", error);
+}
+
+namespace {
+uint16_t TryWriteAll(FileHandle file, const char* bytes, uint16_t count) {
+  const IoResult written = TryWriteFile(file, bytes, count);
+  if (written.Error != 0) return written.Error;
+  return written.Count == count ? 0 : 101;
+}
+}  // namespace
+
+uint16_t TryWriteLineFile(const char* name, const LineList& lines) {
+  const FileResult created = TryCreateFile(name);
+  if (created.Error != 0) return created.Error;
+  uint16_t error = 0;
+  for (uint8_t i = 0; error == 0 && i < lines.Count; ++i) {
+    error = TryWriteAll(created.Handle, lines.Lines[i], CStringLength(lines.Lines[i]));
+    if (error == 0) error = TryWriteAll(created.Handle, kLineEnd, 2);
   }
-  CloseFile(file);
+  const uint16_t closed = TryCloseFile(created.Handle);
+  return error != 0 ? error : closed;
 }
 
 bool FileHoldsLines(const char* name, const LineList& lines, LineMatch match) {

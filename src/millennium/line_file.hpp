@@ -10,6 +10,9 @@ struct LineList {
 // Creates the file afresh (replacing one of that name), writes every line with CR LF and
 // closes it; each step stops the program on failure.
 void WriteLineFile(const char* name, const LineList& lines);
+// The same, reporting the first failure instead of stopping: 0, or the DOS error number
+// (101 for a short write). The file is left as far as it was written.
+[[nodiscard]] uint16_t TryWriteLineFile(const char* name, const LineList& lines);
 
 enum class LineMatch : uint8_t { WholeFile, AtStart };
 // Whether the file holds these lines, each with CR LF: as its whole content, or as its

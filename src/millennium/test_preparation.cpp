@@ -65,6 +65,20 @@ void SaveAutoexecAndConfig() {
   OrderlyExit();
 }
 
+// A replacement that cannot be written (a full disk) would leave the machine to boot
+// without the user's files: they are put back before the program stops.
+void WriteReplacement(const BootFile& file) {
+  const uint16_t error = TryWriteLineFile(file.Name, *file.Replacement);
+  if (error == 0) return;
+  (void)TryDeleteFile(file.Name);
+  if (&file == &kMsdosBootFile) {
+    RenameBack(kMsdosBootFile);
+    SetFileAttributes(kMsDosSysName, kSystemFileAttributes);
+  }
+  PutBootFilesBack();
+  FailIo("Write", error);
+}
+
 void ReplaceMsdosSys() {
   const AttributeResult before = GetFileAttributes(kMsDosSysName);
   SetFileAttributes(kMsDosSysName, kAttrNormal);
@@ -77,7 +91,7 @@ void ReplaceMsdosSys() {
     ShowBootFileNotSaved(kMsdosBootFile);
     OrderlyExit();
   }
-  WriteTestMsdosSys();
+  WriteReplacement(kMsdosBootFile);
   SetFileAttributes(kMsDosSysName, kSystemFileAttributes);
 }
 
@@ -107,8 +121,8 @@ void RunMillenniumTest() {
   EnterDirectory(ProgramState.BootRoot.Chars());
   RefuseLeftoverCopies();
   SaveAutoexecAndConfig();
-  WriteTestAutoexec();
-  WriteTestConfig();
+  WriteReplacement(kAutoexecBootFile);
+  WriteReplacement(kConfigBootFile);
 
   IdentifyOperatingSystem();
   ReadDosVersion();

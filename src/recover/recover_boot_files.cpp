@@ -7,6 +7,7 @@
 #include "millennium/boot_files.hpp"
 #include "millennium/clock_restore.hpp"
 #include "millennium/file_bytes.hpp"
+#include "millennium/line_file.hpp"
 #include "platform/platform.hpp"
 #include "screen/clock.hpp"
 #include "screen/primitives.hpp"
@@ -18,15 +19,15 @@ struct Backup {
   const char* Name;
   const char* CopyBackTail;
   const char* DeleteCopyTail;
-  const LineList* Replacement;
+  const BootFile* File;
 };
 const Backup kAutoexecBackup = {"AutoExec.Y2K", "AUTOEXEC.BAT",
                                 "/c copy autoexec.y2k autoexec.bat > nul", "/c del autoexec.y2k",
-                                &kTestAutoexec};
+                                &kAutoexecBootFile};
 const Backup kConfigBackup = {"Config.Y2K", "CONFIG.SYS", "/c copy config.y2k config.sys > nul",
-                              "/c del config.y2k", &kTestConfig};
+                              "/c del config.y2k", &kConfigBootFile};
 const Backup kMsdosBackup = {"MsDos.Y2K", "MSDOS.SYS", "/c Copy MsDos.y2k MsDos.Sys > Nul",
-                             "/c del msdos.y2k", &kTestMsdosSys};
+                             "/c del msdos.y2k", &kMsdosBootFile};
 constexpr uint8_t kSystemFileAttributes = kAttrReadOnly | kAttrHidden | kAttrSystem;
 
 bool CanOpen(const char* name) {
@@ -45,13 +46,19 @@ bool CanOpen(const char* name) {
   OrderlyExit();
 }
 
-// The copy reports nothing (a read-only or a full disk makes it fail): the backup is
-// deleted only once the boot file holds its bytes. True when it was.
-bool CopyBack(const Backup& backup) {
-  // The test's own replacement goes first: COPY of DOS 6.2 and later would otherwise ask
-  // before overwriting it, unseen behind "> nul", and wait for an answer.
-  if (FileHoldsLines(backup.Name, *backup.Replacement, LineMatch::WholeFile))
+// Where the test's own replacement (or nothing) stands, the backup is renamed back as the
+// second stage does: that needs no room on the disk, and COPY of DOS 6.2 and later would ask
+// unseen, behind "> nul", before overwriting. Otherwise the backup is copied over what stands
+// there, and deleted only once the boot file holds its bytes (a read-only file or a full
+// disk makes the copy fail, and the command reports nothing). True when it is back.
+bool PutBack(const Backup& backup) {
+  const BootFile& file = *backup.File;
+  if (!FileExists(backup.Name) ||
+      FileHoldsLines(backup.Name, *file.Replacement, LineMatch::WholeFile)) {
     (void)TryDeleteFile(backup.Name);
+    RunCommand(file.RenameBackTail);
+    return FileExists(backup.Name) && !FileExists(backup.Copy);
+  }
   RunCommand(backup.CopyBackTail);
   if (!FilesHoldSameBytes(backup.Copy, backup.Name)) return false;
   RunCommand(backup.DeleteCopyTail);
@@ -76,11 +83,11 @@ void RecoverBootFiles() {
   RestoreClock();
   ProgramState.ComSpecPath = ReadEnvironment("ComSpec");
 
-  bool all_back = CopyBack(kAutoexecBackup);
-  all_back = CopyBack(kConfigBackup) && all_back;
+  bool all_back = PutBack(kAutoexecBackup);
+  all_back = PutBack(kConfigBackup) && all_back;
   if (with_msdos) {
     SetFileAttributes(kMsDosSysName, kAttrNormal);
-    all_back = CopyBack(kMsdosBackup) && all_back;
+    all_back = PutBack(kMsdosBackup) && all_back;
     SetFileAttributes(kMsDosSysName, kSystemFileAttributes);
   }
   if (!all_back) {

@@ -218,4 +218,14 @@ TEST_F(Installation, AfterAFailedTestEscapeInstallsNothingAndEnterInstallsWithou
   EXPECT_FALSE(m.Screen().CursorHidden());
 }
 
+TEST_F(Installation, RemovesTheHalfWrittenWorkFileWhenTheDiskIsFull) {
+  m.Disk().Put("AUTOEXEC.BAT", kUserAutoexec);
+  m.Disk().SetFreeBytes(100);  // the store fits, the prefix does not
+  sim::RunResult run = Install();
+  EXPECT_EQ(run.Ended, RunEnd::Exited);
+  EXPECT_EQ(run.ExitCode, 101);
+  EXPECT_EQ(m.Disk().Contents("AUTOEXEC.BAT"), kUserAutoexec);
+  EXPECT_FALSE(m.Disk().Has("AUTOEXEC.Y2K")) << m.Disk().Listing();
+}
+
 }  // namespace

@@ -166,6 +166,25 @@ TEST(Recover, KeepsACopyThatCouldNotBeCopiedBack) {
   EXPECT_FALSE(m.Disk().Has("CONFIG.Y2K"));
 }
 
+TEST(Recover, RenamesTheCopiesBackOnAFullDisk) {
+  for (uint8_t dos : {6, 7}) {
+    sim::Machine m;
+    m.SetDosVersion(dos, 10);
+    PutInterruptedTest(m, true);
+    m.Disk().Remove("MSDOS.SYS");
+    m.Call([] { WriteTestMsdosSys(); });
+    m.Disk().SetFreeBytes(0);
+    EXPECT_EQ(m.Run(" Recover").Ended, RunEnd::Exited);
+    SCOPED_TRACE(m.Disk().Listing());
+    EXPECT_EQ(m.Disk().Contents("AUTOEXEC.BAT"), kUserAutoexec);
+    EXPECT_EQ(m.Disk().Contents("CONFIG.SYS"), kUserConfig);
+    EXPECT_FALSE(m.Disk().Has("AUTOEXEC.Y2K"));
+    if (dos == 7) {
+      EXPECT_EQ(m.Disk().Contents("MSDOS.SYS"), kUserMsdos);
+    }
+  }
+}
+
 TEST(Recover, AsksNoHiddenQuestionOfACopyThatWouldOverwriteTheReplacements) {
   for (uint8_t dos : {6, 7}) {
     sim::Machine m;

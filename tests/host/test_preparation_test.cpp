@@ -300,4 +300,33 @@ TEST(TestPreparation, StopsAndPutsBackWhatWasRenamedWhenARenameDidNotHappen) {
   }
 }
 
+TEST(TestPreparation, PutsTheUsersFilesBackWhenAReplacementDoesNotFitOnTheDisk) {
+  struct Room {
+    uint8_t dos;
+    uint64_t free_bytes;  // 0 and 20: AUTOEXEC.BAT fails; 40: CONFIG.SYS; 1000: MSDOS.SYS
+  };
+  for (const Room& room : {Room{6, 0}, Room{6, 20}, Room{6, 40}, Room{7, 0}, Room{7, 40},
+                           Room{7, 1000}}) {
+    SCOPED_TRACE("DOS " + std::to_string(room.dos) + ", free bytes " +
+                 std::to_string(room.free_bytes));
+    sim::Machine m;
+    m.SetDosVersion(room.dos, 10);
+    m.Disk().Put("AUTOEXEC.BAT", kUserAutoexec);
+    m.Disk().Put("CONFIG.SYS", kUserConfig);
+    m.Disk().Put("MSDOS.SYS", kUserMsdos, 7);
+    m.Disk().SetFreeBytes(room.free_bytes);
+    KeysToTheTest(m, "y");
+    sim::RunResult run = m.Run("");
+    SCOPED_TRACE(m.Disk().Listing());
+    EXPECT_EQ(run.Ended, RunEnd::Exited);
+    EXPECT_EQ(run.ExitCode, 101) << "the disk-full error";
+    EXPECT_EQ(m.Disk().Contents("AUTOEXEC.BAT"), kUserAutoexec);
+    EXPECT_EQ(m.Disk().Contents("CONFIG.SYS"), kUserConfig);
+    EXPECT_EQ(m.Disk().Contents("MSDOS.SYS"), kUserMsdos);
+    EXPECT_EQ(m.Disk().AttributesOf("MSDOS.SYS"), 7);
+    for (const char* copy : {"AUTOEXEC.Y2K", "CONFIG.Y2K", "MSDOS.Y2K"})
+      EXPECT_FALSE(m.Disk().Has(copy)) << copy;
+  }
+}
+
 }  // namespace
