@@ -318,7 +318,7 @@ class PC {
   // The backend's last messages, without the lines of its own minified source that Node
   // quotes with an uncaught error.
   logTail() {
-    return this.backendLog.split("\n").filter((l) => l.length < 300).slice(-15).join("\n");
+    return this.backendLog.split("\n").filter((l) => l.length < 300).slice(-30).join("\n");
   }
 
   call(op, ...args) {
