@@ -29,16 +29,19 @@ void CompleteTest() {
   JudgeTestDate();
   ProgramState.ComSpecPath = ReadEnvironment("ComSpec");
   SetCursorVisible(0);
-  RestoreClock();
-  DrawSplash();
+
+  // The boot files go back before the date store is read: a store that cannot be read
+  // stops the program, and the machine must then still boot into the user's own files.
   FindBootRoot();
   EnterDirectory(ProgramState.BootRoot.Chars());
-
   PutBootFilesBack();
   DosVersion version = QueryDosVersion();
   ProgramState.DosMajor = version.Major;
   ProgramState.DosMinor = version.Minor;
   if (ProgramState.DosMajor == 7) PutMsdosSysBack();
+
+  RestoreClock();
+  DrawSplash();
 
   if (ProgramState.TestPassed) {
     ShowTestPassed();

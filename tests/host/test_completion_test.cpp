@@ -226,6 +226,16 @@ TEST_F(SecondStage, DeletesNoBootFileThatHasNoCopyUnlessItIsTheReplacement) {
   }
 }
 
+TEST_F(SecondStage, PutsTheBootFilesBackEvenWhenTheDateStoreCannotBeRead) {
+  m.Disk().Put("DATETIME.Y2K", std::string(20, '\x01'), 7);  // torn: not whole records
+  sim::RunResult run = Run();
+  EXPECT_EQ(run.Ended, sim::RunEnd::Exited);
+  EXPECT_EQ(run.ExitCode, 100) << "the read error";
+  EXPECT_EQ(m.Disk().Contents("AUTOEXEC.BAT"), kUserAutoexec);
+  EXPECT_EQ(m.Disk().Contents("CONFIG.SYS"), kUserConfig);
+  EXPECT_FALSE(m.Disk().Has("AUTOEXEC.Y2K"));
+}
+
 TEST_F(SecondStage, LeavesTheProgramFileWithNormalAttributesAndTheClockOff) {
   m.Disk().Put("KARDOLEN.EXE", m.Disk().Contents("KARDOLEN.EXE"), 3);
   m.Keys().Type(" ").Enter();
