@@ -72,8 +72,8 @@ TEST(CrashSweep, EveryJobWithoutAFaultEndsWithTheUsersFilesAndClockIntact) {
   EXPECT_EQ(tally.files_lost, 0u) << tally.Report();
   if (tally.files_not_back + tally.other > 0) {
     std::cout << tally.Report();
-    GTEST_SKIP() << "open faults: Recover leaves a read-only copy and copies back nothing on a "
-                    "full disk; the installation leaves its work file on a full disk";
+    GTEST_SKIP() << "open faults in Recover, the second stage and the test preparation: see "
+                    "the SweptFault tests and the list above";
   }
 }
 
@@ -107,9 +107,9 @@ TEST(CrashSweep, APowerCutAtAnyWriteLosesNoFileAndLeavesAMachineThatBoots) {
   EXPECT_EQ(tally.files_lost, 0u) << tally.Report();
   if (tally.files_not_back + tally.other > 0) {
     std::cout << tally.Report();
-    GTEST_SKIP() << "open faults in Recover, the test preparation and the installation "
-                    "(copies not put back after a cut, MSDOS.SYS missing, torn date store, "
-                    "work file left): see the list above";
+    GTEST_SKIP() << "open faults: Recover refuses unless every copy exists and waits at a hidden "
+                    "COPY prompt; MSDOS.SYS missing after a cut boots Windows; part-written "
+                    "replacements are kept: see the SweptFault tests and the list above";
   }
 }
 
@@ -144,8 +144,6 @@ TEST(SweptFault, RecoverPutsBackAutoexecWhenTheUserHadNoConfigSys) {
 }
 
 TEST(SweptFault, RecoverRemovesACopyThatKeptTheReadOnlyAttribute) {
-  GTEST_SKIP() << "fault in src/recover: del of a read-only AUTOEXEC.Y2K is refused, the copy "
-                  "stays and blocks every later test; AUTOEXEC.BAT loses its attribute";
   sim::Machine m;
   InterruptedTest(m, true);
   m.Disk().Put("AUTOEXEC.Y2K", reliability::kUserAutoexec, kAttrReadOnly);
@@ -157,8 +155,6 @@ TEST(SweptFault, RecoverRemovesACopyThatKeptTheReadOnlyAttribute) {
 }
 
 TEST(SweptFault, RecoverOnAFullDiskPutsTheBootFilesBackByRenaming) {
-  GTEST_SKIP() << "fault in src/recover: on a full disk the copy back fails, DOS removes the "
-                  "part-written AUTOEXEC.BAT and the PC boots without it (a rename needs no room)";
   sim::Machine m;
   InterruptedTest(m, true);
   m.Disk().SetFreeBytes(0);
@@ -200,8 +196,6 @@ TEST(SweptFault, TheSecondStageRemovesAPartWrittenReplacement) {
 }
 
 TEST(SweptFault, ADateStoreTornByACutStillLetsTheSecondStagePutTheFilesBack) {
-  GTEST_SKIP() << "fault in src/millennium and src/recover: a store cut to 8 bytes ends every "
-                  "second stage and Recover with error 100 before any boot file is put back";
   sim::Machine m;
   InterruptedTest(m, true);
   m.Disk().Put("DATETIME.Y2K", std::string("\x0F\x00\x03\x00\xCF\x07\x0E\x00", 8));
@@ -213,8 +207,6 @@ TEST(SweptFault, ADateStoreTornByACutStillLetsTheSecondStagePutTheFilesBack) {
 }
 
 TEST(SweptFault, AnInstallationStoppedByAFullDiskLeavesNoWorkFile) {
-  GTEST_SKIP() << "fault in src/checker/autoexec_prefix: a failed write leaves a part-written "
-                  "AutoExec.Y2K, taken later for a test's backup (refusals; Recover would copy it)";
   sim::Machine m;
   m.Disk().Put("AUTOEXEC.BAT", reliability::kUserAutoexec);
   m.Disk().SetFreeBytes(40);
@@ -224,6 +216,30 @@ TEST(SweptFault, AnInstallationStoppedByAFullDiskLeavesNoWorkFile) {
   EXPECT_EQ(run.ExitCode, 101) << run.Describe();
   EXPECT_FALSE(m.Disk().Has("AUTOEXEC.Y2K")) << m.Disk().Listing();
   EXPECT_EQ(m.Disk().Contents("AUTOEXEC.BAT"), reliability::kUserAutoexec);
+}
+
+TEST(SweptFault, RecoverFinishesASecondStageCutBetweenItsRenames) {
+  GTEST_SKIP() << "fault in src/recover: the second stage cut after AUTOEXEC.BAT is back leaves "
+                  "CONFIG.SYS as CONFIG.Y2K and the clock in 2000; Recover then refuses";
+  sim::Machine m;
+  m.Disk().Put("AUTOEXEC.BAT", reliability::kUserAutoexec);
+  m.Disk().Put("CONFIG.Y2K", reliability::kUserConfig);
+  m.Disk().Put("DATETIME.Y2K", std::string("\x0F\x00\x03\x00\xCF\x07\x0E\x00\x1E\x00\x05\x00\x00\x00\x00\x00", 16), 7);
+  m.Clock().Set(2000, 1, 1, 0, 0, 20);
+  m.Keys().Type("xx");
+  (void)m.Run(" Recover");
+  EXPECT_EQ(m.Disk().TryContents("CONFIG.SYS"), reliability::kUserConfig) << m.Disk().Listing();
+  EXPECT_EQ(m.Clock().Date(), (sim::CivilDate{1999, 3, 15})) << m.Clock().Describe();
+}
+
+TEST(SweptFault, RecoverNeverWaitsAtACopyPromptItHidesBehindNul) {
+  sim::Machine m;
+  InterruptedTest(m, true);
+  m.Disk().Put("AUTOEXEC.BAT", "");  // the replacement's create reached the disk, no line did
+  m.Disk().Remove("CONFIG.SYS");
+  // No key: a recovery that works asks nothing.
+  EXPECT_NO_THROW((void)m.Run(" Recover"));
+  EXPECT_EQ(m.Disk().TryContents("AUTOEXEC.BAT"), reliability::kUserAutoexec) << m.Disk().Listing();
 }
 
 }  // namespace

@@ -345,9 +345,11 @@ std::string Fault::Describe() const {
     case Interruption::None:
       return "no fault";
     case Interruption::PowerCut:
-      return std::string("power cut ") +
-             (Effect == sim::CutEffect::Partial ? "in the middle of" : "right after") +
-             " write " + std::to_string(Write);
+      // The write the power fails in is lost whole, or half stored.
+      if (Effect == sim::CutEffect::Partial)
+        return "power cut in the middle of write " + std::to_string(Write);
+      return "power cut right after write " + std::to_string(Write - 1) + " (write " +
+             std::to_string(Write) + " lost)";
     case Interruption::CtrlBreak:
       return "Ctrl-Break at key wait " + std::to_string(KeyIndex + 1) + " of run " +
              std::to_string(RunIndex + 1);

@@ -43,7 +43,8 @@ enum class Interruption : uint8_t { None, PowerCut, CtrlBreak, WriteProtected };
 
 struct Fault {
   Interruption What = Interruption::None;
-  uint64_t Write = 0;                       // PowerCut: the write number (from 1)
+  uint64_t Write = 0;  // PowerCut: the write the power fails in, counted from the job's start
+                       // (from 1); Lost leaves the disk as it was right after the one before
   sim::CutEffect Effect = sim::CutEffect::Lost;
   uint32_t RunIndex = 0;                    // CtrlBreak, WriteProtected: the job's n-th run
   uint32_t KeyIndex = 0;                    // CtrlBreak: keys given before the break
