@@ -4,10 +4,9 @@
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import path from "node:path";
-import { test } from "node:test";
 import { fileURLToPath } from "node:url";
 
-import { boot, exe, needExe, recordExitCode } from "./harness.mjs";
+import { boot, exe, needExe, recordExitCode, test } from "./harness.mjs";
 
 // The store's record: Day, Month, Year, Hour, Minute, Second (16 bits each) and the day
 // number (32 bits, signed), little-endian.

@@ -4,9 +4,8 @@
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import path from "node:path";
-import { test } from "node:test";
 
-import { boot, exe, needExe, repoRoot } from "./harness.mjs";
+import { boot, exe, needExe, repoRoot, test } from "./harness.mjs";
 
 const expectedManual = new Uint8Array(readFileSync(path.join(repoRoot, "tests/host/data/manual.prn")));
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
