@@ -54,7 +54,10 @@ void LoadDateStamp() {
 void SaveDateStamp() {
   EnsureDateStore();
   ExposeStore();
-  FileHandle store = CreateFile(kDateStoreFileName);
+  // The record goes over the old one and the file is cut after it, instead of being
+  // truncated first: a power cut in the middle of the write then leaves whole records
+  // that still load, not a short one that would stop every later load.
+  FileHandle store = OpenFile(kDateStoreFileName, OpenMode::ReadWrite);
 
   DateStamp stamp;
   stamp.Day = ProgramState.Stamp.Day;
@@ -67,6 +70,7 @@ void SaveDateStamp() {
   uint8_t record[kDateStampSize];
   EncodeDateStamp(stamp, record);
   WriteFile(store, record, kDateStampSize);
+  WriteFile(store, record, 0);  // a write of no bytes sets the end of the file here
 
   CloseFile(store);
   ProtectStore();

@@ -9,6 +9,8 @@
 #include <map>
 #include <string>
 
+#include "checker/date_store.hpp"
+#include "driver/program_state.hpp"
 #include "platform/platform.hpp"
 #include "reliability_support.hpp"
 
@@ -240,6 +242,47 @@ TEST(SweptFault, RecoverNeverWaitsAtACopyPromptItHidesBehindNul) {
   // No key: a recovery that works asks nothing.
   EXPECT_NO_THROW((void)m.Run(" Recover"));
   EXPECT_EQ(m.Disk().TryContents("AUTOEXEC.BAT"), reliability::kUserAutoexec) << m.Disk().Listing();
+}
+
+// A stamp saved over the last one: wherever the power fails, the store left still loads.
+TEST(DateStoreUnderPowerCut, ASaveCutAnywhereLeavesAStoreThatLoadsAtTheNextBoot) {
+  const std::string old_record(
+      "\x0F\x00\x03\x00\xCF\x07\x0E\x00\x1E\x00\x05\x00\x6D\x22\x00\x00", 16);
+  auto save = [] {
+    ProgramState = ProgramStateRecord();
+    ProgramState.Stamp.Year = 1999;
+    ProgramState.Stamp.Month = 6;
+    ProgramState.Stamp.Day = 20;
+    ProgramState.Stamp.Hour = 8;
+    ProgramState.StoredDayNumber = 8910;
+    SaveDateStamp();
+    EndProgram(0);
+  };
+  uint64_t writes = 0;
+  {
+    sim::Machine dry;
+    dry.Disk().Put("DATETIME.Y2K", old_record, 7);
+    (void)dry.Call(save);
+    writes = dry.WriteCount();
+  }
+  ASSERT_GT(writes, 2u);
+  for (uint64_t w = 1; w <= writes; ++w) {
+    for (sim::CutEffect effect : {sim::CutEffect::Lost, sim::CutEffect::Partial}) {
+      sim::Machine m;
+      m.Disk().Put("DATETIME.Y2K", old_record, 7);
+      m.CutPowerAtWrite(w, effect);
+      EXPECT_EQ(m.Call(save).Ended, sim::RunEnd::PowerCut) << w;
+      (void)m.Boot();
+      const sim::RunResult load = m.Call([] {
+        LoadDateStamp();
+        EndProgram(0);
+      });
+      EXPECT_EQ(load.ExitCode, 0) << "cut at write " << w
+                                  << (effect == sim::CutEffect::Partial ? " (half)" : "")
+                                  << m.Disk().Listing();
+      EXPECT_EQ(m.Disk().Contents("DATETIME.Y2K").size() % 16, 0u) << w;
+    }
+  }
 }
 
 }  // namespace
