@@ -2,9 +2,7 @@
 // verdict and back into the user's own boot files; the failed verdict with the checker
 // installed; Recover after an interrupted test; the menu's installation.
 import assert from "node:assert/strict";
-import { test } from "node:test";
-
-import { boot, exe, needExe } from "./harness.mjs";
+import { boot, exe, needExe, test } from "./harness.mjs";
 
 const crlf = (lines) => lines.map((l) => l + "\r\n").join("");
 const bytes = (text) => new Uint8Array([...text].map((c) => c.charCodeAt(0)));
