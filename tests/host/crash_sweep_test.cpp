@@ -293,4 +293,20 @@ TEST(DateStoreUnderPowerCut, ASaveCutAnywhereLeavesAStoreThatLoadsAtTheNextBoot)
   }
 }
 
+TEST(SweptFault, ACutInTheSecondStageNeverLeavesTheClockInTheNewYear) {
+  GTEST_SKIP() << "fault in src/millennium: the second stage puts the boot files back before "
+                  "it sets the clock; a cut between them leaves 1 Jan 2000 and nothing runs again";
+  const StartState& both = reliability::StartStates()[2];
+  ASSERT_STREQ(both.Name, "both boot files");
+  const uint64_t writes = reliability::RunJob(both, Job::TestPassed, Fault{}).JobWrites;
+  for (uint64_t w = 1; w <= writes; ++w) {
+    Fault f;
+    f.What = Interruption::PowerCut;
+    f.Write = w;
+    const Outcome out = reliability::RunJob(both, Job::TestPassed, f);
+    for (const std::string& problem : out.Other)
+      EXPECT_EQ(problem.find("the clock shows"), std::string::npos) << f.Describe() << ": " << problem;
+  }
+}
+
 }  // namespace
