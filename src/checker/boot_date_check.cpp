@@ -8,6 +8,7 @@
 #include "driver/modes.hpp"
 #include "driver/program_state.hpp"
 #include "platform/platform.hpp"
+#include "screen/cursor_at_end.hpp"
 #include "screen/primitives.hpp"
 
 namespace {
@@ -24,16 +25,6 @@ void ClearWholeScreen() {
   ClearTextWindow();
 }
 
-// Ctrl-Break at the proposal ends the program at the boot's DOS prompt: the cursor hidden
-// for the editor must come back there. Set when the proposal starts, as every run of the
-// mode begins with an empty chain.
-ExitAction g_action_before_cursor = nullptr;
-
-void ShowCursorAtEnd() {
-  SetCursorVisible(1);
-  SetExitAction(g_action_before_cursor);
-}
-
 }  // namespace
 
 int16_t ComputeDayNumber() {
@@ -46,8 +37,9 @@ int16_t ComputeDayNumber() {
 }
 
 void ProposeDate() {
-  g_action_before_cursor = CurrentExitAction();
-  SetExitAction(ShowCursorAtEnd);
+  // Ctrl-Break at the proposal ends at the boot's DOS prompt: the cursor hidden for the
+  // editor must come back there.
+  ShowCursorWhenProgramEnds();
   SetCursorVisible(0);
   LoadDateStamp();
   DateEditor editor =

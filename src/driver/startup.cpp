@@ -6,6 +6,7 @@
 #include "driver/program_state.hpp"
 #include "platform/platform.hpp"
 #include "screen/clock.hpp"
+#include "screen/cursor_at_end.hpp"
 #include "screen/primitives.hpp"
 
 namespace {
@@ -17,6 +18,7 @@ bool IsSeparator(char c) { return static_cast<uint8_t>(c) <= ' '; }
   SwitchClock("ON");
   ProgramState.ComSpecPath = ReadEnvironment("ComSpec");
   SetCursorVisible(0);
+  ShowCursorWhenProgramEnds();
   ShowOperatingInstructions();
   TermsOfUsePager();
   DrawSplash();
@@ -42,6 +44,7 @@ Text FirstArgument() { return FirstWord(CommandTail()); }
 void ProgramEntry() {
   ProgramState = ProgramStateRecord();
   ResetClockState();
+  ResetCursorAtEnd();
   InitConsole();
   OpenPrinter();
   SetContactLines();
