@@ -273,7 +273,8 @@ const runs = {
       files: {
         "KARDOLEN.EXE": exe(),
         "AUTOEXEC.Y2K": bytes(crlf(USER_AUTOEXEC)),
-        "CONFIG.Y2K": bytes(USER_CONFIG),
+        // A long CONFIG.SYS keeps the notice up long enough for a picture.
+        "CONFIG.Y2K": bytes(USER_CONFIG + crlf(Array(20000).fill("REM a long CONFIG.SYS"))),
         "CONFIG.SYS": bytes(crlf(["Files=30", "Buffers=20"])),
         "DATETIME.Y2K": RECORDED_STAMP,
       },
@@ -373,7 +374,8 @@ const runs = {
       files: {
         "KARDOLEN.EXE": exe(),
         "AUTOEXEC.Y2K": bytes(crlf(["@echo off", "rem the user's own"])),
-        "CONFIG.Y2K": bytes(USER_CONFIG),
+        // A long CONFIG.SYS keeps the notice up long enough for a picture.
+        "CONFIG.Y2K": bytes(USER_CONFIG + crlf(Array(20000).fill("REM a long CONFIG.SYS"))),
         "CONFIG.SYS": bytes(crlf(["Files=30", "Buffers=20"])),
         "DATETIME.Y2K": RECORDED_STAMP,
         "RECOVER.BAT": ["@echo off", "KARDOLEN Recover", "KARDOLEN Recover"],
@@ -385,7 +387,8 @@ const runs = {
       // The notice stands only while the copies go back: pictures as fast as they come.
       await pc.type("RECOVER");
       const recovering = await pressAndCatch(pc, "Enter",
-        (s) => s.text.includes("Recovering System Files - Please Wait"), 8000);
+        (s) => s.text.includes("Recovering System Files - Please Wait") && s.row(1).includes("Kardolen") &&
+          s.rows[4][19] === "╔" && s.rows[18][19] === "╚", 8000);
       if (recovering) save("26-recovering", recovering);
       else console.log("  26-recovering: not caught this time (Recover was too quick)");
       await shoot(pc, "27-recovery-impossible", "Recovery Impossible - Press A Key");
