@@ -24,6 +24,10 @@
 //   config     C:\CONFIG.SYS as text (not read by DOSBox-X, but the program handles it)
 //   dos        DOS version reported, "7.10" (default) or e.g. "5.0", "6.22"
 //   printer    true (default): LPT1 goes to the file LPTOUT.PRN, read it with pc.printed()
+//   machine    DOSBox-X's [dosbox] machine (default "svga_s3", a VGA colour PC); "mda" or
+//              "hercules" make a monochrome PC (video mode 7, text at B000h)
+//   cpu        DOSBox-X's [cpu] cputype (default "auto", a 386 or later); "8086", "80186"
+//              or "286" make an older processor (these run on the normal core)
 //   timeoutMs  how long to wait for the first boot (default 30 s)
 // "date /t" and "time /t" in AUTOEXEC.BAT and in any .BAT given as text are run by the
 // harness's DOSCLOCK.COM, which prints the same; DOSBox-X's own commands crash the
@@ -225,14 +229,15 @@ export function test(name, options, fn) {
 }
 
 // ---------------------------------------------------------------- the machine
-function dosboxConf({ dos, printer }) {
+function dosboxConf({ dos, printer, machine = "svga_s3", cpu }) {
   return [
     "[sdl]",
     "autolock=false",
     "[dosbox]",
-    "machine=svga_s3",
+    `machine=${machine}`,
     "[cpu]",
     "cycles=max",
+    ...(cpu ? ["core=normal", `cputype=${cpu}`] : []),
     "[dos]",
     `ver=${dos}`,
     "[parallel]",
@@ -246,7 +251,7 @@ function dosboxConf({ dos, printer }) {
 }
 
 export async function boot(t, options = {}) {
-  const { files = {}, autoexec, config, dos = "7.10", printer = true, timeoutMs = 30000 } = options;
+  const { files = {}, autoexec, config, dos = "7.10", printer = true, machine, cpu, timeoutMs = 30000 } = options;
   const all = { ...files };
   const givenAutoexec = Object.keys(all).some((name) => name.toUpperCase() === "AUTOEXEC.BAT");
   if (autoexec !== undefined || !givenAutoexec) all["AUTOEXEC.BAT"] = batchText(autoexec ?? "@echo off");
@@ -263,7 +268,7 @@ export async function boot(t, options = {}) {
   if (t) t.after(() => pc.exit());
   await pc.start({
     repoRoot,
-    config: { dosboxConf: dosboxConf({ dos, printer }), jsdosConf: { version: EMULATORS_VERSION } },
+    config: { dosboxConf: dosboxConf({ dos, printer, machine, cpu }), jsdosConf: { version: EMULATORS_VERSION } },
     files: initFiles,
   });
   await pc.waitForBoot(1, { timeoutMs });

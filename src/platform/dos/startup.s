@@ -5,6 +5,31 @@
         .section .startup, "ax"
         .globl  _start
 _start:
+        # The processor check comes before any 32-bit instruction, so it is written in
+        # 8086 instructions only. FLAGS bits 12-15 stay set on an 8086 or 80186 and stay
+        # clear on an 80286 in real mode; only an 80386 or later lets them change.
+        pushfw                          # FLAGS as DOS left them, put back on a 386
+        pushfw
+        popw    %ax
+        andw    $0x0FFF, %ax            # try to clear bits 12-15
+        pushw   %ax
+        popfw
+        pushfw
+        popw    %ax
+        andw    $0xF000, %ax
+        cmpw    $0xF000, %ax
+        je      .Lno_386                # they stayed set: 8086 or 80186
+        pushfw
+        popw    %ax
+        orw     $0xF000, %ax            # try to set them
+        pushw   %ax
+        popfw
+        pushfw
+        popw    %ax
+        testw   $0xF000, %ax
+        jz      .Lno_386                # they stayed clear: 80286
+        popfw
+
         movw    %cs, %ax
         movw    %ax, %ds
         movw    %ax, %es
@@ -40,5 +65,20 @@ _start:
 2:      calll   _Z12ProgramEntryv
         movw    $0x4C00, %ax            # ProgramEntry does not come back; end with 0 if it did
         int     $0x21
+
+        # An older processor: one line through DOS (int 21h 09h) and the end, exit code 86,
+        # with nothing changed.
+.Lno_386:
+        popfw
+        movw    %cs, %ax
+        movw    %ax, %ds
+        movw    $.Lneeds_386, %dx
+        movb    $0x09, %ah
+        int     $0x21
+        movw    $0x4C56, %ax
+        int     $0x21
+
+.Lneeds_386:
+        .ascii  "Kardolen needs an 80386 or later processor.\r\n$"
 
         .section .note.GNU-stack, "", @progbits
