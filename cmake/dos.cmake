@@ -81,3 +81,11 @@ set_target_properties(kardolen_probe_objects PROPERTIES
   CXX_EXTENSIONS OFF POSITION_INDEPENDENT_CODE OFF)
 kardolen_link_dos_exe(${CMAKE_BINARY_DIR}/PROBE.EXE kardolen_probe_objects)
 add_custom_target(dos_probe DEPENDS ${CMAKE_BINARY_DIR}/PROBE.EXE)
+
+# textpack (not built by default) packs the long texts; `textpack_update` rewrites
+# src/screen/packed_text_tables.cpp from the readable tables after a text has changed.
+add_executable(textpack EXCLUDE_FROM_ALL ${CMAKE_SOURCE_DIR}/tools/textpack.cpp)
+target_include_directories(textpack PRIVATE ${CMAKE_SOURCE_DIR}/src)
+add_custom_target(textpack_update
+  COMMAND textpack ${CMAKE_SOURCE_DIR}/src/screen/packed_text_tables.cpp
+  COMMENT "Packing the long texts into src/screen/packed_text_tables.cpp")

@@ -4,6 +4,7 @@
 #include "output/manual_lines.hpp"
 #include "output/printer_error_dialog.hpp"
 #include "platform/platform.hpp"
+#include "screen/packed_text.hpp"
 
 namespace {
 
@@ -16,17 +17,23 @@ void SendChars(const char* chars, uint16_t count) {
 }
 void SendText(const Text& text) { SendChars(text.Chars(), text.Length()); }
 
-void SendLine(const ManualLine& line) {
+// One packed entry (see packed_text.hpp; the readable lines are in manual_lines.hpp);
+// returns the entry behind it.
+const uint8_t* SendLine(const uint8_t* entry) {
   const Text* contacts = ProgramState.ContactLines;
-  switch (line.Kind) {
+  const auto kind = static_cast<ManualLineKind>(entry[0]);
+  const uint8_t contact = entry[1];
+  Text words;
+  const uint8_t* next = UnpackText(entry + 2, words);
+  switch (kind) {
     case ManualLineKind::Words:
-      SendChars(line.Words, CStringLength(line.Words));
+      SendText(words);
       break;
     case ManualLineKind::Gap:
       SendChars(&kLineFeed, 1);
       break;
     case ManualLineKind::Contact:
-      SendText(contacts[line.Contact]);
+      SendText(contacts[contact]);
       break;
     case ManualLineKind::PhoneAndFax:
       SendText(contacts[6]);
@@ -38,6 +45,7 @@ void SendLine(const ManualLine& line) {
       break;
   }
   SendChars(kLineEnd, sizeof kLineEnd);
+  return next;
 }
 
 // One blank tells whether the printer takes a character; it is also the first character
@@ -50,5 +58,5 @@ void PrintManual() {
   // Retry repeats the check with the dialog left on the screen; Cancel sends nothing.
   while (!PrinterAcceptsBlank())
     if (PrinterErrorDialog() == PrinterChoice::Cancel) return;
-  for (const ManualLine& line : kManualLines) SendLine(line);
+  for (const uint8_t* entry = kPackedManual; *entry != kPackedManualEnd;) entry = SendLine(entry);
 }

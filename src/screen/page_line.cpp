@@ -1,7 +1,13 @@
 #include "screen/page_line.hpp"
 
+#include "screen/packed_text.hpp"
 #include "screen/primitives.hpp"
 
-void WritePageText(const PageText& page) {
-  for (uint8_t i = 0; i < page.Count; ++i) WriteAt(4, page.Lines[i].Row, page.Lines[i].Text);
+void WritePackedPageText(const uint8_t* lines) {
+  Text text;
+  while (*lines != 0) {
+    const uint8_t row = *lines;
+    lines = UnpackText(lines + 1, text);
+    WriteAt(4, row, text);
+  }
 }

@@ -18,5 +18,5 @@ constexpr PageText Page(const PageLine (&lines)[N]) {
   return PageText{lines, static_cast<uint8_t>(N)};
 }
 
-// Writes the page's lines from column 4 in the current colours.
-void WritePageText(const PageText& page);
+// Writes a packed page's lines (see packed_text.hpp) from column 4 in the current colours.
+void WritePackedPageText(const uint8_t* lines);

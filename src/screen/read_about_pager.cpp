@@ -6,7 +6,8 @@
 #include "platform/platform.hpp"
 #include "screen/keys.hpp"
 #include "screen/primitives.hpp"
-#include "screen/read_about_pages.hpp"
+#include "screen/packed_text.hpp"
+#include "screen/page_line.hpp"
 
 namespace {
 
@@ -29,7 +30,7 @@ void DrawContactBlock(const Text (&contact_lines)[9]) {
 void DrawReadAboutPage(uint8_t page, const Text (&contact_lines)[9]) {
   ClearRegion(3, 6, 77, 20, 10);
   WriteAt(70, 4, IntToText(page));
-  WritePageText(kReadAboutPages[page - 1]);
+  WritePackedPageText(PackedPage(kPackedReadAboutPages, page));  // read_about_pages.hpp
   if (page == kPageCount) DrawContactBlock(contact_lines);
 }
 

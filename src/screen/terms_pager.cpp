@@ -8,7 +8,8 @@
 #include "screen/clock.hpp"
 #include "screen/keys.hpp"
 #include "screen/primitives.hpp"
-#include "screen/terms_pages.hpp"
+#include "screen/packed_text.hpp"
+#include "screen/page_line.hpp"
 
 namespace {
 
@@ -33,7 +34,7 @@ void DrawTermsPage(uint8_t page) {
   WriteAt(3, 22, " Page   of 4 ");
   WriteAt(9, 22, IntToText(page));
   SetForeground(0);
-  WritePageText(kTermsPages[page - 1]);
+  WritePackedPageText(PackedPage(kPackedTermsPages, page));  // texts: terms_pages.hpp
   SetForeground(1);
   if (page == 1) {
     WriteAt(59, 22, " Use PgDn For More ");

@@ -1,0 +1,37 @@
+#include "screen/packed_text.hpp"
+
+namespace {
+
+void AppendCode(uint8_t code, Text& out) {
+  // Pairs only refer to earlier pairs, so the depth is bounded by the table.
+  if (code < kFirstPairCode) {
+    out.Append(static_cast<char>(code));
+    return;
+  }
+  const uint8_t* pair = kTextPairs[code - kFirstPairCode];
+  AppendCode(pair[0], out);
+  AppendCode(pair[1], out);
+}
+
+}  // namespace
+
+const uint8_t* UnpackText(const uint8_t* packed, Text& out) {
+  out.Clear();
+  const uint8_t* end = packed + 1 + packed[0];
+  for (++packed; packed < end; ++packed) {
+    if (*packed == kLiteralCode) {
+      out.Append(static_cast<char>(*++packed));
+    } else {
+      AppendCode(*packed, out);
+    }
+  }
+  return end;
+}
+
+const uint8_t* PackedPage(const uint8_t* pages, uint8_t page) {
+  while (--page != 0) {
+    while (*pages != 0) pages += 2 + pages[1];
+    ++pages;
+  }
+  return pages;
+}

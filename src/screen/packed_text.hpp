@@ -1,0 +1,29 @@
+#pragma once
+// The long fixed texts (terms pages, read-about pages, printed manual) are kept packed by
+// byte pairs to keep KARDOLEN.EXE small: a code 128-255 stands for the two codes of its
+// pair in kTextPairs (each of which may be a pair again), a code below 128 for itself, and
+// kLiteralCode takes the next byte as it is (the few texts with box characters).
+// The packed tables in packed_texts.cpp are written by tools/textpack from the readable
+// tables beside each screen; the host tests check that they still match.
+#include <stdint.h>
+
+#include "platform/text.hpp"
+
+constexpr uint8_t kFirstPairCode = 128;
+constexpr uint8_t kLiteralCode = 1;
+
+extern const uint8_t kTextPairs[128][2];
+
+// One packed text: a count of code bytes, then the codes. Expands it into `out` and
+// returns the first byte behind it.
+const uint8_t* UnpackText(const uint8_t* packed, Text& out);
+
+// A packed document of pages: each page is a run of lines, [row][packed text], closed by a
+// row of 0. The lines of page `page` (1 on), in order.
+const uint8_t* PackedPage(const uint8_t* pages, uint8_t page);
+
+extern const uint8_t kPackedTermsPages[];
+extern const uint8_t kPackedReadAboutPages[];
+// The manual: per printed line [kind][contact line][packed words], closed by kind 255.
+extern const uint8_t kPackedManual[];
+constexpr uint8_t kPackedManualEnd = 255;

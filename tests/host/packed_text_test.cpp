@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "output/manual_lines.hpp"
+#include "screen/packed_text.hpp"
+#include "screen/read_about_pages.hpp"
+#include "screen/terms_pages.hpp"
+
+namespace {
+
+std::string Unpacked(const uint8_t*& packed) {
+  Text text;
+  packed = UnpackText(packed, text);
+  return std::string(text.Chars(), text.Length());
+}
+
+const char* const kStale = "the packed texts are out of date: build the target textpack_update";
+
+void ExpectPagesMatch(const uint8_t* packed, const PageText* pages, size_t count) {
+  for (uint8_t page = 1; page <= count; ++page) {
+    const uint8_t* line = PackedPage(packed, page);
+    const PageText& readable = pages[page - 1];
+    for (uint8_t i = 0; i < readable.Count; ++i) {
+      SCOPED_TRACE("page " + std::to_string(page) + ", line " + std::to_string(i + 1));
+      ASSERT_EQ(*line, readable.Lines[i].Row) << kStale;
+      ++line;
+      ASSERT_EQ(Unpacked(line), readable.Lines[i].Text) << kStale;
+    }
+    EXPECT_EQ(*line, 0) << "page " << int(page) << " has more lines; " << kStale;
+  }
+}
+
+TEST(PackedText, TermsPagesUnpackToTheirReadableLines) {
+  ExpectPagesMatch(kPackedTermsPages, kTermsPages, sizeof kTermsPages / sizeof kTermsPages[0]);
+}
+
+TEST(PackedText, ReadAboutPagesUnpackToTheirReadableLinesBoxCharactersIncluded) {
+  ExpectPagesMatch(kPackedReadAboutPages, kReadAboutPages,
+                   sizeof kReadAboutPages / sizeof kReadAboutPages[0]);
+}
+
+TEST(PackedText, ManualUnpacksToItsReadableLinesInOrder) {
+  const uint8_t* entry = kPackedManual;
+  for (size_t i = 0; i < kManualLineCount; ++i) {
+    SCOPED_TRACE("manual line " + std::to_string(i + 1));
+    ASSERT_NE(*entry, kPackedManualEnd) << kStale;
+    EXPECT_EQ(entry[0], static_cast<uint8_t>(kManualLines[i].Kind)) << kStale;
+    EXPECT_EQ(entry[1], kManualLines[i].Contact) << kStale;
+    entry += 2;
+    EXPECT_EQ(Unpacked(entry), kManualLines[i].Words) << kStale;
+  }
+  EXPECT_EQ(*entry, kPackedManualEnd) << kStale;
+}
+
+TEST(PackedText, PairsOnlyReferToCharactersAndEarlierPairs) {
+  // Keeps the expansion finite and its depth bounded.
+  for (int code = 0; code < 128; ++code)
+    for (uint8_t half : kTextPairs[code])
+      EXPECT_LT(half, kFirstPairCode + code) << "pair " << code;
+}
+
+}  // namespace

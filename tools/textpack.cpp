@@ -1,0 +1,151 @@
+// Writes src/screen/packed_text_tables.cpp: the terms pages, the read-about pages and the
+// printed manual packed by byte pairs (see src/screen/packed_text.hpp), from the readable
+// tables beside the screens. Usage: textpack <output file>. Run by the target
+// `textpack_update` after a text has changed; the host tests say when that is due.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "output/manual_lines.hpp"
+#include "screen/packed_text.hpp"
+#include "screen/read_about_pages.hpp"
+#include "screen/terms_pages.hpp"
+
+namespace {
+
+// A text as symbols: 0-127 the character, 128-255 a pair, 256 + b the literal byte b.
+using Symbols = std::vector<int>;
+constexpr int kLiteral = 256;
+
+Symbols ToSymbols(const char* s) {
+  Symbols out;
+  for (; *s; ++s) {
+    const int c = static_cast<unsigned char>(*s);
+    out.push_back(c >= kFirstPairCode || c == kLiteralCode ? kLiteral + c : c);
+  }
+  return out;
+}
+
+void Replace(Symbols& text, int a, int b, int code) {
+  Symbols out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (i + 1 < text.size() && text[i] == a && text[i + 1] == b) {
+      out.push_back(code);
+      ++i;
+    } else {
+      out.push_back(text[i]);
+    }
+  }
+  text.swap(out);
+}
+
+// Greedy pairing: the most frequent neighbouring pair becomes the next code, 128 times.
+std::vector<std::pair<int, int>> LearnPairs(std::vector<Symbols*>& texts) {
+  std::vector<std::pair<int, int>> pairs;
+  for (int code = kFirstPairCode; code < 256; ++code) {
+    std::vector<int> counts(256 * 256);
+    for (const Symbols* text : texts)
+      for (size_t i = 0; i + 1 < text->size(); ++i)
+        if ((*text)[i] < 256 && (*text)[i + 1] < 256) ++counts[(*text)[i] * 256 + (*text)[i + 1]];
+    int best = 0;
+    for (int p = 1; p < 256 * 256; ++p)
+      if (counts[p] > counts[best]) best = p;
+    if (counts[best] < 2) break;
+    pairs.emplace_back(best / 256, best % 256);
+    for (Symbols* text : texts) Replace(*text, best / 256, best % 256, code);
+  }
+  return pairs;
+}
+
+void AppendPacked(std::vector<unsigned char>& out, const Symbols& text) {
+  std::vector<unsigned char> codes;
+  for (int s : text) {
+    if (s >= kLiteral) {
+      codes.push_back(kLiteralCode);
+      codes.push_back(static_cast<unsigned char>(s - kLiteral));
+    } else {
+      codes.push_back(static_cast<unsigned char>(s));
+    }
+  }
+  if (codes.size() > 255) {
+    std::fprintf(stderr, "textpack: a text packs to more than 255 bytes\n");
+    std::exit(1);
+  }
+  out.push_back(static_cast<unsigned char>(codes.size()));
+  out.insert(out.end(), codes.begin(), codes.end());
+}
+
+void WriteBytes(FILE* f, const char* name, const std::vector<unsigned char>& bytes) {
+  std::fprintf(f, "\nconst uint8_t %s[] = {", name);
+  for (size_t i = 0; i < bytes.size(); ++i)
+    std::fprintf(f, "%s%u,", i % 20 == 0 ? "\n    " : " ", bytes[i]);
+  std::fprintf(f, "\n};\n");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: textpack <output file>\n");
+    return 2;
+  }
+  struct Document {
+    const PageText* pages;
+    size_t count;
+    std::vector<std::vector<Symbols>> lines;
+  };
+  Document terms{kTermsPages, sizeof kTermsPages / sizeof kTermsPages[0], {}};
+  Document about{kReadAboutPages, sizeof kReadAboutPages / sizeof kReadAboutPages[0], {}};
+  std::vector<Symbols> manual;
+  std::vector<Symbols*> all;
+  for (Document* d : {&terms, &about}) {
+    d->lines.resize(d->count);
+    for (size_t p = 0; p < d->count; ++p)
+      for (uint8_t i = 0; i < d->pages[p].Count; ++i)
+        d->lines[p].push_back(ToSymbols(d->pages[p].Lines[i].Text));
+  }
+  for (const ManualLine& line : kManualLines) manual.push_back(ToSymbols(line.Words));
+  for (Document* d : {&terms, &about})
+    for (auto& page : d->lines)
+      for (Symbols& line : page) all.push_back(&line);
+  for (Symbols& line : manual) all.push_back(&line);
+
+  const auto pairs = LearnPairs(all);
+
+  FILE* f = std::fopen(argv[1], "w");
+  if (!f) {
+    std::perror(argv[1]);
+    return 1;
+  }
+  std::fprintf(f,
+               "// Written by tools/textpack from terms_pages.hpp, read_about_pages.hpp and\n"
+               "// output/manual_lines.hpp; do not edit (build the target textpack_update).\n"
+               "#include \"screen/packed_text.hpp\"\n\n"
+               "const uint8_t kTextPairs[128][2] = {");
+  for (size_t i = 0; i < 128; ++i) {
+    const auto pair = i < pairs.size() ? pairs[i] : std::pair<int, int>(0, 0);
+    std::fprintf(f, "%s{%d, %d},", i % 8 == 0 ? "\n    " : " ", pair.first, pair.second);
+  }
+  std::fprintf(f, "\n};\n");
+
+  for (Document* d : {&terms, &about}) {
+    std::vector<unsigned char> bytes;
+    for (size_t p = 0; p < d->count; ++p) {
+      for (uint8_t i = 0; i < d->pages[p].Count; ++i) {
+        bytes.push_back(d->pages[p].Lines[i].Row);
+        AppendPacked(bytes, d->lines[p][i]);
+      }
+      bytes.push_back(0);
+    }
+    WriteBytes(f, d == &terms ? "kPackedTermsPages" : "kPackedReadAboutPages", bytes);
+  }
+  std::vector<unsigned char> bytes;
+  for (size_t i = 0; i < kManualLineCount; ++i) {
+    bytes.push_back(static_cast<unsigned char>(kManualLines[i].Kind));
+    bytes.push_back(kManualLines[i].Contact);
+    AppendPacked(bytes, manual[i]);
+  }
+  bytes.push_back(kPackedManualEnd);
+  WriteBytes(f, "kPackedManual", bytes);
+  return std::fclose(f) == 0 ? 0 : 1;
+}
