@@ -323,6 +323,22 @@ const runs = {
     }
   },
 
+  // Menu item 3 on a read-only AUTOEXEC.BAT: it cannot be replaced and is left as it was.
+  async readonly() {
+    const pc = await boot(null, {
+      files: { "KARDOLEN.EXE": exe() },
+      autoexec: ["@echo off", `date ${DAY}`, "attrib +r AUTOEXEC.BAT", "KARDOLEN"],
+    });
+    try {
+      await toMenu(pc);
+      await menuItem(pc, 3);
+      await pressFor(pc, "Enter", "Installation Failed - Press A Key", { timeoutMs: 15000 });
+      await shoot(pc, "22-installation-failed", "Installation Failed - Press A Key");
+    } finally {
+      await pc.exit();
+    }
+  },
+
   // Menu item 4 with no printer device.
   async printer() {
     const pc = await boot(null, { files: { "KARDOLEN.EXE": exe() }, autoexec: USER_AUTOEXEC, printer: false });
