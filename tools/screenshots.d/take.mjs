@@ -2,7 +2,7 @@
 // docs/screens/<name>.png. Each run below starts a fresh machine with the C: drive and
 // AUTOEXEC.BAT its screens need.
 //   node tools/screenshots.d/take.mjs [run ...]   only the runs named (default: all)
-import { mkdirSync, writeFileSync } from "node:fs";
+import { mkdirSync, readdirSync, rmSync, writeFileSync } from "node:fs";
 import path from "node:path";
 
 import { boot, exe, launcher, repoRoot } from "../../tests/dos/harness.mjs";
@@ -46,13 +46,13 @@ async function waitStill(pc, { settleMs = 300, timeoutMs = 5000 } = {}) {
   }
 }
 
-let shots = 0;
+const saved = new Set();
 function save(name, image) {
   if (image.width !== 720 || image.height !== 400) {
     throw new Error(`${name}: the picture is ${image.width} x ${image.height}, not 720 x 400`);
   }
   writeFileSync(path.join(outDir, `${name}.png`), encodePng(image));
-  shots++;
+  saved.add(name);
   console.log(`  ${name}.png`);
 }
 
@@ -170,6 +170,7 @@ const runs = {
 
   // The title screen alone, for when the run above missed it.
   async splash() {
+    if (saved.has("07-splash")) return;
     for (let attempt = 1; attempt <= 6; attempt++) {
       const pc = await boot(null, { files: { "KARDOLEN.EXE": exe() }, autoexec: USER_AUTOEXEC });
       try {
@@ -416,6 +417,10 @@ const runs = {
 
 mkdirSync(outDir, { recursive: true });
 const chosen = process.argv.slice(2);
+// A whole run starts from an empty folder, so that no picture of an older program stays.
+if (chosen.length === 0) {
+  for (const file of readdirSync(outDir)) if (file.endsWith(".png")) rmSync(path.join(outDir, file));
+}
 const unknown = chosen.filter((name) => !(name in runs));
 if (unknown.length) {
   console.error(`unknown run(s): ${unknown.join(", ")}; the runs are: ${Object.keys(runs).join(", ")}`);
@@ -439,5 +444,5 @@ for (const name of chosen.length ? chosen : Object.keys(runs)) {
     }
   }
 }
-console.log(`${shots} pictures in ${path.relative(repoRoot, outDir)}/`);
+console.log(`${saved.size} pictures in ${path.relative(repoRoot, outDir)}/`);
 process.exit(failed ? 1 : 0);
