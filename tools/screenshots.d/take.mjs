@@ -5,7 +5,7 @@
 import { mkdirSync, readdirSync, rmSync, writeFileSync } from "node:fs";
 import path from "node:path";
 
-import { boot, exe, launcher, repoRoot } from "../../tests/dos/harness.mjs";
+import { boot, exe, launcher, recordExitCode, repoRoot } from "../../tests/dos/harness.mjs";
 import { decodeScreenshot } from "../../tests/dos/screenshot.mjs";
 import { encodePng } from "./png.mjs";
 
@@ -380,6 +380,21 @@ const runs = {
     });
     try {
       await shoot(pc, "25-date-proposal", "I think the date may be", { timeoutMs: 30000 });
+    } finally {
+      await pc.exit();
+    }
+  },
+
+  // A damaged date store (not a whole number of records) at the check: the I/O failure
+  // report, and the exit code it gives.
+  async ioerror() {
+    const pc = await boot(null, {
+      files: { "KARDOLEN.EXE": exe(), "DATETIME.Y2K": new Uint8Array(20).fill(1) },
+      autoexec: ["@echo off", "date 03/15/1999", ...recordExitCode("KARDOLEN DateChk"),
+        "echo Exit code:", "type EXITCODE.TXT"],
+    });
+    try {
+      await shoot(pc, "28-io-error", /Exit code:\s+100/, { timeoutMs: 30000 });
     } finally {
       await pc.exit();
     }
