@@ -15,9 +15,12 @@ bool StandsAsCopy(const BootFile& file) {
   return !FileExists(file.Name) && FileExists(file.Copy);
 }
 
+bool HoldsTestReplacement(const BootFile& file) {
+  return FileHoldsLines(file.Name, *file.Replacement, LineMatch::WholeOrCutShort);
+}
+
 bool MayDeleteBootFile(const BootFile& file) {
-  return FileExists(file.Copy) ||
-         FileHoldsLines(file.Name, *file.Replacement, LineMatch::WholeFile);
+  return FileExists(file.Copy) || HoldsTestReplacement(file);
 }
 
 namespace {
@@ -43,9 +46,12 @@ void PutMsdosSysBack() {
   // Without its copy, a user's MSDOS.SYS is the only start-up file DOS 7 has.
   const bool delete_msdos = ShouldDelete(kMsdosBootFile);
   const bool rename_msdos = FileExists(kMsdosBootFile.Copy);
-  if (!delete_msdos && !rename_msdos) return;
-  SetFileAttributes(kMsDosSysName, kAttrNormal);
-  if (delete_msdos) RunCommand(kMsdosBootFile.DeleteTail);
-  if (rename_msdos) RunCommand(kMsdosBootFile.RenameBackTail);
-  SetFileAttributes(kMsDosSysName, kAttrReadOnly | kAttrHidden | kAttrSystem);
+  if (delete_msdos || rename_msdos) {
+    SetFileAttributes(kMsDosSysName, kAttrNormal);
+    if (delete_msdos) RunCommand(kMsdosBootFile.DeleteTail);
+    if (rename_msdos) RunCommand(kMsdosBootFile.RenameBackTail);
+  }
+  // Also after a run cut short between the rename and this, which left it plain.
+  if (FileExists(kMsDosSysName))
+    SetFileAttributes(kMsDosSysName, kAttrReadOnly | kAttrHidden | kAttrSystem);
 }

@@ -13,12 +13,16 @@ enum class WithMsdosSys : uint8_t { No, Yes };
 
 // Whether the file is gone from its own name and stands as its copy.
 [[nodiscard]] bool StandsAsCopy(const BootFile& file);
+// Whether the file holds the test's replacement, whole or cut short by a power failure
+// while it was written (the empty file included): the test's own, never the user's.
+[[nodiscard]] bool HoldsTestReplacement(const BootFile& file);
 // Whether the file may be deleted to make way for its copy: the copy exists, or the file
-// holds exactly the test's replacement.
+// holds the test's replacement.
 [[nodiscard]] bool MayDeleteBootFile(const BootFile& file);
 
 // The second stage's way back for AUTOEXEC.BAT and CONFIG.SYS: delete each (when that is
 // safe) and rename its copy back.
 void PutBootFilesBack();
-// The same for MSDOS.SYS, whose attributes must be cleared before it can be deleted.
+// The same for MSDOS.SYS, whose attributes must be cleared before it can be deleted; the
+// MSDOS.SYS that stands afterwards is read-only, hidden and a system file again.
 void PutMsdosSysBack();

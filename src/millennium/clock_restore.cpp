@@ -1,5 +1,6 @@
 #include "millennium/clock_restore.hpp"
 
+#include "checker/date_stamp.hpp"
 #include "checker/date_store.hpp"
 #include "driver/program_state.hpp"
 #include "platform/platform.hpp"
@@ -42,7 +43,24 @@ ClockMoment OneMinuteLater(const ClockMoment& moment) {
   return later;
 }
 
+namespace {
+// A store torn by a power cut (a length that is no whole number of records) would stop
+// the load; here it only means that no date is known to set the clock back to.
+bool StoreLoads() {
+  const FileResult opened = TryOpenFile(kDateStoreFileName, OpenMode::Read);
+  if (opened.Error != 0) return true;  // the load makes a missing store afresh
+  const SeekResult end = TrySeekFile(opened.Handle, 0, SeekFrom::End);
+  CloseFile(opened.Handle);
+  return end.Error == 0 && end.Position % kDateStampSize == 0;
+}
+}  // namespace
+
 void RestoreClock() {
+  if (!StoreLoads()) {
+    ProgramState.Stamp = StampFields();
+    ProgramState.StoredDayNumber = 0;
+    return;
+  }
   LoadDateStamp();
   const StampFields& stamp = ProgramState.Stamp;
   // An empty store loads zeros: setting 00:01:00 on whatever date the clock shows would

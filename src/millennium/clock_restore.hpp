@@ -12,5 +12,6 @@ struct ClockMoment {
 [[nodiscard]] ClockMoment OneMinuteLater(const ClockMoment& moment);
 
 // Loads the date store into Stamp and sets the clock to the stored date and the stored
-// time one minute later. A store without a record leaves the clock as it is.
+// time one minute later. A store without a record, or one torn by a power cut (which
+// loads as no record), leaves the clock as it is.
 void RestoreClock();

@@ -6,10 +6,15 @@
 namespace {
 constexpr char kLineEnd[] = "\r\n";
 
-bool NextBytesAre(FileByteReader& reader, const char* expected) {
-  for (; *expected; ++expected)
-    if (NextFileByte(&reader) != static_cast<uint8_t>(*expected)) return false;
-  return true;
+enum class Walk : uint8_t { Same, Differs, EndedEarly };
+
+Walk CompareNextBytes(FileByteReader& reader, const char* expected) {
+  for (; *expected; ++expected) {
+    const int16_t byte = NextFileByte(&reader);
+    if (byte == kEndOfBytes) return Walk::EndedEarly;
+    if (byte != static_cast<uint8_t>(*expected)) return Walk::Differs;
+  }
+  return Walk::Same;
 }
 }  // namespace
 
@@ -43,10 +48,16 @@ bool FileHoldsLines(const char* name, const LineList& lines, LineMatch match) {
   if (opened.Error != 0) return false;
   FileByteReader reader;
   StartFileBytes(reader, opened.Handle);
-  bool same = true;
-  for (uint8_t i = 0; same && i < lines.Count; ++i)
-    same = NextBytesAre(reader, lines.Lines[i]) && NextBytesAre(reader, kLineEnd);
-  if (same && match == LineMatch::WholeFile) same = NextFileByte(&reader) == kEndOfBytes;
+  Walk walk = Walk::Same;
+  for (uint8_t i = 0; walk == Walk::Same && i < lines.Count; ++i) {
+    walk = CompareNextBytes(reader, lines.Lines[i]);
+    if (walk == Walk::Same) walk = CompareNextBytes(reader, kLineEnd);
+  }
+  bool holds = false;
+  if (walk == Walk::Same)
+    holds = match == LineMatch::AtStart || NextFileByte(&reader) == kEndOfBytes;
+  else if (walk == Walk::EndedEarly)
+    holds = match == LineMatch::WholeOrCutShort;
   CloseFile(opened.Handle);
-  return same;
+  return holds;
 }

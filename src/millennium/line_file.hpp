@@ -14,7 +14,8 @@ void WriteLineFile(const char* name, const LineList& lines);
 // (101 for a short write). The file is left as far as it was written.
 [[nodiscard]] uint16_t TryWriteLineFile(const char* name, const LineList& lines);
 
-enum class LineMatch : uint8_t { WholeFile, AtStart };
-// Whether the file holds these lines, each with CR LF: as its whole content, or as its
-// beginning. A file that cannot be opened matches nothing.
+enum class LineMatch : uint8_t { WholeFile, AtStart, WholeOrCutShort };
+// Whether the file holds these lines, each with CR LF: as its whole content, as its
+// beginning, or as its whole content or a first part of it (a file whose writing was cut
+// short, the empty file included). A file that cannot be opened matches nothing.
 [[nodiscard]] bool FileHoldsLines(const char* name, const LineList& lines, LineMatch match);

@@ -8,6 +8,7 @@
 #include "millennium/test_passed.hpp"
 #include "platform/platform.hpp"
 #include "screen/clock.hpp"
+#include "screen/cursor_at_end.hpp"
 #include "screen/primitives.hpp"
 
 namespace {
@@ -29,9 +30,12 @@ void CompleteTest() {
   JudgeTestDate();
   ProgramState.ComSpecPath = ReadEnvironment("ComSpec");
   SetCursorVisible(0);
+  ShowCursorWhenProgramEnds();
+  // The clock first: a power cut before the boot files are back then starts this stage
+  // again, instead of leaving the user's own boot with the clock in the new year.
+  RestoreClock();
+  DrawSplash();
 
-  // The boot files go back before the date store is read: a store that cannot be read
-  // stops the program, and the machine must then still boot into the user's own files.
   FindBootRoot();
   EnterDirectory(ProgramState.BootRoot.Chars());
   PutBootFilesBack();
@@ -39,9 +43,6 @@ void CompleteTest() {
   ProgramState.DosMajor = version.Major;
   ProgramState.DosMinor = version.Minor;
   if (ProgramState.DosMajor == 7) PutMsdosSysBack();
-
-  RestoreClock();
-  DrawSplash();
 
   if (ProgramState.TestPassed) {
     ShowTestPassed();

@@ -4,12 +4,13 @@
 #include "driver/program_state.hpp"
 #include "driver/startup.hpp"
 #include "millennium/any_key.hpp"
+#include "millennium/boot_file_guard.hpp"
 #include "millennium/boot_files.hpp"
 #include "millennium/clock_restore.hpp"
 #include "millennium/file_bytes.hpp"
-#include "millennium/line_file.hpp"
 #include "platform/platform.hpp"
 #include "screen/clock.hpp"
+#include "screen/cursor_at_end.hpp"
 #include "screen/primitives.hpp"
 
 namespace {
@@ -40,21 +41,22 @@ bool CanOpen(const char* name) {
 [[noreturn]] void RecoveryImpossible() {
   SwitchClock("ON");
   SetCursorVisible(0);
+  ShowCursorWhenProgramEnds();
   WriteCentred(12, "Recovery Impossible - Press A Key", 0, 10);
   ProgramState.LastKey = WaitKey();
   SetCursorVisible(1);
   OrderlyExit();
 }
 
-// Where the test's own replacement (or nothing) stands, the backup is renamed back as the
-// second stage does: that needs no room on the disk, and COPY of DOS 6.2 and later would ask
-// unseen, behind "> nul", before overwriting. Otherwise the backup is copied over what stands
-// there, and deleted only once the boot file holds its bytes (a read-only file or a full
-// disk makes the copy fail, and the command reports nothing). True when it is back.
+// Where the test's own replacement (whole or cut short) or nothing stands, the backup is
+// renamed back as the second stage does: that needs no room on the disk, and COPY of DOS
+// 6.2 and later would ask unseen, behind "> nul", before overwriting. Otherwise the backup
+// is copied over what stands there, and deleted only once the boot file holds its bytes (a
+// read-only file or a full disk makes the copy fail, and the command reports nothing).
+// True when it is back.
 bool PutBack(const Backup& backup) {
   const BootFile& file = *backup.File;
-  if (!FileExists(backup.Name) ||
-      FileHoldsLines(backup.Name, *file.Replacement, LineMatch::WholeFile)) {
+  if (!FileExists(backup.Name) || HoldsTestReplacement(file)) {
     (void)TryDeleteFile(backup.Name);
     RunCommand(file.RenameBackTail);
     return FileExists(backup.Name) && !FileExists(backup.Copy);
@@ -63,6 +65,23 @@ bool PutBack(const Backup& backup) {
   if (!FilesHoldSameBytes(backup.Copy, backup.Name)) return false;
   RunCommand(backup.DeleteCopyTail);
   return true;
+}
+
+// A boot file the user did not have gets no copy, but the test still wrote its
+// replacement there; nothing of the user's is lost by removing that.
+void RemoveReplacementWithoutCopy(const Backup& backup) {
+  if (FileExists(backup.Name) && HoldsTestReplacement(*backup.File))
+    (void)TryDeleteFile(backup.Name);
+}
+
+// Each copy that stands is put back; the others' boot files are left as they are but for
+// the test's own replacements. True when every copy that stood is back.
+bool PutBackWhereCopied(const Backup& backup) {
+  if (!CanOpen(backup.Copy)) {
+    RemoveReplacementWithoutCopy(backup);
+    return true;
+  }
+  return PutBack(backup);
 }
 
 }  // namespace
@@ -75,20 +94,21 @@ void RecoverBootFiles() {
   ProgramState.DosMajor = version.Major;
   ProgramState.DosMinor = version.Minor;
   const bool with_msdos = ProgramState.DosMajor == 7;
-  if (!CanOpen(kAutoexecBackup.Copy) || !CanOpen(kConfigBackup.Copy) ||
-      (with_msdos && !CanOpen(kMsdosBackup.Copy)))
+  if (!CanOpen(kAutoexecBackup.Copy) && !CanOpen(kConfigBackup.Copy) &&
+      !(with_msdos && CanOpen(kMsdosBackup.Copy)))
     RecoveryImpossible();
 
   WriteCentred(12, "Recovering System Files - Please Wait", 0, 10);
   RestoreClock();
   ProgramState.ComSpecPath = ReadEnvironment("ComSpec");
 
-  bool all_back = PutBack(kAutoexecBackup);
-  all_back = PutBack(kConfigBackup) && all_back;
-  if (with_msdos) {
+  bool all_back = PutBackWhereCopied(kAutoexecBackup);
+  all_back = PutBackWhereCopied(kConfigBackup) && all_back;
+  if (with_msdos && CanOpen(kMsdosBackup.Copy)) {
     SetFileAttributes(kMsDosSysName, kAttrNormal);
     all_back = PutBack(kMsdosBackup) && all_back;
-    SetFileAttributes(kMsDosSysName, kSystemFileAttributes);
+    // DOS 7 wants its start-up file read-only, hidden and system, however it came back.
+    if (FileExists(kMsDosSysName)) SetFileAttributes(kMsDosSysName, kSystemFileAttributes);
   }
   if (!all_back) {
     ClearRegion(21, 6, 59, 18, 10);

@@ -72,11 +72,8 @@ TEST(CrashSweep, EveryJobWithoutAFaultEndsWithTheUsersFilesAndClockIntact) {
     for (Job job : reliability::Jobs())
       if (reliability::Applies(s, job)) tally.Add(s, job, Fault{}, reliability::RunJob(s, job, Fault{}));
   EXPECT_EQ(tally.files_lost, 0u) << tally.Report();
-  if (tally.files_not_back + tally.other > 0) {
-    std::cout << tally.Report();
-    GTEST_SKIP() << "open faults in Recover, the second stage and the test preparation: see "
-                    "the SweptFault tests and the list above";
-  }
+  EXPECT_EQ(tally.files_not_back, 0u) << tally.Report();
+  EXPECT_EQ(tally.other, 0u) << tally.Report();
 }
 
 TEST(CrashSweep, APowerCutAtAnyWriteLosesNoFileAndLeavesAMachineThatBoots) {
@@ -107,12 +104,8 @@ TEST(CrashSweep, APowerCutAtAnyWriteLosesNoFileAndLeavesAMachineThatBoots) {
   std::cout << summary << std::endl;
   ::testing::Test::RecordProperty("crash_sweep", summary);
   EXPECT_EQ(tally.files_lost, 0u) << tally.Report();
-  if (tally.files_not_back + tally.other > 0) {
-    std::cout << tally.Report();
-    GTEST_SKIP() << "open faults: Recover refuses unless every copy exists and waits at a hidden "
-                    "COPY prompt; MSDOS.SYS missing after a cut boots Windows; part-written "
-                    "replacements are kept: see the SweptFault tests and the list above";
-  }
+  EXPECT_EQ(tally.files_not_back, 0u) << tally.Report();
+  EXPECT_EQ(tally.other, 0u) << tally.Report();
 }
 
 }  // namespace
@@ -135,8 +128,6 @@ void InterruptedTest(sim::Machine& m, bool with_config) {
 }
 
 TEST(SweptFault, RecoverPutsBackAutoexecWhenTheUserHadNoConfigSys) {
-  GTEST_SKIP() << "fault in src/recover: Recover refuses unless every copy exists, so a PC "
-                  "without CONFIG.SYS never gets its AUTOEXEC.BAT back";
   sim::Machine m;
   InterruptedTest(m, false);
   m.Keys().Type("x");
@@ -167,8 +158,6 @@ TEST(SweptFault, RecoverOnAFullDiskPutsTheBootFilesBackByRenaming) {
 }
 
 TEST(SweptFault, ACutBetweenTheRenameAndTheReplacementOfMsdosSysCanBeRecovered) {
-  GTEST_SKIP() << "fault in src/millennium: a cut after ren MsDos.Sys and before BootGUI=0 is "
-                  "written boots Windows, whose guard then stops both the second stage and Recover";
   sim::Machine m;
   m.SetDosVersion(7, 10);
   InterruptedTest(m, true);
@@ -183,8 +172,6 @@ TEST(SweptFault, ACutBetweenTheRenameAndTheReplacementOfMsdosSysCanBeRecovered) 
 }
 
 TEST(SweptFault, TheSecondStageRemovesAPartWrittenReplacement) {
-  GTEST_SKIP() << "fault in src/millennium: a replacement AUTOEXEC.BAT cut short is not the "
-                  "whole replacement, so the second stage keeps it and runs again at every boot";
   sim::Machine m;
   m.Clock().Set(1999, 3, 15, 14, 30, 5);
   m.Disk().Put("AUTOEXEC.BAT", "@Echo Off\r\nCls\r\nKardolen Stage_2");  // its last line end lost
@@ -221,8 +208,6 @@ TEST(SweptFault, AnInstallationStoppedByAFullDiskLeavesNoWorkFile) {
 }
 
 TEST(SweptFault, RecoverFinishesASecondStageCutBetweenItsRenames) {
-  GTEST_SKIP() << "fault in src/recover: the second stage cut after AUTOEXEC.BAT is back leaves "
-                  "CONFIG.SYS as CONFIG.Y2K and the clock in 2000; Recover then refuses";
   sim::Machine m;
   m.Disk().Put("AUTOEXEC.BAT", reliability::kUserAutoexec);
   m.Disk().Put("CONFIG.Y2K", reliability::kUserConfig);
@@ -235,8 +220,6 @@ TEST(SweptFault, RecoverFinishesASecondStageCutBetweenItsRenames) {
 }
 
 TEST(SweptFault, RecoverNeverWaitsAtACopyPromptItHidesBehindNul) {
-  GTEST_SKIP() << "fault in src/recover: a replacement cut short (0 bytes) makes COPY ask "
-                  "\"Overwrite AUTOEXEC.BAT (Yes/No/All)?\" behind > nul, and Recover hangs";
   sim::Machine m;
   m.Clock().Set(1999, 3, 15, 14, 30, 5);
   m.Disk().Put("AUTOEXEC.BAT", reliability::kUserAutoexec);
@@ -294,8 +277,6 @@ TEST(DateStoreUnderPowerCut, ASaveCutAnywhereLeavesAStoreThatLoadsAtTheNextBoot)
 }
 
 TEST(SweptFault, ACutInTheSecondStageNeverLeavesTheClockInTheNewYear) {
-  GTEST_SKIP() << "fault in src/millennium: the second stage puts the boot files back before "
-                  "it sets the clock; a cut between them leaves 1 Jan 2000 and nothing runs again";
   const StartState& both = reliability::StartStates()[2];
   ASSERT_STREQ(both.Name, "both boot files");
   const uint64_t writes = reliability::RunJob(both, Job::TestPassed, Fault{}).JobWrites;

@@ -29,10 +29,6 @@ std::vector<std::string> BreakProblems(const sim::RunResult& run, const std::str
   return problems;
 }
 
-constexpr const char kHiddenCursorFault[] =
-    "open fault: after Ctrl-Break the DOS prompt has no cursor; nothing at the program's end "
-    "shows the cursor the interactive mode, the second stage and Recover hid";
-
 TEST(CtrlBreak, AtEveryKeyWaitOfTheTestTheInstallationAndRecoverEndsWith255AndLosesNothing) {
   uint64_t breaks = 0, files_lost = 0, open = 0, cursor_hidden = 0;
   std::string report;
@@ -78,9 +74,8 @@ TEST(CtrlBreak, AtEveryKeyWaitOfTheTestTheInstallationAndRecoverEndsWith255AndLo
             << ", breaks that leave the cursor hidden: " << cursor_hidden << std::endl;
   EXPECT_GT(breaks, 100u);
   EXPECT_EQ(files_lost, 0u) << report;
-  if (open > 0) std::cout << report;
-  if (open > 0 || cursor_hidden > 0)
-    GTEST_SKIP() << kHiddenCursorFault << "; and faults after the follow-up listed above";
+  EXPECT_EQ(open, 0u) << report;
+  EXPECT_EQ(cursor_hidden, 0u) << "after Ctrl-Break the DOS prompt must have its cursor";
 }
 
 // The modes the jobs above do not pass through, each with keys that end it normally.
@@ -157,7 +152,7 @@ TEST(CtrlBreak, AtEveryKeyWaitOfTheOtherModesEndsWith255WithTheTimerGivenBack) {
   }
   std::cout << "ctrl-break in the other modes: " << breaks
             << " breaks, cursor left hidden: " << cursor_hidden << std::endl;
-  if (cursor_hidden > 0) GTEST_SKIP() << kHiddenCursorFault;
+  EXPECT_EQ(cursor_hidden, 0u) << "after Ctrl-Break the DOS prompt must have its cursor";
 }
 
 TEST(CtrlBreak, AtTheDateProposalLeavesTheBootPromptWithItsCursor) {

@@ -1,9 +1,11 @@
 // Recover mode on the simulated PC: the boot files copied back from their .Y2K copies and
-// the clock set back, or nothing touched when a copy is missing.
+// the clock set back, or nothing touched when no copy is there.
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "millennium/boot_files.hpp"
 #include "platform/sim/machine.hpp"
@@ -99,21 +101,22 @@ TEST(Recover, CopiesTheBootFilesBackAndSetsTheClockBack) {
 struct ImpossibleCase {
   const char* what;
   uint8_t dos_major;
-  const char* missing;
+  bool with_msdos;
+  std::vector<const char*> missing;
 };
 
-TEST(Recover, ChangesNothingWhenACopyIsMissing) {
+TEST(Recover, ChangesNothingWhenNoCopyIsThere) {
   const ImpossibleCase cases[] = {
-      {"no AUTOEXEC.Y2K", 6, "AUTOEXEC.Y2K"},
-      {"no CONFIG.Y2K", 6, "CONFIG.Y2K"},
-      {"DOS 7 without MSDOS.Y2K", 7, "MSDOS.Y2K"},
+      {"DOS 6 without AUTOEXEC.Y2K and CONFIG.Y2K", 6, false, {"AUTOEXEC.Y2K", "CONFIG.Y2K"}},
+      {"DOS 6 looks for no MSDOS.Y2K", 6, true, {"AUTOEXEC.Y2K", "CONFIG.Y2K"}},
+      {"DOS 7 without any of the three", 7, true, {"AUTOEXEC.Y2K", "CONFIG.Y2K", "MSDOS.Y2K"}},
   };
   for (const ImpossibleCase& c : cases) {
     SCOPED_TRACE(c.what);
     sim::Machine m;
     m.SetDosVersion(c.dos_major, 10);
-    PutInterruptedTest(m, true);
-    m.Disk().Remove(c.missing);
+    PutInterruptedTest(m, c.with_msdos);
+    for (const char* name : c.missing) m.Disk().Remove(name);
     m.Clock().Set(1999, 6, 1, 9, 15, 0);
     const std::string listing = m.Disk().Listing();
     EXPECT_THROW(m.Run(" recover"), sim::KeysExhausted);
@@ -129,6 +132,53 @@ TEST(Recover, ChangesNothingWhenACopyIsMissing) {
     EXPECT_TRUE(m.Commands().empty());
     EXPECT_EQ(m.Clock().Date(), (sim::CivilDate{1999, 6, 1})) << "the clock runs on untouched";
     EXPECT_EQ(m.Clock().Time().Hour, 9);
+  }
+}
+
+// Each copy that is there comes back; where a copy is missing, the test's own replacement
+// goes and a file of the user's stays.
+struct PartialCase {
+  const char* what;
+  uint8_t dos_major;
+  std::vector<const char*> missing;
+  std::vector<std::pair<const char*, std::string>> put;  // after the interrupted test
+  std::optional<std::string> autoexec, config, msdos;    // what stands afterwards
+};
+
+TEST(Recover, PutsBackEachCopyThatIsThere) {
+  const std::string kPlainMsdos = "[Options]\r\nBootGUI=0\r\n";
+  const PartialCase cases[] = {
+      {"DOS 6 without AUTOEXEC.Y2K", 6, {"AUTOEXEC.Y2K"}, {}, std::nullopt, kUserConfig,
+       std::nullopt},
+      {"DOS 6 without CONFIG.Y2K", 6, {"CONFIG.Y2K"}, {}, kUserAutoexec, std::nullopt,
+       std::nullopt},
+      {"DOS 6 without CONFIG.Y2K beside a CONFIG.SYS of the user's", 6, {"CONFIG.Y2K"},
+       {{"CONFIG.SYS", "FILES=50\r\n"}}, kUserAutoexec, "FILES=50\r\n", std::nullopt},
+      {"DOS 6 without AUTOEXEC.Y2K and a replacement cut short", 6, {"AUTOEXEC.Y2K"},
+       {{"AUTOEXEC.BAT", "@Echo Off\r\nCl"}}, std::nullopt, kUserConfig, std::nullopt},
+      {"DOS 7 without MSDOS.Y2K", 7, {"MSDOS.Y2K"}, {}, kUserAutoexec, kUserConfig, kPlainMsdos},
+      {"DOS 7 with MSDOS.Y2K alone", 7, {"AUTOEXEC.Y2K", "CONFIG.Y2K"}, {}, std::nullopt,
+       std::nullopt, kUserMsdos},
+  };
+  for (const PartialCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    sim::Machine m;
+    m.SetDosVersion(c.dos_major, 10);
+    PutInterruptedTest(m, c.dos_major == 7);
+    for (const char* name : c.missing) m.Disk().Remove(name);
+    for (const auto& [name, bytes] : c.put) m.Disk().Put(name, bytes);
+    const sim::RunResult run = m.Run(" Recover");  // no keys: nothing is asked
+    SCOPED_TRACE(m.Disk().Listing());
+    EXPECT_EQ(run.Ended, RunEnd::Exited) << run.Describe();
+    EXPECT_EQ(m.Disk().TryContents("AUTOEXEC.BAT"), c.autoexec);
+    EXPECT_EQ(m.Disk().TryContents("CONFIG.SYS"), c.config);
+    if (c.dos_major == 7) {
+      EXPECT_EQ(m.Disk().TryContents("MSDOS.SYS"), c.msdos);
+      EXPECT_EQ(m.Disk().AttributesOf("MSDOS.SYS"), 7);
+    }
+    for (const char* copy : {"AUTOEXEC.Y2K", "CONFIG.Y2K", "MSDOS.Y2K"})
+      EXPECT_FALSE(m.Disk().Has(copy)) << copy;
+    EXPECT_EQ(m.Clock().Date(), (sim::CivilDate{1999, 3, 15})) << "the clock is set back";
   }
 }
 

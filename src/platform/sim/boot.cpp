@@ -71,16 +71,15 @@ void Machine::PowerOnSelfTest() {
   AdvanceTime(kBootMs);
 }
 
+// DOS 7's own start-up variable "winbootdir" is all that AUTOEXEC.BAT's programs see:
+// Windows starts only after AUTOEXEC.BAT (log.WindowsStarted says it is to).
 void Machine::StartDos(BootLog& log) {
   environment_ = boot_environment_;
+  log.WindowsStarted = false;
   if (dos_.Major < 7) return;
   std::string msdos_sys = Disk('C').TryContents("MSDOS.SYS").value_or("");
-  // DOS 7's own start-up variable; Windows' "windir" once the GUI is to start.
   environment_.Set("winbootdir", OptionValue(msdos_sys, "WinBootDir", "C:\\WINDOWS"));
-  if (OptionValue(msdos_sys, "BootGUI", "1") != "0") {
-    environment_.Set("windir", OptionValue(msdos_sys, "WinDir", "C:\\WINDOWS"));
-    log.WindowsStarted = true;
-  }
+  log.WindowsStarted = OptionValue(msdos_sys, "BootGUI", "1") != "0";
 }
 
 void Machine::RunAutoexec(BootLog& log, bool& restarted) {
@@ -128,9 +127,15 @@ BootLog Machine::Boot(uint32_t max_restarts) {
   for (uint32_t restarts = 0;; ++restarts) {
     PowerOnSelfTest();
     ++log.Boots;
+    // Windows reads its path from MSDOS.SYS as DOS starts, before AUTOEXEC.BAT changes it.
+    const std::string msdos_sys = Disk('C').TryContents("MSDOS.SYS").value_or("");
     StartDos(log);
     bool restarted = false;
     RunAutoexec(log, restarted);
+    if (log.PowerCut || restarted) log.WindowsStarted = false;
+    // Windows' "windir" is there for the programs run once it has started.
+    if (log.WindowsStarted)
+      environment_.Set("windir", OptionValue(msdos_sys, "WinDir", "C:\\WINDOWS"));
     if (log.PowerCut || !restarted) break;
     if (restarts == max_restarts) {
       log.StoppedAtLimit = true;

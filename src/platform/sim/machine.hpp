@@ -169,7 +169,7 @@ class Machine {
   // writes to the screen calls InitConsole() first, as ProgramEntry does.
   RunResult Call(const std::function<void()>& body, const std::string& tail = "");
   // Power on / restart: POST (screen cleared, vectors reset, kBootMs pass), under DOS 7
-  // MSDOS.SYS read (BootGUI=0 stays in DOS; otherwise lower-case "windir" is set; DOS 7
+  // MSDOS.SYS read (BootGUI=0 stays in DOS; else "windir" is set after AUTOEXEC.BAT; DOS 7
   // always sets lower-case "winbootdir"), then AUTOEXEC.BAT line by line: "@Echo Off",
   // "Echo ...", "Cls", "Rem ..." handled; a line whose first word is "Kardolen" or
   // "KARDOLEN.EXE" (any case, a drive or path before it allowed) runs the program with the
