@@ -101,7 +101,51 @@ InstallOutcome CheckReplacement() {
   return InstallOutcome::Failed;
 }
 
+// Walks the work file against the bytes an installation writes, one piece at a time.
+struct WorkFileWalk {
+  FileByteReader Work;
+  bool Differs;
+  bool Ended;  // the work file ended, all of it matching so far
+};
+
+void Expect(WorkFileWalk& walk, const char* bytes, uint16_t count) {
+  for (uint16_t i = 0; i < count && !walk.Differs && !walk.Ended; ++i) {
+    const int16_t byte = NextFileByte(&walk.Work);
+    if (byte == kEndOfBytes) walk.Ended = true;
+    else if (byte != static_cast<uint8_t>(bytes[i])) walk.Differs = true;
+  }
+}
+
 }  // namespace
+
+bool WorkFileIsUnfinishedInstallation() {
+  FileResult work = TryOpenFile(kAutoexecWorkFile, OpenMode::Read);
+  if (work.Error != 0) return false;
+  FileResult autoexec = TryOpenFile(kAutoexecName, OpenMode::Read);
+  if (autoexec.Error != 0) {
+    CloseFile(work.Handle);
+    return false;
+  }
+  WorkFileWalk walk;
+  StartFileBytes(walk.Work, work.Handle);
+  walk.Differs = walk.Ended = false;
+  for (uint8_t i = 0; i < kCheckerPrefix.Count; ++i) {
+    Expect(walk, kCheckerPrefixLines[i], CStringLength(kCheckerPrefixLines[i]));
+    Expect(walk, "\r\n", 2);
+  }
+  FileByteReader bytes;
+  StartFileBytes(bytes, autoexec.Handle);
+  AutoexecLineReader reader(NextFileByte, &bytes);
+  Text line;
+  while (!walk.Differs && !walk.Ended && reader.NextLine(line)) {
+    Expect(walk, line.Chars(), line.Length());
+    Expect(walk, "\r\n", 2);
+  }
+  if (!walk.Differs && !walk.Ended) walk.Ended = NextFileByte(&walk.Work) == kEndOfBytes;
+  CloseFile(autoexec.Handle);
+  CloseFile(work.Handle);
+  return walk.Ended && !walk.Differs;
+}
 
 const LineList kCheckerPrefix = {kCheckerPrefixLines, 4};
 

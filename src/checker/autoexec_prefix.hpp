@@ -23,5 +23,10 @@ enum class InstallOutcome : uint8_t {
 // through the I/O failure path. Each outcome but Installed has been shown to the user.
 [[nodiscard]] InstallOutcome PrefixAutoexec(MayCreate may_create);
 
+// Whether the work file holds what an installation writes from the AUTOEXEC.BAT that
+// stands, whole or cut short by a power failure: an installation that never finished, and
+// not a test's backup (AUTOEXEC.BAT itself still holds every line of it).
+[[nodiscard]] bool WorkFileIsUnfinishedInstallation();
+
 // AUTOEXEC.BAT afresh with "@Echo Off" and "Cls" (16 bytes).
 void WriteMinimalAutoexec();

@@ -1,5 +1,6 @@
 // Recover mode: put the boot files back from the .Y2K copies of a test that was
 // interrupted before its second stage, and set the clock back.
+#include "checker/autoexec_prefix.hpp"
 #include "driver/modes.hpp"
 #include "driver/program_state.hpp"
 #include "driver/startup.hpp"
@@ -84,6 +85,16 @@ bool PutBackWhereCopied(const Backup& backup) {
   return PutBack(backup);
 }
 
+// The installation's work file bears the name of the test's backup of AUTOEXEC.BAT. One
+// that a power cut left beside the AUTOEXEC.BAT it was made from is no copy to put back:
+// copied over AUTOEXEC.BAT it would cut the user's lines short.
+void RemoveUnfinishedInstallation() {
+  if (!FileExists(kAutoexecBackup.Name) || HoldsTestReplacement(kAutoexecBootFile)) return;
+  if (!WorkFileIsUnfinishedInstallation()) return;
+  SetFileAttributes(kAutoexecWorkFile, kAttrNormal);
+  (void)TryDeleteFile(kAutoexecWorkFile);
+}
+
 }  // namespace
 
 void RecoverBootFiles() {
@@ -94,6 +105,7 @@ void RecoverBootFiles() {
   ProgramState.DosMajor = version.Major;
   ProgramState.DosMinor = version.Minor;
   const bool with_msdos = ProgramState.DosMajor == 7;
+  RemoveUnfinishedInstallation();
   if (!CanOpen(kAutoexecBackup.Copy) && !CanOpen(kConfigBackup.Copy) &&
       !(with_msdos && CanOpen(kMsdosBackup.Copy)))
     RecoveryImpossible();

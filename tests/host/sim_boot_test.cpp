@@ -2,6 +2,7 @@
 // AUTOEXEC.BAT line by line, and the bound on restarts.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "platform/platform.hpp"
@@ -61,6 +62,42 @@ TEST_F(SimBootTest, Dos7SetsWinbootdirAndWindirOnlyWhenWindowsIsToStart) {
     EXPECT_EQ(machine.Environment().Has("windir"), c.Windows) << c.MsDosSys;
     EXPECT_FALSE(machine.Environment().Has("WINDIR")) << "Windows' own names are lower case";
   }
+}
+
+TEST_F(SimBootTest, ProgramsRunFromAutoexecSeeOnlyWinbootdirAsWindowsStartsAfterIt) {
+  struct Case {
+    const char* what;
+    std::optional<std::string> MsDosSys;
+    bool Windows;
+  } cases[] = {{"BootGUI=1", "[Options]\r\nBootGUI=1\r\n", true},
+               {"BootGUI=0", "[Options]\r\nBootGUI=0\r\n", false},
+               {"no MSDOS.SYS", std::nullopt, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Dos(7, 10).File("AUTOEXEC.BAT", "Kardolen DateChk\r\n");
+    if (c.MsDosSys) File("MSDOS.SYS", *c.MsDosSys, kAttrReadOnly | kAttrHidden | kAttrSystem);
+    else NoFile("MSDOS.SYS");
+    bool saw_windir = true, saw_winbootdir = false;
+    machine.SetProgram([&] {
+      saw_windir = machine.Environment().Has("windir");
+      saw_winbootdir = machine.Environment().Has("winbootdir");
+      EndProgram(0);
+    });
+    sim::BootLog log = Boot();
+    ASSERT_EQ(log.Runs.size(), 1u) << log.Describe();
+    EXPECT_FALSE(saw_windir);
+    EXPECT_TRUE(saw_winbootdir);
+    EXPECT_EQ(log.WindowsStarted, c.Windows);
+    EXPECT_EQ(machine.Environment().Has("windir"), c.Windows) << "for the programs run later";
+  }
+}
+
+TEST_F(SimBootTest, ABootThatRestartsFromAutoexecNeverStartsWindows) {
+  Dos(7, 10).File("AUTOEXEC.BAT", "Kardolen Stage_2\r\n").NoFile("MSDOS.SYS");
+  machine.SetProgram([] { RestartMachine(); });
+  sim::BootLog log = Boot(2);
+  EXPECT_FALSE(log.WindowsStarted);
+  EXPECT_FALSE(machine.Environment().Has("windir"));
 }
 
 TEST_F(SimBootTest, BeforeDos7NoWindowsVariablesAppear) {
