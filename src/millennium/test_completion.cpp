@@ -38,11 +38,14 @@ void CompleteTest() {
 
   FindBootRoot();
   EnterDirectory(ProgramState.BootRoot.Chars());
-  PutBootFilesBack();
   DosVersion version = QueryDosVersion();
   ProgramState.DosMajor = version.Major;
   ProgramState.DosMinor = version.Minor;
+  // MSDOS.SYS before AUTOEXEC.BAT: a power cut while it is away would otherwise boot
+  // Windows, whose guard stops this stage and Recover alike; with the replacement
+  // AUTOEXEC.BAT still there, this stage runs again before Windows starts.
   if (ProgramState.DosMajor == 7) PutMsdosSysBack();
+  PutBootFilesBack();
 
   if (ProgramState.TestPassed) {
     ShowTestPassed();

@@ -114,14 +114,20 @@ void RecoverBootFiles() {
   RestoreClock();
   ProgramState.ComSpecPath = ReadEnvironment("ComSpec");
 
-  bool all_back = PutBackWhereCopied(kAutoexecBackup);
-  all_back = PutBackWhereCopied(kConfigBackup) && all_back;
-  if (with_msdos && CanOpen(kMsdosBackup.Copy)) {
-    SetFileAttributes(kMsDosSysName, kAttrNormal);
-    all_back = PutBack(kMsdosBackup) && all_back;
-    // DOS 7 wants its start-up file read-only, hidden and system, however it came back.
+  // MSDOS.SYS first: while the test's AUTOEXEC.BAT still stands, a power cut in the middle
+  // of it leads to the second stage at the next boot, before Windows can start.
+  bool all_back = true;
+  if (with_msdos) {
+    if (CanOpen(kMsdosBackup.Copy)) {
+      SetFileAttributes(kMsDosSysName, kAttrNormal);
+      all_back = PutBack(kMsdosBackup);
+    }
+    // DOS 7 wants its start-up file read-only, hidden and system, also when a run cut
+    // short by the power left it plain.
     if (FileExists(kMsDosSysName)) SetFileAttributes(kMsDosSysName, kSystemFileAttributes);
   }
+  all_back = PutBackWhereCopied(kAutoexecBackup) && all_back;
+  all_back = PutBackWhereCopied(kConfigBackup) && all_back;
   if (!all_back) {
     ClearRegion(21, 6, 59, 18, 10);
     WriteCentred(12, "A Copy Could Not Be Put Back", 0, 10);
