@@ -118,13 +118,13 @@ void Expect(WorkFileWalk& walk, const char* bytes, uint16_t count) {
 
 }  // namespace
 
-bool WorkFileIsUnfinishedInstallation() {
+WorkFileState UnfinishedInstallation() {
   FileResult work = TryOpenFile(kAutoexecWorkFile, OpenMode::Read);
-  if (work.Error != 0) return false;
+  if (work.Error != 0) return WorkFileState::NotAnInstallation;
   FileResult autoexec = TryOpenFile(kAutoexecName, OpenMode::Read);
   if (autoexec.Error != 0) {
     CloseFile(work.Handle);
-    return false;
+    return WorkFileState::NotAnInstallation;
   }
   WorkFileWalk walk;
   StartFileBytes(walk.Work, work.Handle);
@@ -141,10 +141,15 @@ bool WorkFileIsUnfinishedInstallation() {
     Expect(walk, line.Chars(), line.Length());
     Expect(walk, "\r\n", 2);
   }
-  if (!walk.Differs && !walk.Ended) walk.Ended = NextFileByte(&walk.Work) == kEndOfBytes;
+  WorkFileState state = WorkFileState::NotAnInstallation;
+  if (walk.Ended) {
+    state = WorkFileState::CutShort;
+  } else if (!walk.Differs && NextFileByte(&walk.Work) == kEndOfBytes) {
+    state = WorkFileState::Whole;
+  }
   CloseFile(autoexec.Handle);
   CloseFile(work.Handle);
-  return walk.Ended && !walk.Differs;
+  return state;
 }
 
 const LineList kCheckerPrefix = {kCheckerPrefixLines, 4};

@@ -24,9 +24,11 @@ enum class InstallOutcome : uint8_t {
 [[nodiscard]] InstallOutcome PrefixAutoexec(MayCreate may_create);
 
 // Whether the work file holds what an installation writes from the AUTOEXEC.BAT that
-// stands, whole or cut short by a power failure: an installation that never finished, and
-// not a test's backup (AUTOEXEC.BAT itself still holds every line of it).
-[[nodiscard]] bool WorkFileIsUnfinishedInstallation();
+// stands: all of it, or a first part (a power failure cut the writing short). Either is an
+// installation that never finished rather than a test's backup: AUTOEXEC.BAT itself still
+// holds every line of it.
+enum class WorkFileState : uint8_t { NotAnInstallation, CutShort, Whole };
+[[nodiscard]] WorkFileState UnfinishedInstallation();
 
 // AUTOEXEC.BAT afresh with "@Echo Off" and "Cls" (16 bytes).
 void WriteMinimalAutoexec();

@@ -28,18 +28,18 @@ namespace {
 bool ShouldDelete(const BootFile& file) {
   return FileExists(file.Name) && MayDeleteBootFile(file);
 }
+void PutBack(const BootFile& file) {
+  const bool rename = FileExists(file.Copy);
+  if (ShouldDelete(file)) RunCommand(file.DeleteTail);
+  if (rename) RunCommand(file.RenameBackTail);
+}
 }  // namespace
 
 void PutBootFilesBack() {
-  // Decide both before deleting either: the order of the commands stays as it always was.
-  const bool delete_autoexec = ShouldDelete(kAutoexecBootFile);
-  const bool delete_config = ShouldDelete(kConfigBootFile);
-  const bool rename_autoexec = FileExists(kAutoexecBootFile.Copy);
-  const bool rename_config = FileExists(kConfigBootFile.Copy);
-  if (delete_autoexec) RunCommand(kAutoexecBootFile.DeleteTail);
-  if (delete_config) RunCommand(kConfigBootFile.DeleteTail);
-  if (rename_autoexec) RunCommand(kAutoexecBootFile.RenameBackTail);
-  if (rename_config) RunCommand(kConfigBootFile.RenameBackTail);
+  // CONFIG.SYS first: as long as the test's AUTOEXEC.BAT stands, a power cut brings this
+  // stage back at the next boot, and once it is gone its copy leads the user to Recover.
+  PutBack(kConfigBootFile);
+  PutBack(kAutoexecBootFile);
 }
 
 void PutMsdosSysBack() {

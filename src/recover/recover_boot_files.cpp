@@ -39,6 +39,13 @@ bool CanOpen(const char* name) {
   return true;
 }
 
+void ClearScreenAtEnd() {
+  SetForeground(7);
+  SetBackground(0);
+  SetTextWindow(1, 1, 80, 25);
+  ClearTextWindow();
+}
+
 [[noreturn]] void RecoveryImpossible() {
   SwitchClock("ON");
   SetCursorVisible(0);
@@ -87,12 +94,20 @@ bool PutBackWhereCopied(const Backup& backup) {
 
 // The installation's work file bears the name of the test's backup of AUTOEXEC.BAT. One
 // that a power cut left beside the AUTOEXEC.BAT it was made from is no copy to put back:
-// copied over AUTOEXEC.BAT it would cut the user's lines short.
-void RemoveUnfinishedInstallation() {
-  if (!FileExists(kAutoexecBackup.Name) || HoldsTestReplacement(kAutoexecBootFile)) return;
-  if (!WorkFileIsUnfinishedInstallation()) return;
+// cut short, it is removed; whole, it takes AUTOEXEC.BAT's place as the installation
+// meant (it holds all of AUTOEXEC.BAT, so also a test's backup of the same bytes is
+// served). True when one was dealt with.
+bool FinishUnfinishedInstallation() {
+  const WorkFileState state = UnfinishedInstallation();
+  if (state == WorkFileState::NotAnInstallation) return false;
+  if (state == WorkFileState::Whole && TryDeleteFile(kAutoexecBackup.Name) == 0) {
+    ProgramState.ComSpecPath = ReadEnvironment("ComSpec");
+    RunCommand(kAutoexecBootFile.RenameBackTail);
+    if (FileExists(kAutoexecBackup.Name)) return true;
+  }
   SetFileAttributes(kAutoexecWorkFile, kAttrNormal);
   (void)TryDeleteFile(kAutoexecWorkFile);
+  return true;
 }
 
 }  // namespace
@@ -105,10 +120,14 @@ void RecoverBootFiles() {
   ProgramState.DosMajor = version.Major;
   ProgramState.DosMinor = version.Minor;
   const bool with_msdos = ProgramState.DosMajor == 7;
-  RemoveUnfinishedInstallation();
+  const bool finished_installation = FinishUnfinishedInstallation();
   if (!CanOpen(kAutoexecBackup.Copy) && !CanOpen(kConfigBackup.Copy) &&
-      !(with_msdos && CanOpen(kMsdosBackup.Copy)))
-    RecoveryImpossible();
+      !(with_msdos && CanOpen(kMsdosBackup.Copy))) {
+    // No test was interrupted: the date store holds the installation's day, no time.
+    if (!finished_installation) RecoveryImpossible();
+    ClearScreenAtEnd();
+    return;
+  }
 
   WriteCentred(12, "Recovering System Files - Please Wait", 0, 10);
   RestoreClock();
@@ -126,8 +145,10 @@ void RecoverBootFiles() {
     // short by the power left it plain.
     if (FileExists(kMsDosSysName)) SetFileAttributes(kMsDosSysName, kSystemFileAttributes);
   }
-  all_back = PutBackWhereCopied(kAutoexecBackup) && all_back;
+  // AUTOEXEC.BAT last: until its copy is back, a cut leaves a copy for the next Recover or
+  // the test's AUTOEXEC.BAT for the second stage.
   all_back = PutBackWhereCopied(kConfigBackup) && all_back;
+  all_back = PutBackWhereCopied(kAutoexecBackup) && all_back;
   if (!all_back) {
     ClearRegion(21, 6, 59, 18, 10);
     WriteCentred(12, "A Copy Could Not Be Put Back", 0, 10);
@@ -135,8 +156,5 @@ void RecoverBootFiles() {
     WaitForAnyKey();
   }
 
-  SetForeground(7);
-  SetBackground(0);
-  SetTextWindow(1, 1, 80, 25);
-  ClearTextWindow();
+  ClearScreenAtEnd();
 }
