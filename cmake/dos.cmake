@@ -89,3 +89,10 @@ target_include_directories(textpack PRIVATE ${CMAKE_SOURCE_DIR}/src)
 add_custom_target(textpack_update
   COMMAND textpack ${CMAKE_SOURCE_DIR}/src/screen/packed_text_tables.cpp
   COMMENT "Packing the long texts into src/screen/packed_text_tables.cpp")
+
+# The menu drawn from the splash on the simulated PC, measured by tools/bench under
+# callgrind (not built by default); the wrapped operations are BIOS calls on the real PC.
+add_executable(menu_draw EXCLUDE_FROM_ALL ${CMAKE_SOURCE_DIR}/tools/bench.d/menu_draw.cpp)
+target_link_libraries(menu_draw PRIVATE kardolen_sim)
+target_link_options(menu_draw PRIVATE -Wl,--wrap=_Z17SetHardwareCursorhh
+  -Wl,--wrap=_Z16ReadCharAtCursorv -Wl,--wrap=_Z14SetCursorShapet)
