@@ -45,18 +45,29 @@ ClockMoment OneMinuteLater(const ClockMoment& moment) {
 
 namespace {
 // A store torn by a power cut (a length that is no whole number of records) would stop
-// the load; here it only means that no date is known to set the clock back to.
-bool StoreLoads() {
+// every load, also the boot-time check's: it is cut back to its whole records. What it
+// held is then no date to trust, so the clock is left as it is. True when it was torn.
+bool CutBackTornStore() {
   const FileResult opened = TryOpenFile(kDateStoreFileName, OpenMode::Read);
-  if (opened.Error != 0) return true;  // the load makes a missing store afresh
+  if (opened.Error != 0) return false;  // the load makes a missing store afresh
   const SeekResult end = TrySeekFile(opened.Handle, 0, SeekFrom::End);
   CloseFile(opened.Handle);
-  return end.Error == 0 && end.Position % kDateStampSize == 0;
+  if (end.Error != 0 || end.Position % kDateStampSize == 0) return false;
+  SetFileAttributes(kDateStoreFileName, kAttrNormal);
+  const FileResult store = TryOpenFile(kDateStoreFileName, OpenMode::ReadWrite);
+  if (store.Error == 0) {
+    const int32_t whole = static_cast<int32_t>(end.Position - end.Position % kDateStampSize);
+    if (TrySeekFile(store.Handle, whole, SeekFrom::Start).Error == 0)
+      (void)TryWriteFile(store.Handle, "", 0);  // a write of no bytes ends the file here
+    (void)TryCloseFile(store.Handle);
+  }
+  SetFileAttributes(kDateStoreFileName, kAttrReadOnly | kAttrHidden | kAttrSystem);
+  return true;
 }
 }  // namespace
 
 void RestoreClock() {
-  if (!StoreLoads()) {
+  if (CutBackTornStore()) {
     ProgramState.Stamp = StampFields();
     ProgramState.StoredDayNumber = 0;
     return;

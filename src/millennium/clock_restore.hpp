@@ -12,6 +12,6 @@ struct ClockMoment {
 [[nodiscard]] ClockMoment OneMinuteLater(const ClockMoment& moment);
 
 // Loads the date store into Stamp and sets the clock to the stored date and the stored
-// time one minute later. A store without a record, or one torn by a power cut (which
-// loads as no record), leaves the clock as it is.
+// time one minute later. A store without a record leaves the clock as it is; so does one
+// torn by a power cut, which is cut back to its whole records for the later loads.
 void RestoreClock();

@@ -130,7 +130,10 @@ void RecoverBootFiles() {
   }
 
   WriteCentred(12, "Recovering System Files - Please Wait", 0, 10);
-  RestoreClock();
+  // The test sets the clock only once its AUTOEXEC.BAT is written, and the second stage
+  // sets it back before it removes that file: without one, the clock was never moved or
+  // is back already (and the store may hold an installation's day, with no time).
+  if (FileExists(kAutoexecBackup.Name)) RestoreClock();
   ProgramState.ComSpecPath = ReadEnvironment("ComSpec");
 
   // MSDOS.SYS first: while the test's AUTOEXEC.BAT still stands, a power cut in the middle
