@@ -32,14 +32,23 @@ function loadFont() {
   if (font) return font;
   const glyphs = JSON.parse(readFileSync(MDA_FONT_FILE, "utf8")).glyphs;
   const byPicture = new Map();
+  const byUnderlined = new Map();
   // A space before a full block, so that an empty cell reads as a space.
-  for (const code of [0x20, ...glyphs.keys()]) if (!byPicture.has(glyphs[code])) byPicture.set(glyphs[code], code);
-  font = { byPicture };
+  for (const code of [0x20, ...glyphs.keys()]) {
+    if (!byPicture.has(glyphs[code])) byPicture.set(glyphs[code], code);
+    const underlined = underline(glyphs[code]);
+    if (!byUnderlined.has(underlined)) byUnderlined.set(underlined, code);
+  }
+  font = { byPicture, byUnderlined };
   return font;
 }
 
 // A cell lit all over is a space in reverse video (the program draws no full blocks).
 const ALL_LIT = "1".repeat(CELL_WIDTH * CELL_HEIGHT);
+// Foreground 1 is underlined on the monochrome adapter: its last scan line lit.
+const UNDERLINE_ROW = 13;
+const underline = (bits) => bits.slice(0, UNDERLINE_ROW * CELL_WIDTH) + "1".repeat(CELL_WIDTH) +
+  bits.slice((UNDERLINE_ROW + 1) * CELL_WIDTH);
 const negative = (bits) => bits.replace(/[01]/g, (b) => (b === "0" ? "1" : "0"));
 
 // → { rows: string[25] of 80 characters (Unicode), codes: number[25][80], text, row(y) }
@@ -47,13 +56,14 @@ export function decodeMonoScreenshot(image) {
   if (image.width !== 80 * CELL_WIDTH || image.height !== 25 * CELL_HEIGHT) {
     throw new Error(`the screen is ${image.width} × ${image.height} pixels, not the monochrome 80 × 25 text mode`);
   }
-  const { byPicture } = loadFont();
+  const { byPicture, byUnderlined } = loadFont();
   const codes = [];
   for (let row = 0; row < 25; row++) {
     const line = [];
     for (let column = 0; column < 80; column++) {
       const bits = cellPicture(image, column, row);
-      line.push(bits === ALL_LIT ? 0x20 : byPicture.get(bits) ?? byPicture.get(negative(bits)) ?? 0x3f);
+      line.push(bits === ALL_LIT ? 0x20 : byPicture.get(bits) ?? byPicture.get(negative(bits)) ??
+        byUnderlined.get(bits) ?? byUnderlined.get(negative(bits)) ?? 0x3f);
     }
     codes.push(line);
   }

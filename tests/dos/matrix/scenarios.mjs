@@ -1,0 +1,172 @@
+// The matrix's core scenarios, each run on one configuration of the emulated PC: start-up
+// to the menu, the date check with a proposal, the whole millennium test, Recover, and on
+// an old processor the processor check. Each takes the test context and the configuration
+// ({ machine, dos, cpu, mono }) and fails by throwing.
+import assert from "node:assert/strict";
+
+import { boot, exe, recordExitCode } from "../harness.mjs";
+import { decodeMonoScreenshot } from "./mono-screen.mjs";
+
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+const crlf = (lines) => lines.map((l) => l + "\r\n").join("");
+const bytes = (text) => new Uint8Array([...text].map((c) => c.charCodeAt(0)));
+const asText = (b) => (b === null ? null : String.fromCharCode(...b));
+
+const USER_AUTOEXEC = crlf(["@echo off", "echo user>>BOOTLOG.TXT", "if not exist RUNKARD.TXT goto end",
+  "KARDOLEN", ":end"]);
+const USER_CONFIG = crlf(["FILES=40", "BUFFERS=30", "DEVICE=C:\\DOS\\HIMEM.SYS"]);
+const USER_MSDOS = crlf(["[Paths]", "WinDir=C:\\WIN95", "[Options]", "BootGUI=1", ";" + "y".repeat(1100)]);
+const TEST_CONFIG = crlf(["Files=30", "Buffers=20"]);
+
+// The screen as text, read the way the configuration's adapter draws it.
+async function screenOf(pc, config) {
+  return config.mono ? decodeMonoScreenshot(await pc.screenshot()) : pc.screen();
+}
+
+async function waitForText(pc, config, text, { timeoutMs = 20000 } = {}) {
+  const until = Date.now() + timeoutMs;
+  for (;;) {
+    const s = await screenOf(pc, config);
+    if (typeof text === "string" ? s.text.includes(text) : text.test(s.text)) return s;
+    if (Date.now() > until) throw new Error(`${text} did not appear within ${timeoutMs} ms; the screen was:\n${s.text}`);
+    await sleep(200);
+  }
+}
+
+// A key pressed while a window is still being drawn can be lost: pressed again until the
+// next screen shows.
+async function pressFor(pc, config, key, next, { timeoutMs = 4000 } = {}) {
+  for (let attempt = 0; attempt < 4; attempt++) {
+    await sleep(400);
+    await pc.press(key);
+    try {
+      return await waitForText(pc, config, next, { timeoutMs });
+    } catch {
+      // lost: again
+    }
+  }
+  return waitForText(pc, config, next, { timeoutMs: 1 });
+}
+
+async function waitUntil(what, check, timeoutMs = 30000) {
+  const until = Date.now() + timeoutMs;
+  while (!(await check())) {
+    if (Date.now() > until) throw new Error(`${what} did not happen within ${timeoutMs} ms`);
+    await sleep(200);
+  }
+}
+
+const bootFor = (t, config, options) =>
+  boot(t, { ...options, dos: config.dos, machine: config.machine, cpu: config.cpu });
+
+async function reachMenu(pc, config) {
+  await waitForText(pc, config, "Press any key to continue or <ESC> to abort", { timeoutMs: 30000 });
+  await pressFor(pc, config, "Enter", "Use PgDn For More");
+  await pressFor(pc, config, "PgDn", "Page 2 of 4");
+  await pressFor(pc, config, "PgDn", "Page 3 of 4");
+  await pressFor(pc, config, "PgDn", "Do Not Accept");
+  return pressFor(pc, config, "Enter", "Use The Cursor Keys To Point - ENTER To Select");
+}
+
+export async function startUpToTheMenu(t, config) {
+  const pc = await bootFor(t, config, { files: { "KARDOLEN.EXE": exe() }, autoexec: ["@echo off", "KARDOLEN"] });
+  await reachMenu(pc, config);
+  // The prompt window comes before the items are drawn.
+  const menu = await waitForText(pc, config, /Read About The Program[\s\S]*Exit From The Program/);
+  for (const item of ["Read About The Program", "Detect For Year 2000 Problems", "Install The Date Checker",
+    "Print The Single Page Manual", "Exit From The Program"]) {
+    assert.ok(menu.text.includes(item), `the menu lacks ${item}:\n${menu.text}`);
+  }
+  // The on-screen clock keeps the time in row 1.
+  await waitUntil("the clock in row 1", async () => /\d\d:\d\d:\d\d/.test((await screenOf(pc, config)).row(1).slice(70)));
+}
+
+export async function dateCheckWithAProposal(t, config) {
+  // 20 June 1999 recorded (day number 8910); the clock stands at 15 March 1999.
+  const store = new Uint8Array([20, 0, 6, 0, 0xCF, 7, 8, 0, 45, 0, 30, 0, 0xCE, 0x22, 0, 0]);
+  const pc = await bootFor(t, config, {
+    files: { "KARDOLEN.EXE": exe(), "DATETIME.Y2K": store },
+    autoexec: ["@echo off", "date 03/15/1999", ...recordExitCode("KARDOLEN DateChk"), "date /t > AFTER.TXT"],
+  });
+  await waitForText(pc, config, "I think the date may be", { timeoutMs: 30000 });
+  await waitForText(pc, config, "20:06:1999");
+  await pc.press("Up");
+  await waitForText(pc, config, "21:06:1999");
+  await pc.press("Enter");
+  assert.equal(await pc.exitCode(), 0);
+  await waitUntil("the date after the check", async () => ((await pc.readText("AFTER.TXT")) ?? "").trim() !== "");
+  assert.equal((await pc.readText("AFTER.TXT")).trim(), "06/21/1999");
+  assert.deepEqual([...(await pc.readFile("DATETIME.Y2K")).slice(0, 6)], [21, 0, 6, 0, 0xCF, 7]);
+}
+
+export async function wholeMillenniumTest(t, config) {
+  const files = { "KARDOLEN.EXE": exe(), "RUNKARD.TXT": "go", "CONFIG.SYS": bytes(USER_CONFIG), "MSDOS.SYS": bytes(USER_MSDOS) };
+  const pc = await bootFor(t, config, { files, autoexec: USER_AUTOEXEC });
+  await reachMenu(pc, config);
+  await pressFor(pc, config, "Down", /Detect For Year 2000 Problems[\s\S]*Detect For Year 2000 Problems/);
+  await pressFor(pc, config, "Enter", "Use <C> To Continue    <E> To Exit");
+  await pressFor(pc, config, "C", "Press <Y> to confirm this or <N> to quit program");
+  await pressFor(pc, config, "Y", "Testing Your System");
+  await pc.deleteFile("RUNKARD.TXT");
+  const warning = "Please Remove All Floppy Disks And Press <ENTER>";
+  await waitForText(pc, config, warning, { timeoutMs: 45000 });
+  for (let attempt = 0; pc.boots < 2 && attempt < 4; attempt++) {
+    await sleep(400);
+    await pc.press("Enter");
+    try {
+      await pc.waitForBoot(2, { timeoutMs: 15000 });
+    } catch {
+      // the key was lost while the screen was drawn
+    }
+  }
+  await waitForText(pc, config, "Press <SPACE>", { timeoutMs: 30000 });
+  const verdict = await pressFor(pc, config, "Space", "Press <ENTER> To Continue");
+  assert.match(verdict.text, /All Tests Passed/);
+  assert.equal(asText(await pc.readFile("AUTOEXEC.BAT")), USER_AUTOEXEC);
+  assert.equal(asText(await pc.readFile("CONFIG.SYS")), USER_CONFIG);
+  const dos7 = config.dos.startsWith("7");
+  assert.equal(asText(await pc.readFile("MSDOS.SYS")), USER_MSDOS);
+  for (const copy of ["AUTOEXEC.Y2K", "CONFIG.Y2K", "MSDOS.Y2K"]) {
+    assert.equal(await pc.readFile(copy), null, `${copy} is left behind (DOS 7: ${dos7})`);
+  }
+}
+
+export async function recoverAfterAnInterruptedTest(t, config) {
+  const dos7 = config.dos.startsWith("7");
+  const testMsdos = bytes(crlf(["[Options]", "BootGUI=0"]));
+  const pc = await bootFor(t, config, {
+    files: {
+      "KARDOLEN.EXE": exe(), "AUTOEXEC.Y2K": bytes(USER_AUTOEXEC), "CONFIG.Y2K": bytes(USER_CONFIG),
+      "MSDOS.Y2K": bytes(USER_MSDOS), "CONFIG.SYS": bytes(TEST_CONFIG), "MSDOS.SYS": testMsdos,
+      // Recover replaces AUTOEXEC.BAT, so it runs from a batch file of its own, never to return.
+      "RUNREC.BAT": ["@echo off", ...recordExitCode("KARDOLEN Recover")],
+    },
+    autoexec: ["@echo off", "RUNREC"],
+  });
+  assert.equal(await pc.exitCode("EXITCODE.TXT", { timeoutMs: 30000 }), 0);
+  assert.equal(asText(await pc.readFile("AUTOEXEC.BAT")), USER_AUTOEXEC);
+  assert.equal(asText(await pc.readFile("CONFIG.SYS")), USER_CONFIG);
+  assert.equal(await pc.readFile("CONFIG.Y2K"), null);
+  // MSDOS.SYS is DOS 7's own file: put back under 7 only.
+  assert.equal(asText(await pc.readFile("MSDOS.SYS")), dos7 ? USER_MSDOS : asText(testMsdos));
+  assert.equal((await pc.readFile("MSDOS.Y2K")) === null, dos7);
+}
+
+// On an 8086, 80186 or 80286: every mode ends at once with the one line and exit code 86,
+// and no file changes.
+export async function processorCheck(t, config) {
+  const files = { "KARDOLEN.EXE": exe(), "AUTOEXEC.Y2K": bytes(USER_AUTOEXEC), "CONFIG.SYS": bytes(TEST_CONFIG) };
+  const pc = await bootFor(t, config, {
+    files,
+    autoexec: ["@echo off", ...recordExitCode("KARDOLEN", "CODE1.TXT"), ...recordExitCode("KARDOLEN DateChk", "CODE2.TXT"),
+      ...recordExitCode("KARDOLEN Recover", "CODE3.TXT")],
+  });
+  for (const file of ["CODE1.TXT", "CODE2.TXT", "CODE3.TXT"]) {
+    assert.equal(await pc.exitCode(file, { timeoutMs: 30000 }), 86, file);
+  }
+  const said = pc.console.filter((l) => l.includes("Kardolen needs an 80386 or later processor."));
+  assert.equal(said.length, 3, `the console:\n${pc.console.slice(-12).join("\n")}`);
+  assert.equal(await pc.readFile("DATETIME.Y2K"), null, "the date check wrote its store");
+  assert.equal(asText(await pc.readFile("AUTOEXEC.Y2K")), USER_AUTOEXEC);
+  assert.equal(asText(await pc.readFile("CONFIG.SYS")), TEST_CONFIG);
+}
