@@ -29,18 +29,45 @@ uint16_t TryWriteAll(FileHandle file, const char* bytes, uint16_t count) {
   if (written.Error != 0) return written.Error;
   return written.Count == count ? 0 : 101;
 }
+
+// The lines go out in as few writes as a small buffer allows: a power cut in the middle of
+// a write then leaves fewer ways for the file to be cut short (the test's AUTOEXEC.BAT in
+// one write cannot stop after a bare "Kardolen" that would start the program at boot).
+struct LineWriter {
+  FileHandle File;
+  uint16_t Error;
+  uint16_t Filled;
+  char Buffer[512];
+};
+
+void Flush(LineWriter& writer) {
+  if (writer.Error == 0 && writer.Filled != 0)
+    writer.Error = TryWriteAll(writer.File, writer.Buffer, writer.Filled);
+  writer.Filled = 0;
+}
+
+void Put(LineWriter& writer, const char* text) {
+  for (; *text; ++text) {
+    if (writer.Filled == sizeof writer.Buffer) Flush(writer);
+    writer.Buffer[writer.Filled++] = *text;
+  }
+}
 }  // namespace
 
 uint16_t TryWriteLineFile(const char* name, const LineList& lines) {
   const FileResult created = TryCreateFile(name);
   if (created.Error != 0) return created.Error;
-  uint16_t error = 0;
-  for (uint8_t i = 0; error == 0 && i < lines.Count; ++i) {
-    error = TryWriteAll(created.Handle, lines.Lines[i], CStringLength(lines.Lines[i]));
-    if (error == 0) error = TryWriteAll(created.Handle, kLineEnd, 2);
+  LineWriter writer;
+  writer.File = created.Handle;
+  writer.Error = 0;
+  writer.Filled = 0;
+  for (uint8_t i = 0; writer.Error == 0 && i < lines.Count; ++i) {
+    Put(writer, lines.Lines[i]);
+    Put(writer, kLineEnd);
   }
+  Flush(writer);
   const uint16_t closed = TryCloseFile(created.Handle);
-  return error != 0 ? error : closed;
+  return writer.Error != 0 ? writer.Error : closed;
 }
 
 bool FileHoldsLines(const char* name, const LineList& lines, LineMatch match) {

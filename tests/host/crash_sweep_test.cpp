@@ -29,7 +29,7 @@ std::string Where(const StartState& s, Job job, const Fault& f) {
 // The problems found, grouped by state, job and kind of problem (numbers left out), each
 // with its count and the first run that showed it.
 struct Tally {
-  uint64_t runs = 0, cut_points = 0, files_lost = 0, files_not_back = 0, other = 0;
+  uint64_t runs = 0, cut_points = 0, files_lost = 0, files_not_back = 0, other = 0, leftovers = 0;
   struct Group {
     uint64_t count = 0;
     std::string example;
@@ -46,6 +46,7 @@ struct Tally {
     files_lost += out.Lost.size();
     files_not_back += out.NotBack.size();
     other += out.Other.size();
+    leftovers += out.Leftovers.size();
     auto note = [&](const std::string& label, const std::vector<std::string>& problems) {
       for (const std::string& p : problems) {
         Group& g = groups[std::string(s.Name) + " / " + reliability::JobName(job) + ": " + label +
@@ -56,6 +57,7 @@ struct Tally {
     note("LOST ", out.Lost);
     note("NOT BACK ", out.NotBack);
     note("", out.Other);
+    note("HARMLESS ", out.Leftovers);
   }
   std::string Report() const {
     std::string text;
@@ -100,8 +102,11 @@ TEST(CrashSweep, APowerCutAtAnyWriteLosesNoFileAndLeavesAMachineThatBoots) {
       " cut points x 2 (after, in the middle) = " + std::to_string(tally.runs) +
       " runs, files lost: " + std::to_string(tally.files_lost) +
       ", files not back in place: " + std::to_string(tally.files_not_back) +
-      ", other faults: " + std::to_string(tally.other);
+      ", other faults: " + std::to_string(tally.other) +
+      "; part-written batch files that run nothing, where the user had none: " +
+      std::to_string(tally.leftovers);
   std::cout << summary << std::endl;
+  if (tally.leftovers > 0) std::cout << tally.Report();
   ::testing::Test::RecordProperty("crash_sweep", summary);
   EXPECT_EQ(tally.files_lost, 0u) << tally.Report();
   EXPECT_EQ(tally.files_not_back, 0u) << tally.Report();

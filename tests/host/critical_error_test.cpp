@@ -54,10 +54,7 @@ TEST(CriticalError, AWriteProtectedDriveInAnyRunOfAnyJobEndsWith150OrAClearRefus
   std::cout << "write-protected drive: " << runs << " runs, files lost: " << files_lost
             << ", other problems after the user's follow-up: " << open << std::endl;
   EXPECT_EQ(files_lost, 0u) << report;
-  if (open > 0) {
-    std::cout << report;
-    GTEST_SKIP() << "open faults in Recover after a write-protected run (see the runs above)";
-  }
+  EXPECT_EQ(open, 0u) << report;
 }
 
 // The date store's own operations, one by one, on a protected drive.

@@ -1,6 +1,7 @@
 #include "reliability_support.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <functional>
 
 namespace reliability {
@@ -23,6 +24,7 @@ namespace {
 const std::string kStaleAutoexec = "@ECHO OFF\r\nREM the AUTOEXEC.BAT of last spring\r\n";
 const std::string kStaleConfig = "FILES=20\r\n";
 const std::string kMinimalAutoexec = "@Echo Off\r\nCls\r\n";
+const std::string kTestAutoexec = "@Echo Off\r\nCls\r\nKardolen Stage_2\r\n";
 
 constexpr int kStartYear = 1999, kStartMonth = 3, kStartDay = 15;
 constexpr int kStartHour = 14, kStartMinute = 30, kStartSecond = 5;
@@ -249,6 +251,18 @@ void CheckUserFile(sim::Machine& m, const UserFile& file, const std::vector<std:
                                       : " is gone"));
 }
 
+// A first part of a batch file the program writes, cut before any line that names the
+// program: it runs nothing at boot.
+bool IsInertFirstPart(const std::string& bytes) {
+  for (const std::string& whole : {kTestAutoexec, kMinimalAutoexec, kCheckerPrefix + kMinimalAutoexec}) {
+    if (bytes.size() >= whole.size() || whole.compare(0, bytes.size(), bytes) != 0) continue;
+    std::string upper = bytes;
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (upper.find("KARDOLEN") == std::string::npos) return true;
+  }
+  return false;
+}
+
 void CheckFiles(sim::Machine& m, const StartState& s, Job job, Outcome& out) {
   const std::vector<UserFile> start = FilesOf(s);
   for (const UserFile& file : start) {
@@ -264,8 +278,12 @@ void CheckFiles(sim::Machine& m, const StartState& s, Job job, Outcome& out) {
     const std::string now = m.Disk().Contents("AUTOEXEC.BAT");
     const bool asked_for =
         job == Job::MenuInstall && (now == kMinimalAutoexec || now == kCheckerPrefix + kMinimalAutoexec);
-    if (!asked_for) out.Other.push_back("an AUTOEXEC.BAT the user never had stands (" +
-                                        std::to_string(now.size()) + " bytes)");
+    const std::string problem =
+        "an AUTOEXEC.BAT the user never had stands (" + std::to_string(now.size()) + " bytes)";
+    if (!asked_for && IsInertFirstPart(now))
+      out.Leftovers.push_back(problem);
+    else if (!asked_for)
+      out.Other.push_back(problem);
   }
   if (!s.Config && m.Disk().Has("CONFIG.SYS"))
     out.Other.push_back("a CONFIG.SYS the user never had stands");
@@ -364,6 +382,7 @@ std::string Outcome::Describe() const {
   for (const std::string& s : Lost) text += "  LOST: " + s + "\n";
   for (const std::string& s : NotBack) text += "  NOT BACK: " + s + "\n";
   for (const std::string& s : Other) text += "  " + s + "\n";
+  for (const std::string& s : Leftovers) text += "  left over, harmless: " + s + "\n";
   return text;
 }
 

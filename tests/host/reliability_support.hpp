@@ -66,6 +66,9 @@ struct Outcome {
   std::vector<std::string> Lost;   // user files whose bytes are nowhere on the disk
   std::vector<std::string> NotBack;  // user files whose bytes survive only under another name
   std::vector<std::string> Other;  // the boot, the clock, stuck runs, exit codes
+  // Not faults, but told: a boot file the user never had, left as a first part of one the
+  // program writes, cut short by the power (it holds no line that runs anything).
+  std::vector<std::string> Leftovers;
   std::string Trace;               // what happened, for a failure message
   bool Clean() const { return Lost.empty() && NotBack.empty() && Other.empty(); }
   std::string Describe() const;

@@ -226,14 +226,30 @@ TEST_F(SecondStage, DeletesNoBootFileThatHasNoCopyUnlessItIsTheReplacement) {
   }
 }
 
-TEST_F(SecondStage, PutsTheBootFilesBackEvenWhenTheDateStoreCannotBeRead) {
-  m.Disk().Put("DATETIME.Y2K", std::string(20, '\x01'), 7);  // torn: not whole records
-  sim::RunResult run = Run();
-  EXPECT_EQ(run.Ended, sim::RunEnd::Exited);
-  EXPECT_EQ(run.ExitCode, 100) << "the read error";
-  EXPECT_EQ(m.Disk().Contents("AUTOEXEC.BAT"), kUserAutoexec);
-  EXPECT_EQ(m.Disk().Contents("CONFIG.SYS"), kUserConfig);
-  EXPECT_FALSE(m.Disk().Has("AUTOEXEC.Y2K"));
+// A store torn by a power cut holds no date to trust: the clock stays where it is, the
+// store is cut back to its whole records so that later loads work, and the stage goes on.
+TEST_F(SecondStage, GoesOnPastATornDateStoreWithTheClockAsItIs) {
+  const std::string record = StampBytes(15, 3, 1999, 14, 30, 5);
+  struct Case {
+    const char* what;
+    std::string store;
+    std::string after;
+  } cases[] = {{"a record cut short", record.substr(0, 8), ""},
+               {"a whole record and a part", record + std::string(4, '\x01'), record}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    m.Disk().Put("DATETIME.Y2K", c.store, 7);
+    m.Keys().Type(" ").Enter();
+    sim::RunResult run = Run();
+    EXPECT_EQ(run.Ended, sim::RunEnd::Restarted) << run.Describe();
+    EXPECT_EQ(m.Clock().Date(), (sim::CivilDate{2000, 1, 1})) << m.Clock().Describe();
+    EXPECT_EQ(m.Disk().Contents("AUTOEXEC.BAT"), kUserAutoexec);
+    EXPECT_EQ(m.Disk().Contents("CONFIG.SYS"), kUserConfig);
+    EXPECT_FALSE(m.Disk().Has("AUTOEXEC.Y2K"));
+    EXPECT_EQ(m.Disk().Contents("DATETIME.Y2K"), c.after);
+    EXPECT_EQ(m.Disk().AttributesOf("DATETIME.Y2K"), 7);
+  }
 }
 
 TEST_F(SecondStage, LeavesTheProgramFileWithNormalAttributesAndTheClockOff) {
