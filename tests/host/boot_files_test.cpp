@@ -81,3 +81,47 @@ TEST(ReplacementBootFiles, StopWithTheDiskFullErrorWhenTheFileDoesNotFit) {
 }
 
 }  // namespace
+
+namespace {
+
+// Whether a file holds the test's AUTOEXEC.BAT, by how much of it must be there.
+TEST(ReplacementBootFiles, AreRecognisedWholeAtTheirStartOrCutShort) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    bool whole, at_start, cut_short;
+  } cases[] = {
+      {"the whole file", "@Echo Off\r\nCls\r\nKardolen Stage_2\r\n", true, true, true},
+      {"its last line end lost", "@Echo Off\r\nCls\r\nKardolen Stage_2", false, false, true},
+      {"cut in a line", "@Echo Off\r\nCl", false, false, true},
+      {"the empty file", "", false, false, true},
+      {"more after it", "@Echo Off\r\nCls\r\nKardolen Stage_2\r\nREM\r\n", false, true, false},
+      {"another file", "@ECHO OFF\r\nPATH C:\\DOS\r\n", false, false, false},
+      {"a start that differs", "@Echo On", false, false, false},
+  };
+  for (const Case& c : cases) {
+    sim::Machine m;
+    m.Disk().Put("AUTOEXEC.BAT", c.bytes);
+    bool whole = false, at_start = false, cut_short = false;
+    (void)m.Call([&] {
+      whole = FileHoldsLines("AUTOEXEC.BAT", kTestAutoexec, LineMatch::WholeFile);
+      at_start = FileHoldsLines("AUTOEXEC.BAT", kTestAutoexec, LineMatch::AtStart);
+      cut_short = FileHoldsLines("AUTOEXEC.BAT", kTestAutoexec, LineMatch::WholeOrCutShort);
+    });
+    EXPECT_EQ(whole, c.whole) << c.what;
+    EXPECT_EQ(at_start, c.at_start) << c.what;
+    EXPECT_EQ(cut_short, c.cut_short) << c.what;
+  }
+}
+
+TEST(ReplacementBootFiles, AreWrittenInOneWriteEachWhenTheyFitTheBuffer) {
+  sim::Machine m;
+  const uint64_t before = m.WriteCount();
+  (void)m.Call([] { WriteTestAutoexec(); });
+  EXPECT_EQ(m.WriteCount() - before, 2u) << "the create and one write: a cut leaves no bare \"Kardolen\"";
+  EXPECT_EQ(m.Disk().Contents("AUTOEXEC.BAT"), BytesOf(kTestAutoexec));
+  (void)m.Call([] { WriteTestMsdosSys(); });
+  EXPECT_EQ(m.Disk().Contents("MSDOS.SYS"), ExpectedMsdosSys());
+}
+
+}  // namespace

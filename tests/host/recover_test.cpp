@@ -272,4 +272,42 @@ TEST(Recover, KeepsTheCopiesWhenTheCopyIsAnsweredNo) {
   EXPECT_EQ(m.Disk().Contents("AUTOEXEC.BAT"), "a file of the user's own\r\n");
 }
 
+// The installation writes its work file under the name of the test's backup of
+// AUTOEXEC.BAT; one a power cut left behind is finished or removed, never copied over the
+// AUTOEXEC.BAT it was made from, and the clock is not set from the installation's day.
+TEST(Recover, FinishesOrRemovesAnInstallationsWorkFileInsteadOfCopyingItBack) {
+  const std::string prefix =
+      "@Echo Off\r\nRem AutoExec Entry For Year 2000 Date Correction Software\r\n"
+      "Kardolen DateChk\r\nRem Must NOT Be Removed From The Beginning Of This AutoExec File\r\n";
+  const std::string installed = prefix + kUserAutoexec;
+  struct Case {
+    const char* what;
+    std::optional<std::string> autoexec;
+    std::string work;
+    std::string after;
+  } cases[] = {
+      {"cut while writing the prefix", kUserAutoexec, prefix.substr(0, 30), kUserAutoexec},
+      {"cut while copying the lines", kUserAutoexec, installed.substr(0, 170), kUserAutoexec},
+      {"the empty work file", kUserAutoexec, "", kUserAutoexec},
+      {"whole, before the delete", kUserAutoexec, installed, installed},
+      {"whole, after the delete", std::nullopt, installed, installed},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    sim::Machine m;
+    m.Clock().Set(1999, 6, 1, 9, 15, 0);
+    if (c.autoexec) m.Disk().Put("AUTOEXEC.BAT", *c.autoexec);
+    m.Disk().Put("CONFIG.SYS", kUserConfig);
+    m.Disk().Put("AUTOEXEC.Y2K", c.work);
+    m.Disk().Put("DATETIME.Y2K", StampBytes(1, 6, 1999, 0, 0, 0), 7);  // the installation's day
+    const sim::RunResult run = m.Run(" Recover");  // no keys: nothing is asked
+    SCOPED_TRACE(m.Disk().Listing());
+    EXPECT_EQ(run.Ended, RunEnd::Exited) << run.Describe();
+    EXPECT_EQ(m.Disk().TryContents("AUTOEXEC.BAT"), c.after);
+    EXPECT_FALSE(m.Disk().Has("AUTOEXEC.Y2K"));
+    EXPECT_EQ(m.Disk().Contents("CONFIG.SYS"), kUserConfig);
+    EXPECT_EQ(m.Clock().Time().Hour, 9) << "the clock runs on untouched";
+  }
+}
+
 }  // namespace
