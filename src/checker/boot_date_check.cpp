@@ -70,17 +70,15 @@ void ProposeDate() {
 
 void BootDateCheck() {
   ClearWholeScreen();
-  const ClockDate today = ReadClockDate();
   LoadDateStamp();
+  // One reading of the clock gives both today's number and the date recorded with it.
   const int16_t today_number = ComputeDayNumber();
 
   if (static_cast<int32_t>(today_number) < ProgramState.StoredDayNumber) {
     ProposeDate();
   } else {
-    // The stored time passes through; only the date and its number are renewed.
-    ProgramState.Stamp.Year = today.Year;
-    ProgramState.Stamp.Month = today.Month;
-    ProgramState.Stamp.Day = today.Day;
+    // The stored time passes through; only the date (set by ComputeDayNumber) and its
+    // number are renewed.
     ProgramState.StoredDayNumber = today_number;
     SaveDateStamp();
   }

@@ -25,8 +25,14 @@ void PutCell(uint8_t column, uint8_t row, char c) {
                  static_cast<uint16_t>(g_console.attribute << 8 | static_cast<uint8_t>(c)));
 }
 
+// Clearing is most of what the boot-time check draws: the segment and the blank cell are
+// found once per row, not once per cell.
 void BlankRow(uint8_t row) {
-  for (uint8_t x = g_console.x1; x <= g_console.x2; ++x) PutCell(x, row, ' ');
+  const uint16_t segment = TextSegment();
+  const uint16_t blank = static_cast<uint16_t>(g_console.attribute << 8 | ' ');
+  uint16_t offset = CellOffset(g_console.x1, row);
+  for (uint8_t x = g_console.x1; x <= g_console.x2; ++x, offset += 2)
+    StoreVideoWord(segment, offset, blank);
 }
 
 void ScrollWindowUp() {
