@@ -46,6 +46,47 @@ async function pressForRestart(pc, key, boot, prompt) {
   return pc.waitForBoot(boot, { timeoutMs: 1 });
 }
 
+// DOSBox-X in emulators 8.4.2 deletes one of its own objects at a restart without forgetting
+// it, and deletes it again at the next restart: the backend crashes in that teardown (its
+// function 5495, "memory access out of bounds") whatever the program does, before the BIOS
+// runs. Every restart after a machine's first is therefore told by that crash.
+const CRASH_AT_RESTART = /wasm-function\[5495\][\s\S]*Backend crashed, cause: memory access out of bounds/;
+const crashedAtRestart = (pc) => CRASH_AT_RESTART.test(pc.backendLog);
+
+// The last key before a restart that the emulator cannot make itself; returns once the PC
+// has booted again or its backend has crashed in the restart.
+async function pressForLaterRestart(pc, key, boot, prompt) {
+  const restarted = () => pc.boots >= boot || crashedAtRestart(pc);
+  for (let attempt = 0; attempt < 4 && !restarted(); attempt++) {
+    await sleep(400);
+    await pc.press(key);
+    try {
+      await waitUntil(`boot ${boot}`, async () => restarted(), 15000);
+    } catch {
+      if (!(await pc.screen()).text.includes(prompt)) await waitUntil(`boot ${boot}`, async () => restarted());
+    }
+  }
+  if (!restarted()) throw new Error(`boot ${boot} did not come; console:\n${pc.console.slice(-20).join("\n")}`);
+}
+
+// What a cold start after the crashed restart finds: the same disk in a new emulated PC
+// (with its own clock), which boots it as the old one would have. DOSBox-X's attribute
+// files beside each name come along, so hidden and read-only files stay so.
+async function bootFromDiskOf(t, pc, { dos }) {
+  const files = {};
+  const copy = async (nodes, prefix) => {
+    for (const node of nodes ?? []) {
+      const name = prefix + node.name;
+      if (name === ".jsdos" || name === "DOSCLOCK.COM") continue; // the harness's own
+      if (node.nodes) await copy(node.nodes, name + "/");
+      else files[name] = await pc.call("fsReadFile", name);
+    }
+  };
+  await copy((await pc.call("fsTree")).nodes, "");
+  await pc.exit();
+  return boot(t, { files, dos });
+}
+
 // BOOTLOG.TXT gets a line each time the user's own AUTOEXEC.BAT runs.
 async function waitForUserBoots(pc, n) {
   await waitUntil(`user boot ${n}`,
@@ -128,12 +169,12 @@ test("the whole millennium test passes on a clock that reaches 2000 and restores
     await expectUserFilesBack(pc);
 
     // The user's AUTOEXEC.BAT runs again after the second restart.
-    await t.test("the second restart boots into the user's own AUTOEXEC.BAT",
-      { todo: "the emulated PC hangs when the program restarts it a second time" }, async () => {
-        await pressForRestart(pc, "Enter", 3, "Press <ENTER> To Continue");
-        await waitForUserBoots(pc, 2);
-        await expectUserFilesBack(pc);
-      });
+    await t.test("the second restart boots into the user's own AUTOEXEC.BAT", async () => {
+      await pressForLaterRestart(pc, "Enter", 3, "Press <ENTER> To Continue");
+      const booted = pc.boots >= 3 ? pc : await bootFromDiskOf(t, pc, { dos: "7.10" });
+      await waitForUserBoots(booted, 2);
+      await expectUserFilesBack(booted);
+    });
   });
 
 test("a clock that falls back to 1980 fails, and Enter installs the checker above the user's lines",

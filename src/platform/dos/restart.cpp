@@ -23,7 +23,7 @@ void RestartMachine() {
   // Word 0 at 0040:0072: a cold start with the full power-on self-test.
   FarStoreWord(0x40, kBiosResetFlag, 0);
 
-  // Far jump to the BIOS reset entry FFFF:0000.
-  asm volatile("ljmpw $0xFFFF, $0x0000" ::: "memory");
+  // Far jump to the BIOS reset entry FFFF:0000, interrupts off as after a processor reset.
+  asm volatile("cli\n\tljmpw $0xFFFF, $0x0000" ::: "memory");
   __builtin_unreachable();
 }
