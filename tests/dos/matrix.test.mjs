@@ -1,5 +1,5 @@
 // The compatibility matrix: the core end-to-end scenarios on a VGA colour PC, a monochrome
-// PC (MDA, video mode 7), under DOS 3.30, 6.22 and 7.10, on an 80286 and an 8086 (where only
+// PC (MDA, video mode 7), under DOS 3.30, 5.00, 6.22 and 7.10, on an 80286 and an 8086 (where only
 // the processor check runs), and the subset Debian's dosbox 0.74 can run headless. The
 // table of configurations x scenarios is printed at the end and written to
 // docs/machines.md. The colour PC's whole millennium test is millennium.test.mjs's own.
@@ -35,6 +35,8 @@ const configurations = [
   { key: "vga710", title: "VGA colour, 386+, DOS 7.10", machine: "svga_s3", dos: "7.10",
     runs: ["recover"],
     covered: { menu: "interactive.test.mjs", datechk: "datechk.test.mjs", millennium: "millennium.test.mjs" } },
+  { key: "vga500", title: "VGA colour, 386+, DOS 5.00", machine: "svga_s3", dos: "5.00",
+    runs: ["menu", "datechk"] },
   { key: "vga330", title: "VGA colour, 386+, DOS 3.30", machine: "svga_s3", dos: "3.30",
     runs: ["menu", "recover"] },
   { key: "mda710", title: "Monochrome (MDA), 386+, DOS 7.10", machine: "mda", dos: "7.10", mono: true,
