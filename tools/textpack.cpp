@@ -1,11 +1,12 @@
-// Writes src/screen/packed_text_tables.cpp: the terms pages, the read-about pages and the
-// printed manual packed by byte pairs (see src/screen/packed_text.hpp), from the readable
+// Writes src/screen/packed_text_tables.cpp: the terms pages, the read-about pages, the menu
+// item descriptions and the printed manual packed by byte pairs (see src/screen/packed_text.hpp), from the readable
 // tables beside the screens. Usage: textpack <output file>. Run by the target
 // `textpack_update` after a text has changed; the host tests say when that is due.
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "driver/item_description_lines.hpp"
 #include "output/manual_lines.hpp"
 #include "screen/packed_text.hpp"
 #include "screen/read_about_pages.hpp"
@@ -96,16 +97,17 @@ int main(int argc, char** argv) {
   };
   Document terms{kTermsPages, sizeof kTermsPages / sizeof kTermsPages[0], {}};
   Document about{kReadAboutPages, sizeof kReadAboutPages / sizeof kReadAboutPages[0], {}};
+  Document items{kItemDescriptionPages, 5, {}};
   std::vector<Symbols> manual;
   std::vector<Symbols*> all;
-  for (Document* d : {&terms, &about}) {
+  for (Document* d : {&terms, &about, &items}) {
     d->lines.resize(d->count);
     for (size_t p = 0; p < d->count; ++p)
       for (uint8_t i = 0; i < d->pages[p].Count; ++i)
         d->lines[p].push_back(ToSymbols(d->pages[p].Lines[i].Text));
   }
   for (const ManualLine& line : kManualLines) manual.push_back(ToSymbols(line.Words));
-  for (Document* d : {&terms, &about})
+  for (Document* d : {&terms, &about, &items})
     for (auto& page : d->lines)
       for (Symbols& line : page) all.push_back(&line);
   for (Symbols& line : manual) all.push_back(&line);
@@ -118,8 +120,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::fprintf(f,
-               "// Written by tools/textpack from terms_pages.hpp, read_about_pages.hpp and\n"
-               "// output/manual_lines.hpp; do not edit (build the target textpack_update).\n"
+               "// Written by tools/textpack from terms_pages.hpp, read_about_pages.hpp,\n"
+               "// driver/item_description_lines.hpp and output/manual_lines.hpp; do not edit\n"
+               "// (build the target textpack_update).\n"
                "#include \"screen/packed_text.hpp\"\n\n"
                "const uint8_t kTextPairs[128][2] = {");
   for (size_t i = 0; i < 128; ++i) {
@@ -128,7 +131,7 @@ int main(int argc, char** argv) {
   }
   std::fprintf(f, "\n};\n");
 
-  for (Document* d : {&terms, &about}) {
+  for (Document* d : {&terms, &about, &items}) {
     std::vector<unsigned char> bytes;
     for (size_t p = 0; p < d->count; ++p) {
       for (uint8_t i = 0; i < d->pages[p].Count; ++i) {
@@ -137,7 +140,9 @@ int main(int argc, char** argv) {
       }
       bytes.push_back(0);
     }
-    WriteBytes(f, d == &terms ? "kPackedTermsPages" : "kPackedReadAboutPages", bytes);
+    WriteBytes(f, d == &terms ? "kPackedTermsPages" : d == &about ? "kPackedReadAboutPages"
+                                                                 : "kPackedItemDescriptions",
+               bytes);
   }
   std::vector<unsigned char> bytes;
   for (size_t i = 0; i < kManualLineCount; ++i) {

@@ -1,5 +1,5 @@
 #pragma once
-// The long fixed texts (terms pages, read-about pages, printed manual) are kept packed by
+// The long fixed texts (terms pages, read-about pages, menu item descriptions, manual) are kept packed by
 // byte pairs to keep KARDOLEN.EXE small: a code 128-255 stands for the two codes of its
 // pair in kTextPairs (each of which may be a pair again), a code below 128 for itself, and
 // kLiteralCode takes the next byte as it is (the few texts with box characters).
@@ -24,6 +24,7 @@ const uint8_t* PackedPage(const uint8_t* pages, uint8_t page);
 
 extern const uint8_t kPackedTermsPages[];
 extern const uint8_t kPackedReadAboutPages[];
+extern const uint8_t kPackedItemDescriptions[];
 // The manual: per printed line [kind][contact line][packed words], closed by kind 255.
 extern const uint8_t kPackedManual[];
 constexpr uint8_t kPackedManualEnd = 255;

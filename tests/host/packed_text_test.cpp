@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "driver/item_description_lines.hpp"
 #include "output/manual_lines.hpp"
 #include "screen/packed_text.hpp"
 #include "screen/read_about_pages.hpp"
@@ -38,6 +39,10 @@ TEST(PackedText, TermsPagesUnpackToTheirReadableLines) {
 TEST(PackedText, ReadAboutPagesUnpackToTheirReadableLinesBoxCharactersIncluded) {
   ExpectPagesMatch(kPackedReadAboutPages, kReadAboutPages,
                    sizeof kReadAboutPages / sizeof kReadAboutPages[0]);
+}
+
+TEST(PackedText, MenuItemDescriptionsUnpackToTheirReadableLines) {
+  ExpectPagesMatch(kPackedItemDescriptions, kItemDescriptionPages, 5);
 }
 
 TEST(PackedText, ManualUnpacksToItsReadableLinesInOrder) {
