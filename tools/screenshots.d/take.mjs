@@ -93,7 +93,7 @@ async function toMenu(pc) {
   await pressFor(pc, "Enter", MENU_HINT);
 }
 
-// The item under the bar after `downs` presses of Down from item 1.
+// Moves the bar down from item 1 to the item given.
 async function menuItem(pc, item) {
   for (let i = 2; i <= item; i++) await pressFor(pc, "Down", barOn(3 + 2 * i));
 }
