@@ -46,10 +46,10 @@ async function pressForRestart(pc, key, boot, prompt) {
   return pc.waitForBoot(boot, { timeoutMs: 1 });
 }
 
-// DOSBox-X in emulators 8.4.2 deletes one of its own objects at a restart without forgetting
-// it, and deletes it again at the next restart: the backend crashes in that teardown (its
-// function 5495, "memory access out of bounds") whatever the program does, before the BIOS
-// runs. Every restart after a machine's first is therefore told by that crash.
+// DOSBox-X in emulators 8.4.2 deletes its IPX object at a restart without forgetting it, and
+// deletes it again at the next one: the backend crashes there (wasm function 5495,
+// IPX_ShutDown in its symbols; "memory access out of bounds") whatever the program does,
+// before the BIOS runs. So every restart after a machine's first is told by that crash.
 const CRASH_AT_RESTART = /wasm-function\[5495\][\s\S]*Backend crashed, cause: memory access out of bounds/;
 const crashedAtRestart = (pc) => CRASH_AT_RESTART.test(pc.backendLog);
 
