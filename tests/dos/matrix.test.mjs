@@ -1,6 +1,6 @@
 // The compatibility matrix: the core end-to-end scenarios on a VGA colour PC, a monochrome
-// PC (MDA, video mode 7), under DOS 3.30, 5.00, 6.22 and 7.10, on an 80286 and an 8086 (where only
-// the processor check runs), and the subset Debian's dosbox 0.74 can run headless. The
+// PC (MDA, video mode 7), under DOS 3.30, 5.00, 6.22 and 7.10, on an 80286 and an 8086 and under DOS
+// 2.11 (where the program refuses at once), and the subset Debian's dosbox 0.74 can run headless. The
 // table of configurations x scenarios is printed at the end and written to
 // docs/machines.md. The colour PC's whole millennium test is millennium.test.mjs's own.
 import assert from "node:assert/strict";
@@ -9,7 +9,7 @@ import { after } from "node:test";
 import { exe, needExe, recordExitCode, test } from "./harness.mjs";
 import { dosbox074Missing, runDosbox074 } from "./dosbox074.mjs";
 import {
-  dateCheckWithAProposal, processorCheck, recoverAfterAnInterruptedTest, startUpToTheMenu,
+  NEEDS_386, NEEDS_DOS3, dateCheckWithAProposal, recoverAfterAnInterruptedTest, refusedAtStart, startUpToTheMenu,
   wholeMillenniumTest,
 } from "./matrix/scenarios.mjs";
 import { tableText, writeMachinesDoc } from "./matrix/table.mjs";
@@ -42,9 +42,10 @@ const configurations = [
   { key: "mda710", title: "Monochrome (MDA), 386+, DOS 7.10", machine: "mda", dos: "7.10", mono: true,
     runs: ["menu", "datechk", "millennium", "recover"] },
   { key: "cpu286", title: "VGA colour, 80286, DOS 6.22", machine: "svga_s3", dos: "6.22", cpu: "286",
-    processorCheck: true },
+    refusal: NEEDS_386 },
   { key: "cpu8086", title: "VGA colour, 8086, DOS 3.30", machine: "svga_s3", dos: "3.30", cpu: "8086",
-    processorCheck: true },
+    refusal: NEEDS_386 },
+  { key: "vga211", title: "VGA colour, 386+, DOS 2.11", machine: "svga_s3", dos: "2.11", refusal: NEEDS_DOS3 },
 ];
 const dosboxConfiguration = { key: "dosbox074", title: "dosbox 0.74 (Debian), 386+, DOS 5.0" };
 
@@ -63,11 +64,11 @@ async function cell(config, scenario, body) {
 
 for (const config of configurations) {
   for (const [scenario, file] of Object.entries(config.covered ?? {})) record(config, scenario, file);
-  if (config.processorCheck) {
-    test(`${config.title}: every mode stops at the processor check with exit code 86`,
+  if (config.refusal) {
+    test(`${config.title}: every mode stops at once with "${config.refusal}" and exit code 86`,
       { skip: needExe() }, async (t) => {
         try {
-          await processorCheck(t, config);
+          await refusedAtStart(t, config);
           for (const s of scenarios) record(config, s.key, "refused");
         } catch (error) {
           for (const s of scenarios) record(config, s.key, "FAIL");

@@ -30,6 +30,13 @@ _start:
         jz      .Lno_386                # they stayed clear: 80286
         popfw
 
+        # DOS 3.0 or later: the program asks DOS for its PSP (int 21h 62h) and answers
+        # critical errors with FAIL, neither of which DOS 1 or 2 knows.
+        movw    $0x3000, %ax            # int 21h 30h: AL major version (0 on DOS 1)
+        int     $0x21
+        cmpb    $3, %al
+        jb      .Lold_dos
+
         movw    %cs, %ax
         movw    %ax, %ds
         movw    %ax, %es
@@ -78,7 +85,24 @@ _start:
         movw    $0x4C56, %ax
         int     $0x21
 
+        # DOS 1 or 2: the line, then the end by int 21h 4Ch where DOS 2 has it, else int 20h
+        # (CS is the PSP, as int 20h wants).
+.Lold_dos:
+        movb    %al, %bl
+        movw    %cs, %ax
+        movw    %ax, %ds
+        movw    $.Lneeds_dos3, %dx
+        movb    $0x09, %ah
+        int     $0x21
+        cmpb    $2, %bl
+        jb      1f
+        movw    $0x4C56, %ax
+        int     $0x21
+1:      int     $0x20
+
 .Lneeds_386:
         .ascii  "Kardolen needs an 80386 or later processor.\r\n$"
+.Lneeds_dos3:
+        .ascii  "Kardolen needs DOS 3.0 or later.\r\n$"
 
         .section .note.GNU-stack, "", @progbits

@@ -1,6 +1,6 @@
 // The matrix's core scenarios, each run on one configuration of the emulated PC: start-up
 // to the menu, the date check with a proposal, the whole millennium test, Recover, and on
-// an old processor the processor check. Each takes the test context and the configuration
+// an old processor or DOS 2 the refusal at the start. Each takes the test context and the configuration
 // ({ machine, dos, cpu, mono }) and fails by throwing.
 import assert from "node:assert/strict";
 
@@ -152,9 +152,12 @@ export async function recoverAfterAnInterruptedTest(t, config) {
   assert.equal((await pc.readFile("MSDOS.Y2K")) === null, dos7);
 }
 
-// On an 8086, 80186 or 80286: every mode ends at once with the one line and exit code 86,
-// and no file changes.
-export async function processorCheck(t, config) {
+export const NEEDS_386 = "Kardolen needs an 80386 or later processor.";
+export const NEEDS_DOS3 = "Kardolen needs DOS 3.0 or later.";
+
+// On an 8086, 80186 or 80286 (config.refusal NEEDS_386), or under DOS 2 (NEEDS_DOS3):
+// every mode ends at once with the one line and exit code 86, and no file changes.
+export async function refusedAtStart(t, config) {
   const files = { "KARDOLEN.EXE": exe(), "AUTOEXEC.Y2K": bytes(USER_AUTOEXEC), "CONFIG.SYS": bytes(TEST_CONFIG) };
   const pc = await bootFor(t, config, {
     files,
@@ -164,7 +167,7 @@ export async function processorCheck(t, config) {
   for (const file of ["CODE1.TXT", "CODE2.TXT", "CODE3.TXT"]) {
     assert.equal(await pc.exitCode(file, { timeoutMs: 30000 }), 86, file);
   }
-  const said = pc.console.filter((l) => l.includes("Kardolen needs an 80386 or later processor."));
+  const said = pc.console.filter((l) => l.includes(config.refusal));
   assert.equal(said.length, 3, `the console:\n${pc.console.slice(-12).join("\n")}`);
   assert.equal(await pc.readFile("DATETIME.Y2K"), null, "the date check wrote its store");
   assert.equal(asText(await pc.readFile("AUTOEXEC.Y2K")), USER_AUTOEXEC);
