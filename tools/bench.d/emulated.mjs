@@ -84,9 +84,15 @@ try {
   const kb = (p) => ((p * 16) / 1024).toFixed(1);
   console.log(`largest free block at the DOS prompt (emulated PC): ${free[0]} paragraphs (${kb(free[0])} KB)`);
   console.log(`largest free block while KARDOLEN runs the command interpreter: ${free[1]} paragraphs (${kb(free[1])} KB); KARDOLEN holds ${free[0] - free[1]} paragraphs (${kb(free[0] - free[1])} KB)`);
-  console.log(`${RUNS} x do-nothing program: ${(nothing / 100).toFixed(2)} s; ${RUNS} x KARDOLEN DateChk with a store: ${(datechk / 100).toFixed(2)} s`);
-  console.log(`${RUNS} x KARDOLEN with a word it does not know (start-up and end alone): ${(bare / 100).toFixed(2)} s`);
-  console.log(`DateChk time against a do-nothing program: ${(datechk / nothing).toFixed(2)} (goal: at most 1.3)`);
+  const each = (hundredthsOfAll) => `${((hundredthsOfAll * 10) / RUNS).toFixed(1)} ms`;
+  console.log(`emulated time per run, ${RUNS} runs each: do-nothing program ${each(nothing)}, ` +
+    `KARDOLEN DateChk with a store ${each(datechk)}, KARDOLEN with a word it does not know ` +
+    `(start-up and end alone) ${each(bare)}`);
+  // DOSBox-X loads and ends programs in its own code, outside the emulated time; a program
+  // that does nothing then takes less than the clock's 55 ms tick over all its runs.
+  const ratio = nothing > 0 ? (datechk / nothing).toFixed(2)
+    : `not measurable (the do-nothing runs took under one clock tick in all; DateChk ${each(datechk)} a run)`;
+  console.log(`DateChk time against a do-nothing program: ${ratio} (goal: at most 1.3)`);
 } finally {
   await pc.exit();
 }
