@@ -274,9 +274,10 @@ const runs = {
       files: {
         "KARDOLEN.EXE": exe(),
         "AUTOEXEC.Y2K": bytes(crlf(USER_AUTOEXEC)),
-        // A long CONFIG.SYS keeps the notice up long enough for a picture.
+        // A long CONFIG.SYS to copy back over one of another's keeps the notice up long
+        // enough for a picture.
         "CONFIG.Y2K": bytes(USER_CONFIG + crlf(Array(20000).fill("REM a long CONFIG.SYS"))),
-        "CONFIG.SYS": bytes(crlf(["Files=30", "Buffers=20"])),
+        "CONFIG.SYS": bytes(crlf(["FILES=20"])),
         "DATETIME.Y2K": RECORDED_STAMP,
       },
       autoexec: ["@Echo Off", "date 01/01/1980", "Cls", "Kardolen Stage_2"],
@@ -406,9 +407,10 @@ const runs = {
       files: {
         "KARDOLEN.EXE": exe(),
         "AUTOEXEC.Y2K": bytes(crlf(["@echo off", "rem the user's own"])),
-        // A long CONFIG.SYS keeps the notice up long enough for a picture.
+        // A long CONFIG.SYS to copy back over one of another's keeps the notice up long
+        // enough for a picture.
         "CONFIG.Y2K": bytes(USER_CONFIG + crlf(Array(20000).fill("REM a long CONFIG.SYS"))),
-        "CONFIG.SYS": bytes(crlf(["Files=30", "Buffers=20"])),
+        "CONFIG.SYS": bytes(crlf(["FILES=20"])),
         "DATETIME.Y2K": RECORDED_STAMP,
         "RECOVER.BAT": ["@echo off", "KARDOLEN Recover", "KARDOLEN Recover"],
       },
