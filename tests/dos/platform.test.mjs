@@ -22,26 +22,28 @@ const BACKUPS = {
   "AUTOEXEC.Y2K": "@echo off\nrem the user's own AUTOEXEC\n",
   "CONFIG.Y2K": "FILES=40\nBUFFERS=30\n",
 };
-const RECOVER_TAILS = [
-  "/c copy autoexec.y2k autoexec.bat > nul",
-  "/c copy config.y2k config.sys > nul",
-  "/c del autoexec.y2k",
-  "/c del config.y2k",
-];
-// Each backup is deleted only after it was copied back; the order among the files is free.
-function assertRecoverTails(tails, expected) {
-  assert.deepEqual([...tails].sort(), [...expected].sort(), `tails run: ${JSON.stringify(tails)}`);
-  for (const [copy, del] of [[0, 2], [1, 3], [4, 5]]) {
-    if (expected[del] === undefined) continue;
-    assert.ok(tails.indexOf(expected[copy]) < tails.indexOf(expected[del]), `${expected[del]} before ${expected[copy]}`);
+// Recover puts each backup back either by renaming it (where nothing of the user's stands
+// in its way) or by copying it over and then deleting it; the order among the files is free.
+function assertRecoverTails(tails, backups) {
+  const said = `tails run: ${JSON.stringify(tails)}`;
+  const lower = tails.map((t) => t.toLowerCase().replace(/\s+/g, " ").trim());
+  let used = 0;
+  for (const [backup, file] of backups) {
+    const ren = lower.indexOf(`/c ren ${backup} ${file}`);
+    const copy = lower.indexOf(`/c copy ${backup} ${file} > nul`);
+    const del = lower.indexOf(`/c del ${backup}`);
+    if (ren >= 0) {
+      used += 1;
+    } else {
+      assert.ok(copy >= 0 && del > copy, `${backup}: copied back, then deleted; ${said}`);
+      used += 2;
+    }
   }
+  assert.equal(used, tails.length, `no other commands; ${said}`);
 }
 
-const RECOVER_TAILS_DOS7 = [
-  ...RECOVER_TAILS,
-  "/c Copy MsDos.y2k MsDos.Sys > Nul",
-  "/c del msdos.y2k",
-];
+const RECOVER_FILES = [["autoexec.y2k", "autoexec.bat"], ["config.y2k", "config.sys"]];
+const RECOVER_FILES_DOS7 = [...RECOVER_FILES, ["msdos.y2k", "msdos.sys"]];
 
 // The batch that runs the program: AUTOEXEC.BAT hands over to it for good, because the
 // program may copy a new AUTOEXEC.BAT over the one DOS is reading.
@@ -61,7 +63,7 @@ test("the command tails go to the interpreter that ComSpec names (DOS 5)", { ski
     autoexec,
   });
   assert.equal(await pc.exitCode(), 0);
-  assertRecoverTails(await pc.tails(), RECOVER_TAILS);
+  assertRecoverTails(await pc.tails(), RECOVER_FILES);
 });
 
 test("under DOS 7.10 the tails for MSDOS.SYS follow", { skip }, async (t) => {
@@ -79,10 +81,10 @@ test("under DOS 7.10 the tails for MSDOS.SYS follow", { skip }, async (t) => {
     autoexec,
   });
   assert.equal(await pc.exitCode(), 0);
-  assertRecoverTails(await pc.tails(), RECOVER_TAILS_DOS7);
+  assertRecoverTails(await pc.tails(), RECOVER_FILES_DOS7);
 });
 
-test("DOS 7.10 asks for the MSDOS.SYS backup that DOS 5 does without", { skip }, async (t) => {
+test("under DOS 7.10 without an MSDOS.SYS backup the other two still come back", { skip }, async (t) => {
   const { autoexec, run } = runFromBatch([
     "set COMSPEC=C:\\TAILREC.COM",
     ...recordExitCode("KARDOLEN Recover"),
@@ -92,11 +94,8 @@ test("DOS 7.10 asks for the MSDOS.SYS backup that DOS 5 does without", { skip },
     files: { "KARDOLEN.EXE": exe(), "TAILREC.COM": tailRecorder(), "RUN.BAT": run, ...BACKUPS },
     autoexec,
   });
-  await pc.waitForText("Recovery Impossible - Press A Key");
-  await pc.press("Esc");
   assert.equal(await pc.exitCode(), 0);
-  assert.deepEqual(await pc.tails(), []);
-  assert.equal(await pc.readText("AUTOEXEC.Y2K"), BACKUPS["AUTOEXEC.Y2K"].replace(/\n/g, "\r\n"));
+  assertRecoverTails(await pc.tails(), RECOVER_FILES);
 });
 
 test("with DOS's own interpreter the backups come back and the clock gets the stored date and time", { skip }, async (t) => {
