@@ -28,11 +28,7 @@ void ClearWholeScreen() {
 }  // namespace
 
 int16_t ComputeDayNumber() {
-  const ClockDate today = ReadClockDate();
-  ProgramState.Stamp.Year = today.Year;
-  ProgramState.Stamp.Month = today.Month;
-  ProgramState.Stamp.Day = today.Day;
-  ProgramState.Stamp.DayOfWeek = today.DayOfWeek;
+  const ClockDate today = ReadClockDateIntoStamp();
   return DayNumberOf(today.Year, today.Month, today.Day);
 }
 

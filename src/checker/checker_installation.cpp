@@ -13,12 +13,7 @@
 namespace {
 void RecordInstallationDay() {
   EnsureDateStore();
-  ClockDate date = ReadClockDate();
-  StampFields& stamp = ProgramState.Stamp;
-  stamp.Year = date.Year;
-  stamp.Month = date.Month;
-  stamp.Day = date.Day;
-  stamp.DayOfWeek = date.DayOfWeek;
+  ReadClockDateIntoStamp();
   SaveDateStamp();
 }
 }  // namespace

@@ -22,6 +22,13 @@ struct ProgramStateRecord {
 
 extern ProgramStateRecord ProgramState;
 
+// The clock's date (Year, Month, Day, DayOfWeek) or time (Hour, Minute, Second,
+// Hundredths) into ProgramState.Stamp; each returns what it read.
+struct ClockDate;
+struct ClockTime;
+ClockDate ReadClockDateIntoStamp();
+ClockTime ReadClockTimeIntoStamp();
+
 // File names bound at start, all in the current directory.
 constexpr const char kProgramFileName[] = "KARDOLEN.EXE";
 constexpr const char kMsDosSysName[] = "MsDos.Sys";

@@ -49,6 +49,8 @@ void WindowsGuard() {
   ClearTextWindow();
   WriteAt(2, 2, "Cannot Run This Program In Windows!");
   WriteAt(2, 4, "Please Shut Down Windows Completely And Try Again.");
+  // The DOS prompt that follows starts on a line of its own, below the message.
+  PlaceCursor(1, 6);
   // Nothing to undo: the clock is not running yet and nothing has been changed.
   EndProgram(0);
 }

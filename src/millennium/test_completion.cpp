@@ -14,13 +14,7 @@
 namespace {
 // Must come before RestoreClock, which changes the date.
 void JudgeTestDate() {
-  ClockDate date = ReadClockDate();
-  StampFields& stamp = ProgramState.Stamp;
-  stamp.Year = date.Year;
-  stamp.Month = date.Month;
-  stamp.Day = date.Day;
-  stamp.DayOfWeek = date.DayOfWeek;
-  ProgramState.TestPassed = stamp.Year == 2000;
+  ProgramState.TestPassed = ReadClockDateIntoStamp().Year == 2000;
 }
 }  // namespace
 

@@ -96,17 +96,8 @@ void ReplaceMsdosSys() {
 }
 
 void RecordDateAndTime() {
-  ClockDate date = ReadClockDate();
-  ClockTime time = ReadClockTime();
-  StampFields& stamp = ProgramState.Stamp;
-  stamp.Year = date.Year;
-  stamp.Month = date.Month;
-  stamp.Day = date.Day;
-  stamp.DayOfWeek = date.DayOfWeek;
-  stamp.Hour = time.Hour;
-  stamp.Minute = time.Minute;
-  stamp.Second = time.Second;
-  stamp.Hundredths = time.Hundredths;
+  ReadClockDateIntoStamp();
+  ReadClockTimeIntoStamp();
   SaveDateStamp();
 }
 
