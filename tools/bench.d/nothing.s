@@ -1,4 +1,6 @@
-# NOTHING.COM: the do-nothing program the start of KARDOLEN DateChk is timed against.
+# The do-nothing program DateChk is timed against. tools/bench.d/emulated.mjs puts this
+# code behind KARDOLEN.EXE's own header, padded to KARDOLEN.EXE's size, so that DOS reads
+# and sets up the same file and block for both and only the work done differs.
         .code16
         .text
         .globl _start
