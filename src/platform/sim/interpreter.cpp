@@ -14,7 +14,11 @@ namespace {
 constexpr const char kNotFound[] = "File not found";
 constexpr const char kDuplicate[] = "Duplicate file name or file not found";
 constexpr const char kAccessDenied[] = "Access denied";
+// COMMAND.COM's own critical-error prompt would follow these; the sim answers it with
+// Fail, so the command stops quietly after the message and changes nothing more.
 constexpr const char kWriteProtect[] = "Write protect error writing drive ";
+constexpr const char kNotReadyReading[] = "Not ready reading drive ";
+constexpr const char kNotReadyWriting[] = "Not ready writing drive ";
 constexpr const char kBadCommand[] = "Bad command or file name";
 constexpr const char kMissingParameter[] = "Required parameter missing";
 constexpr const char kOntoItself[] = "File cannot be copied onto itself";
@@ -55,6 +59,7 @@ struct Source {
   Drive* OnDrive = nullptr;
   std::string Pattern;
   std::vector<std::string> Matches;
+  bool NotReady = false;  // the drive could not be read: the message is said, nothing more
 };
 
 Source Find(Machine& m, const std::string& argument) {
@@ -67,7 +72,10 @@ Source Find(Machine& m, const std::string& argument) {
   }
   if (!path.empty() && path[0] == '\\') path = path.substr(1);
   if (!m.HasDrive(letter) || path.find('\\') != std::string::npos) return source;
-  if (m.Disk(letter).NotReady()) return source;  // the critical error is failed: nothing found
+  if (m.Disk(letter).NotReady()) {
+    source.NotReady = true;
+    return source;
+  }
   source.OnDrive = &m.Disk(letter);
   source.Pattern = UpperCase(path);
   for (const auto& [name, file] : source.OnDrive->Files()) {
@@ -92,6 +100,7 @@ class Command {
   void Rename(const std::vector<std::string>& args) {
     if (args.size() < 2) return Say(kMissingParameter);
     Source source = Find(m_, args[0]);
+    if (source.NotReady) return NotReadyReading(args[0]);
     std::string target = UpperCase(args[1]);
     if (!source.OnDrive || source.Matches.empty() || target.find_first_of(":\\") != std::string::npos)
       return Say(kDuplicate);
@@ -101,7 +110,7 @@ class Command {
         Say(kDuplicate);
         continue;
       }
-      if (source.OnDrive->WriteProtected()) return WriteProtectError(*source.OnDrive);
+      if (Refused(*source.OnDrive)) return;
       DirectoryWrite();
       DosFile file = *source.OnDrive->Find(name);
       file.Name = new_name;
@@ -114,13 +123,14 @@ class Command {
   void Delete(const std::vector<std::string>& args) {
     if (args.empty()) return Say(kMissingParameter);
     Source source = Find(m_, args[0]);
+    if (source.NotReady) return NotReadyReading(args[0]);
     if (!source.OnDrive || source.Matches.empty()) return Say(kNotFound);
     for (const std::string& name : source.Matches) {
       if (source.OnDrive->Find(name)->Attributes & kAttrReadOnly) {
         Say(kAccessDenied);
         continue;
       }
-      if (source.OnDrive->WriteProtected()) return WriteProtectError(*source.OnDrive);
+      if (Refused(*source.OnDrive)) return;
       DirectoryWrite();
       source.OnDrive->Erase(name);
     }
@@ -129,6 +139,7 @@ class Command {
   void Copy(const std::vector<std::string>& args) {
     if (args.empty()) return Say(kMissingParameter);
     Source source = Find(m_, args[0]);
+    if (source.NotReady) return NotReadyReading(args[0]);
     if (!source.OnDrive || source.Matches.empty()) {
       Say(kNotFound);
       return Copied(0);
@@ -145,6 +156,10 @@ class Command {
       return Copied(0);
     }
     Drive& to = m_.Disk(letter);
+    if (to.NotReady()) {
+      Say(kNotReadyReading + std::string(1, to.Letter()));
+      return;
+    }
     int copied = 0;
     for (const std::string& name : source.Matches) {
       std::string new_name = target.empty() ? name : CanonicalName(ApplyWildcard(target, name));
@@ -163,8 +178,19 @@ class Command {
   }
 
  private:
-  void WriteProtectError(const Drive& drive) {
-    Say(std::string(kWriteProtect) + drive.Letter());
+  // Whether the drive refuses the change about to be made, saying DOS's message if so.
+  bool Refused(Drive& drive) {
+    const uint16_t error = m_.WriteRefusal(drive);
+    if (error == 0) return false;
+    Say(std::string(error == 152 ? kNotReadyWriting : kWriteProtect) + drive.Letter());
+    return true;
+  }
+
+  void NotReadyReading(const std::string& argument) {
+    char letter = m_.CurrentDrive();
+    if (argument.size() >= 2 && argument[1] == ':')
+      letter = static_cast<char>(std::toupper(static_cast<unsigned char>(argument[0])));
+    Say(kNotReadyReading + std::string(1, letter));
   }
 
   void Copied(int n) { Say("        " + std::to_string(n) + " file(s) copied"); }
@@ -181,10 +207,7 @@ class Command {
       Say(kCreationError);
       return false;
     }
-    if (to.WriteProtected()) {
-      WriteProtectError(to);
-      return false;
-    }
+    if (Refused(to)) return false;
     if (existing && m_.CopyAsksBeforeOverwriting() && !overwrite_all_) {
       Say("Overwrite " + new_name + " (Yes/No/All)?");
       char answer = AnswerFromKeyboard();
@@ -286,7 +309,7 @@ void RunInterpreter(Machine& machine, CommandRun& run) {
     std::string text;
     for (const std::string& m : run.Messages) text += m + "\r\n";
     Machine::ResolvedPath p = machine.Resolve(target);
-    if (p.Error || p.OnDrive->WriteProtected()) return;
+    if (p.Error || machine.WriteRefusal(*p.OnDrive) != 0) return;
     if (machine.NextWrite() != Machine::WriteFate::Proceed) machine.FailPower();
     DosFile& file = p.OnDrive->Find(p.Name) ? *p.OnDrive->Find(p.Name) : p.OnDrive->Insert(p.Name);
     file.Bytes = append ? file.Bytes + text : text;

@@ -38,6 +38,10 @@ const char* RunEndName(RunEnd end) {
   return "?";
 }
 
+const char* DriveFaultName(DriveFault fault) {
+  return fault == DriveFault::NotReady ? "not ready" : "write-protected";
+}
+
 std::string RunResult::Describe() const {
   std::string text = "tail \"" + Tail + "\": " + RunEndName(Ended);
   if (Ended == RunEnd::Exited) text += " with " + std::to_string(ExitCode);
@@ -113,6 +117,7 @@ RunResult Machine::RunBody(const std::function<void()>& body, const std::string&
   running_ = true;
   auto finish = [this, &result] {
     running_ = false;
+    EndDriveFault();
     result.TimerLeftHooked = TimerHooked();
     // DOS does not put 1Ch back: a hook left behind would call into a program that is gone.
     if (result.TimerLeftHooked) vectors_[0x1C] = tick_.Chain;
@@ -214,6 +219,36 @@ Machine::WriteFate Machine::NextWrite() {
   }
   if (power_failed_) return WriteFate::Lost;
   return WriteFate::Proceed;
+}
+
+void Machine::FailDriveAtWrite(uint64_t n, DriveFault fault, char letter) {
+  drive_fault_at_ = n;
+  drive_fault_ = fault;
+  drive_fault_letter_ = Upper(letter);
+  drive_fault_struck_at_ = 0;
+}
+
+uint16_t Machine::WriteRefusal(Drive& drive) {
+  if (drive_fault_at_ != 0 && writes_ + 1 == drive_fault_at_ && drive.Letter() == drive_fault_letter_) {
+    drive_fault_at_ = 0;
+    drive_fault_struck_at_ = writes_ + 1;
+    struck_drive_ = StruckDrive{drive.Letter(), drive.NotReady(), drive.WriteProtected()};
+    if (drive_fault_ == DriveFault::NotReady)
+      drive.SetNotReady(true);
+    else
+      drive.SetWriteProtected(true);
+  }
+  if (drive.NotReady()) return 152;
+  if (drive.WriteProtected()) return 150;
+  return 0;
+}
+
+void Machine::EndDriveFault() {
+  if (!struck_drive_) return;
+  Drive& drive = Disk(struck_drive_->Letter);
+  drive.SetNotReady(struck_drive_->WasNotReady);
+  drive.SetWriteProtected(struck_drive_->WasWriteProtected);
+  struck_drive_.reset();
 }
 
 void Machine::FailPower() {

@@ -25,8 +25,10 @@
 // the program sets itself are kept as set. The BIOS midnight flag (0040:0070) is set by a
 // roll and cleared by the next clock read.
 //
-// Faults: Disk().SetFreeBytes / SetWriteProtected (150) / SetRootDirectoryFull (5),
-// CutPowerAtWrite(n) (the n-th write of the machine's life), Lpt1().SetState (152, 159).
+// Faults: Disk().SetFreeBytes / SetWriteProtected (150) / SetNotReady (152) /
+// SetRootDirectoryFull (5), CutPowerAtWrite(n) (the n-th write of the machine's life),
+// FailDriveAtWrite(n, kind) (the drive fails from the n-th write to the end of that run),
+// Lpt1().SetState (152, 159).
 // The command interpreter (SetCommandInterpreter, default C:\COMMAND.COM) carries out
 // "/c ren|rename|del|erase|copy ..." with "> nul" or "> file"; it prints DOS 6's messages
 // through the console, overwrites a copy's target without asking, deletes "*.*" without
@@ -41,6 +43,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -110,6 +113,14 @@ enum class CutEffect : uint8_t {
   // deletes and attribute changes are all or nothing, and lost.
   Partial,
 };
+
+// A critical error of the drive, as DOS reports it when the program's own int 24h handler
+// answers Fail: the call returns 150 plus the device's code.
+enum class DriveFault : uint8_t {
+  NotReady,        // 152: every operation on the drive fails, reads included
+  WriteProtected,  // 150: every change fails; opens and reads still work
+};
+const char* DriveFaultName(DriveFault fault);
 
 constexpr uint32_t kBootMs = 8000;          // POST and DOS start-up
 constexpr uint32_t kExecuteMs = 500;        // one run of the command interpreter
@@ -202,6 +213,16 @@ class Machine {
   // the run ends with RunEnd::PowerCut. Boot() then powers the machine on again.
   void CutPowerAtWrite(uint64_t n, CutEffect effect = CutEffect::Lost);
   void CancelPowerCut() { cut_at_ = 0; }
+  // The drive fails as `fault` says from write number `n` (counted as WriteCount counts:
+  // the write about to be made when WriteCount() is n - 1; reads and opens are not
+  // counted) to the end of the run it strikes in; that write and everything after it on
+  // the drive meet the fault. The drive is whole again once the run ends, so the next
+  // boot finds it working. A write that never comes leaves the fault waiting.
+  void FailDriveAtWrite(uint64_t n, DriveFault fault, char letter = 'C');
+  void CancelDriveFault() { drive_fault_at_ = 0; }
+  // The write count at which the scheduled drive fault struck (WriteCount() + 1 then), or
+  // 0 while it has not.
+  uint64_t DriveFaultStruckAt() const { return drive_fault_struck_at_; }
 
   // ---- restarts
   uint32_t Restarts() const { return restarts_; }         // RestartMachine calls
@@ -224,6 +245,10 @@ class Machine {
   // Counts a write; returns the effect when this is the write the power fails in.
   enum class WriteFate : uint8_t { Proceed, Lost, Partial };
   WriteFate NextWrite();
+  // The error a change to `drive` meets now, before it is counted: a scheduled drive fault
+  // strikes here at its write; then 152 when the drive is not ready, 150 when it is
+  // write-protected, 0 when the change may go ahead.
+  [[nodiscard]] uint16_t WriteRefusal(Drive& drive);
   [[noreturn]] void FailPower();
   std::string& PspTail() { return tail_; }
   struct OpenFile {
@@ -231,6 +256,7 @@ class Machine {
     std::string Name;
     uint32_t Position = 0;
     OpenMode Mode = OpenMode::Read;
+    bool Changed = false;  // written since it was opened: closing it updates the directory
   };
   std::map<FileHandle, OpenFile>& OpenFiles() { return open_files_; }
   void RecordCommand(CommandRun run) { commands_.push_back(std::move(run)); }
@@ -274,6 +300,17 @@ class Machine {
   uint64_t cut_at_ = 0;
   CutEffect cut_effect_ = CutEffect::Lost;
   bool power_failed_ = false;
+  uint64_t drive_fault_at_ = 0;
+  DriveFault drive_fault_ = DriveFault::NotReady;
+  char drive_fault_letter_ = 'C';
+  uint64_t drive_fault_struck_at_ = 0;
+  // What the struck drive was before the fault, put back when the run ends.
+  struct StruckDrive {
+    char Letter = 0;
+    bool WasNotReady = false, WasWriteProtected = false;
+  };
+  std::optional<StruckDrive> struck_drive_;
+  void EndDriveFault();
   uint32_t restarts_ = 0;
   bool caches_flushed_ = false;
   uint16_t reset_flag_ = 0x1234;

@@ -10,7 +10,7 @@ using sim::Machine;
 namespace {
 
 constexpr uint16_t kFileNotFound = 2, kPathNotFound = 3, kTooManyOpen = 4, kAccessDenied = 5,
-                   kInvalidHandle = 6, kInvalidDrive = 15, kWriteProtected = 150, kDriveNotReady = 152,
+                   kInvalidHandle = 6, kInvalidDrive = 15, kDriveNotReady = 152,
                    kSeekBeforeStart = 25;
 constexpr size_t kMaxOpenFiles = 15;  // FILES=20 less the five standard handles
 
@@ -38,7 +38,7 @@ FileResult TryCreateFile(const char* name) {
   Machine& m = Machine::Current();
   Machine::ResolvedPath p = m.Resolve(name);
   if (p.Error) return {0, p.Error == kFileNotFound ? kPathNotFound : p.Error};
-  if (p.OnDrive->WriteProtected()) return {0, kWriteProtected};
+  if (uint16_t refused = m.WriteRefusal(*p.OnDrive)) return {0, refused};
   sim::DosFile* existing = p.OnDrive->Find(p.Name);
   if (existing && (existing->Attributes & kRefusesCreate)) return {0, kAccessDenied};
   if (!existing && p.OnDrive->RootDirectoryFull()) return {0, kAccessDenied};
@@ -54,7 +54,7 @@ FileResult TryCreateFile(const char* name) {
   }
   if (fate == Machine::WriteFate::Partial) m.FailPower();
   FileHandle h = FreeHandle(m);
-  m.OpenFiles()[h] = {p.OnDrive->Letter(), p.Name, 0, OpenMode::ReadWrite};
+  m.OpenFiles()[h] = {p.OnDrive->Letter(), p.Name, 0, OpenMode::ReadWrite, true};
   return {h, 0};
 }
 
@@ -78,6 +78,7 @@ IoResult TryReadFile(FileHandle handle, void* buffer, uint16_t count) {
   if (open->Mode == OpenMode::Write) return {0, kAccessDenied};
   sim::DosFile* file = FileOf(m, *open);
   if (!file) return {0, kInvalidHandle};
+  if (m.Disk(open->DriveLetter).NotReady()) return {0, kDriveNotReady};
   size_t size = file->Bytes.size();
   size_t n = open->Position >= size ? 0 : std::min<size_t>(count, size - open->Position);
   std::copy_n(file->Bytes.data() + (n ? open->Position : 0), n, static_cast<char*>(buffer));
@@ -93,7 +94,8 @@ IoResult TryWriteFile(FileHandle handle, const void* data, uint16_t count) {
   sim::DosFile* file = FileOf(m, *open);
   if (!file) return {0, kInvalidHandle};
   sim::Drive& drive = m.Disk(open->DriveLetter);
-  if (drive.WriteProtected()) return {0, kWriteProtected};
+  if (uint16_t refused = m.WriteRefusal(drive)) return {0, refused};
+  open->Changed = true;
   Machine::WriteFate fate = m.NextWrite();
   if (fate == Machine::WriteFate::Lost) m.FailPower();
   std::string& bytes = file->Bytes;
@@ -137,7 +139,14 @@ SeekResult TrySeekFile(FileHandle handle, int32_t offset, SeekFrom from) {
 
 uint16_t TryCloseFile(FileHandle handle) {
   Machine& m = Machine::Current();
-  return m.OpenFiles().erase(handle) ? 0 : kInvalidHandle;
+  Machine::OpenFile* open = Handle(m, handle);
+  if (!open) return kInvalidHandle;
+  // A changed file's directory entry is written at its close; on a drive gone not ready
+  // that fails, and DOS lets the handle go all the same.
+  const bool entry_lost = open->Changed && m.HasDrive(open->DriveLetter) &&
+                          m.Disk(open->DriveLetter).NotReady();
+  m.OpenFiles().erase(handle);
+  return entry_lost ? kDriveNotReady : 0;
 }
 
 uint16_t TryDeleteFile(const char* name) {
@@ -146,7 +155,7 @@ uint16_t TryDeleteFile(const char* name) {
   if (p.Error) return p.Error;
   sim::DosFile* file = p.OnDrive->Find(p.Name);
   if (!file) return kFileNotFound;
-  if (p.OnDrive->WriteProtected()) return kWriteProtected;
+  if (uint16_t refused = m.WriteRefusal(*p.OnDrive)) return refused;
   if (file->Attributes & kAttrReadOnly) return kAccessDenied;
   // A directory change is all or nothing: a power cut in it loses it.
   if (m.NextWrite() != Machine::WriteFate::Proceed) m.FailPower();
@@ -159,7 +168,7 @@ void SetFileAttributes(const char* name, uint8_t attributes) {
   Machine::ResolvedPath p = m.Resolve(name);
   if (p.Error) return;
   sim::DosFile* file = p.OnDrive->Find(p.Name);
-  if (!file || p.OnDrive->WriteProtected()) return;
+  if (!file || m.WriteRefusal(*p.OnDrive) != 0) return;
   if (attributes & ~0x27) return;  // DOS refuses the directory and volume bits
   if (m.NextWrite() != Machine::WriteFate::Proceed) m.FailPower();
   file->Attributes = attributes;
