@@ -200,6 +200,7 @@ class Driver {
     if (protect) m_.Disk().SetWriteProtected(true);
     Load(m_.Keys(), keys);
     const size_t given = m_.Keys().Remaining();
+    const bool fault_waiting = m_.DriveFaultStruckAt() == 0;
     auto record = [&] {
       if (protect) m_.Disk().SetWriteProtected(false);
       if (!armed_) return;
@@ -208,6 +209,8 @@ class Driver {
       r.KeysTaken = static_cast<uint32_t>(given - m_.Keys().Remaining());
       r.ScreenAtEnd = m_.Screen().Dump();
       r.CursorHidden = m_.Screen().CursorHidden();
+      r.DriveFaultStruck = fault_waiting && m_.DriveFaultStruckAt() != 0;
+      if (r.DriveFaultStruck) r.DriveFaultStruckIn = m_.DriveFaultStruckIn();
       records_.push_back(r);
     };
     try {
@@ -373,6 +376,9 @@ std::string Fault::Describe() const {
              std::to_string(RunIndex + 1);
     case Interruption::WriteProtected:
       return "drive write-protected during run " + std::to_string(RunIndex + 1);
+    case Interruption::DriveFault:
+      return std::string("drive ") + sim::DriveFaultName(Drive) + " from write " +
+             std::to_string(Write) + " on";
   }
   return "?";
 }
@@ -410,6 +416,7 @@ Outcome RunJob(const StartState& state, Job job, const Fault& fault) {
   const uint64_t writes_before = m.WriteCount();
   driver.Arm(fault);
   if (fault.What == Interruption::PowerCut) m.CutPowerAtWrite(writes_before + fault.Write, fault.Effect);
+  if (fault.What == Interruption::DriveFault) m.FailDriveAtWrite(writes_before + fault.Write, fault.Drive);
 
   try {
     sim::BootLog log;
@@ -421,6 +428,7 @@ Outcome RunJob(const StartState& state, Job job, const Fault& fault) {
     }
     out.JobWrites = m.WriteCount() - writes_before;
     m.CancelPowerCut();
+    m.CancelDriveFault();
     Append(results, log);
     out.Trace += "job: " + log.Describe();
     if (log.StoppedAtLimit) out.Other.push_back("the job keeps restarting the machine");
@@ -429,7 +437,15 @@ Outcome RunJob(const StartState& state, Job job, const Fault& fault) {
       out.JobRuns[i].Result = results[i];
     driver.Disarm();
 
-    // The user goes on: power back on after a cut; Recover where copies stand.
+    // The user goes on: power back on after a cut, or after a drive error (the drive put
+    // right) that ended the program; Recover where copies stand.
+    const bool stopped_by_drive = fault.What == Interruption::DriveFault && !log.Runs.empty() &&
+                                  log.Runs.back().Ended == RunEnd::Exited;
+    if (stopped_by_drive) {
+      const sim::BootLog after = m.Boot();
+      out.Trace += "drive put right, switched on again: " + after.Describe();
+      if (after.StoppedAtLimit) out.Other.push_back("after the drive error the machine keeps restarting");
+    }
     if (log.PowerCut) {
       const sim::BootLog after = m.Boot();
       out.Trace += "switched on again: " + after.Describe();

@@ -39,13 +39,17 @@ const char* JobName(Job job);
 // so there is no interrupted test for Recover to finish.
 bool Applies(const StartState& state, Job job);
 
-enum class Interruption : uint8_t { None, PowerCut, CtrlBreak, WriteProtected };
+// DriveFault: the boot drive fails (not ready, or write-protected) from one write of the
+// job to the end of that run; the user puts it right and switches on again.
+enum class Interruption : uint8_t { None, PowerCut, CtrlBreak, WriteProtected, DriveFault };
 
 struct Fault {
   Interruption What = Interruption::None;
   uint64_t Write = 0;  // PowerCut: the write the power fails in, counted from the job's start
-                       // (from 1); Lost leaves the disk as it was right after the one before
+                       // (from 1); Lost leaves the disk as it was right after the one before.
+                       // DriveFault: the first write that meets the fault, counted the same way
   sim::CutEffect Effect = sim::CutEffect::Lost;
+  sim::DriveFault Drive = sim::DriveFault::NotReady;  // DriveFault: how the drive fails
   uint32_t RunIndex = 0;                    // CtrlBreak, WriteProtected: the job's n-th run
   uint32_t KeyIndex = 0;                    // CtrlBreak: keys given before the break
   std::string Describe() const;
@@ -57,6 +61,8 @@ struct RunRecord {
   sim::RunResult Result;
   uint32_t KeysTaken = 0;  // key entries of the script the run consumed
   bool CursorHidden = false;  // at the end of the run
+  bool DriveFaultStruck = false;  // the job's drive fault began in this run
+  std::string DriveFaultStruckIn;  // the change it began in (Machine::DriveFaultStruckIn)
   std::string ScreenAtEnd;
 };
 

@@ -180,7 +180,7 @@ class Command {
  private:
   // Whether the drive refuses the change about to be made, saying DOS's message if so.
   bool Refused(Drive& drive) {
-    const uint16_t error = m_.WriteRefusal(drive);
+    const uint16_t error = m_.WriteRefusal(drive, "command");
     if (error == 0) return false;
     Say(std::string(error == 152 ? kNotReadyWriting : kWriteProtect) + drive.Letter());
     return true;
@@ -309,7 +309,7 @@ void RunInterpreter(Machine& machine, CommandRun& run) {
     std::string text;
     for (const std::string& m : run.Messages) text += m + "\r\n";
     Machine::ResolvedPath p = machine.Resolve(target);
-    if (p.Error || machine.WriteRefusal(*p.OnDrive) != 0) return;
+    if (p.Error || machine.WriteRefusal(*p.OnDrive, "command") != 0) return;
     if (machine.NextWrite() != Machine::WriteFate::Proceed) machine.FailPower();
     DosFile& file = p.OnDrive->Find(p.Name) ? *p.OnDrive->Find(p.Name) : p.OnDrive->Insert(p.Name);
     file.Bytes = append ? file.Bytes + text : text;

@@ -226,12 +226,14 @@ void Machine::FailDriveAtWrite(uint64_t n, DriveFault fault, char letter) {
   drive_fault_ = fault;
   drive_fault_letter_ = Upper(letter);
   drive_fault_struck_at_ = 0;
+  drive_fault_struck_in_.clear();
 }
 
-uint16_t Machine::WriteRefusal(Drive& drive) {
+uint16_t Machine::WriteRefusal(Drive& drive, const char* change) {
   if (drive_fault_at_ != 0 && writes_ + 1 == drive_fault_at_ && drive.Letter() == drive_fault_letter_) {
     drive_fault_at_ = 0;
     drive_fault_struck_at_ = writes_ + 1;
+    drive_fault_struck_in_ = change;
     struck_drive_ = StruckDrive{drive.Letter(), drive.NotReady(), drive.WriteProtected()};
     if (drive_fault_ == DriveFault::NotReady)
       drive.SetNotReady(true);

@@ -223,6 +223,8 @@ class Machine {
   // The write count at which the scheduled drive fault struck (WriteCount() + 1 then), or
   // 0 while it has not.
   uint64_t DriveFaultStruckAt() const { return drive_fault_struck_at_; }
+  // The change it struck in: "create", "write", "delete", "attributes" or "command".
+  const std::string& DriveFaultStruckIn() const { return drive_fault_struck_in_; }
 
   // ---- restarts
   uint32_t Restarts() const { return restarts_; }         // RestartMachine calls
@@ -248,7 +250,8 @@ class Machine {
   // The error a change to `drive` meets now, before it is counted: a scheduled drive fault
   // strikes here at its write; then 152 when the drive is not ready, 150 when it is
   // write-protected, 0 when the change may go ahead.
-  [[nodiscard]] uint16_t WriteRefusal(Drive& drive);
+  // `change` names the kind of change for DriveFaultStruckIn.
+  [[nodiscard]] uint16_t WriteRefusal(Drive& drive, const char* change);
   [[noreturn]] void FailPower();
   std::string& PspTail() { return tail_; }
   struct OpenFile {
@@ -304,6 +307,7 @@ class Machine {
   DriveFault drive_fault_ = DriveFault::NotReady;
   char drive_fault_letter_ = 'C';
   uint64_t drive_fault_struck_at_ = 0;
+  std::string drive_fault_struck_in_;
   // What the struck drive was before the fault, put back when the run ends.
   struct StruckDrive {
     char Letter = 0;

@@ -38,7 +38,7 @@ FileResult TryCreateFile(const char* name) {
   Machine& m = Machine::Current();
   Machine::ResolvedPath p = m.Resolve(name);
   if (p.Error) return {0, p.Error == kFileNotFound ? kPathNotFound : p.Error};
-  if (uint16_t refused = m.WriteRefusal(*p.OnDrive)) return {0, refused};
+  if (uint16_t refused = m.WriteRefusal(*p.OnDrive, "create")) return {0, refused};
   sim::DosFile* existing = p.OnDrive->Find(p.Name);
   if (existing && (existing->Attributes & kRefusesCreate)) return {0, kAccessDenied};
   if (!existing && p.OnDrive->RootDirectoryFull()) return {0, kAccessDenied};
@@ -94,7 +94,7 @@ IoResult TryWriteFile(FileHandle handle, const void* data, uint16_t count) {
   sim::DosFile* file = FileOf(m, *open);
   if (!file) return {0, kInvalidHandle};
   sim::Drive& drive = m.Disk(open->DriveLetter);
-  if (uint16_t refused = m.WriteRefusal(drive)) return {0, refused};
+  if (uint16_t refused = m.WriteRefusal(drive, "write")) return {0, refused};
   open->Changed = true;
   Machine::WriteFate fate = m.NextWrite();
   if (fate == Machine::WriteFate::Lost) m.FailPower();
@@ -155,7 +155,7 @@ uint16_t TryDeleteFile(const char* name) {
   if (p.Error) return p.Error;
   sim::DosFile* file = p.OnDrive->Find(p.Name);
   if (!file) return kFileNotFound;
-  if (uint16_t refused = m.WriteRefusal(*p.OnDrive)) return refused;
+  if (uint16_t refused = m.WriteRefusal(*p.OnDrive, "delete")) return refused;
   if (file->Attributes & kAttrReadOnly) return kAccessDenied;
   // A directory change is all or nothing: a power cut in it loses it.
   if (m.NextWrite() != Machine::WriteFate::Proceed) m.FailPower();
@@ -168,7 +168,7 @@ void SetFileAttributes(const char* name, uint8_t attributes) {
   Machine::ResolvedPath p = m.Resolve(name);
   if (p.Error) return;
   sim::DosFile* file = p.OnDrive->Find(p.Name);
-  if (!file || m.WriteRefusal(*p.OnDrive) != 0) return;
+  if (!file || m.WriteRefusal(*p.OnDrive, "attributes") != 0) return;
   if (attributes & ~0x27) return;  // DOS refuses the directory and volume bits
   if (m.NextWrite() != Machine::WriteFate::Proceed) m.FailPower();
   file->Attributes = attributes;
