@@ -112,7 +112,7 @@ TEST(CriticalError, ADriveThatFailsAtAnyWriteEndsTheRunWithItsCodeAndLosesNoFile
           const size_t index = static_cast<size_t>(struck - out.JobRuns.begin());
           const sim::RunResult& r = struck->Result;
           const bool exited = r.Ended == sim::RunEnd::Exited;
-          const std::string end = std::string(sim::DriveFaultName(kind)) + " in a " +
+          const std::string end = std::string(sim::DriveFaultName(kind)) + ", struck in " +
                                   struck->DriveFaultStruckIn + ": " + sim::RunEndName(r.Ended) +
                                   (exited ? " with " + std::to_string(r.ExitCode) : "");
           ++tally.ends[end];
@@ -126,7 +126,7 @@ TEST(CriticalError, ADriveThatFailsAtAnyWriteEndsTheRunWithItsCodeAndLosesNoFile
             ++tally.store_access_denied;  // the open fault below, counted rather than failed
           } else if (!fault_code && !earlier_failure && !went_on) {
             ++tally.wrong_ends;
-            ADD_FAILURE() << where << ": the run " << r.Describe() << " after the fault struck in a "
+            ADD_FAILURE() << where << ": the run " << r.Describe() << " after the fault struck in "
                           << struck->DriveFaultStruckIn << struck->ScreenAtEnd;
           }
           if (exited) EXPECT_FALSE(r.TimerLeftHooked) << where << ": " << r.Describe();

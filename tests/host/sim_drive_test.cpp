@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 #include "platform/platform.hpp"
 #include "sim_fixture.hpp"
@@ -231,6 +232,115 @@ TEST_F(SimDriveTest, HandlesReadBackWhatWasWrittenAndSeekAsDosSeeks) {
   EXPECT_EQ(end, 6u);
   EXPECT_EQ(read_back, "cdef");
   EXPECT_EQ(bad_handle, 6);
+}
+
+// A drive that fails at a chosen write: what each operation meets from then on, and the
+// drive whole again after the run.
+TEST_F(SimDriveTest, ADriveFaultStrikesAtItsWriteAndLastsToTheEndOfThatRunOnly) {
+  struct Case {
+    sim::DriveFault fault;
+    uint16_t write_error, read_error, open_error, close_error;
+  };
+  const Case cases[] = {
+      {sim::DriveFault::NotReady, 152, 152, 152, 152},
+      {sim::DriveFault::WriteProtected, 150, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    sim::Machine m;
+    m.Disk().Put("OLD.TXT", "old");
+    m.FailDriveAtWrite(m.WriteCount() + 2, c.fault);  // the create is write 1
+    uint16_t create = 1, write = 0, read = 1, open = 1, close = 1, remove = 0;
+    uint64_t struck_after = 0;
+    (void)m.Call([&] {
+      FileResult reader = TryOpenFile("OLD.TXT", OpenMode::Read);
+      FileResult f = TryCreateFile("NEW.TXT");
+      create = f.Error;
+      write = TryWriteFile(f.Handle, "xy", 2).Error;
+      struck_after = m.DriveFaultStruckAt();
+      char byte = 0;
+      read = TryReadFile(reader.Handle, &byte, 1).Error;
+      open = TryOpenFile("OLD.TXT", OpenMode::Read).Error;
+      remove = TryDeleteFile("OLD.TXT");
+      SetFileAttributes("OLD.TXT", kAttrHidden);
+      (void)TryCloseFile(reader.Handle);
+      close = TryCloseFile(f.Handle);  // the create changed it
+    });
+    const std::string what = sim::DriveFaultName(c.fault);
+    EXPECT_EQ(create, 0) << what;
+    EXPECT_EQ(write, c.write_error) << what;
+    EXPECT_EQ(struck_after, 2u) << what;
+    EXPECT_EQ(m.DriveFaultStruckIn(), "write") << what;
+    EXPECT_EQ(read, c.read_error) << what;
+    EXPECT_EQ(open, c.open_error) << what;
+    EXPECT_EQ(remove, c.write_error) << what;
+    EXPECT_EQ(close, c.close_error) << what;
+    EXPECT_EQ(m.Disk().Contents("NEW.TXT"), "") << what;
+    EXPECT_EQ(m.Disk().AttributesOf("OLD.TXT"), 0) << what;
+    EXPECT_EQ(m.Disk().Contents("OLD.TXT"), "old") << what;
+    // The run is over: the drive works again, at the next run and the next boot.
+    EXPECT_FALSE(m.Disk().NotReady()) << what;
+    EXPECT_FALSE(m.Disk().WriteProtected()) << what;
+    uint16_t later = 1;
+    (void)m.Call([&] { later = TryDeleteFile("OLD.TXT"); });
+    EXPECT_EQ(later, 0) << what;
+  }
+}
+
+TEST_F(SimDriveTest, ADriveFaultWaitsForItsWriteAcrossRunsAndSparesATestsOwnProtection) {
+  machine.FailDriveAtWrite(machine.WriteCount() + 1, sim::DriveFault::NotReady);
+  uint16_t read_only_run = 1;
+  (void)machine.Call([&] { read_only_run = TryOpenFile("COMMAND.COM", OpenMode::Read).Error; });
+  EXPECT_EQ(read_only_run, 0) << "no write yet, so no fault";
+  EXPECT_EQ(machine.DriveFaultStruckAt(), 0u);
+  Disk().SetWriteProtected(true);
+  const sim::RunResult run = machine.Call([] { (void)CreateFile("NEW.TXT"); });
+  EXPECT_EQ(run.ExitCode, 152) << run.Describe();
+  EXPECT_FALSE(Disk().NotReady());
+  EXPECT_TRUE(Disk().WriteProtected()) << "the protection the test set stays";
+}
+
+TEST_F(SimDriveTest, TheInterpretersCommandsFailQuietlyWithDosMessagesOnAFailingDrive) {
+  struct Case {
+    sim::DriveFault fault;
+    const char* tail;
+    const char* message;
+  };
+  const Case cases[] = {
+      {sim::DriveFault::WriteProtected, "/c ren A.TXT B.TXT", "Write protect error writing drive C"},
+      {sim::DriveFault::WriteProtected, "/c del A.TXT", "Write protect error writing drive C"},
+      {sim::DriveFault::WriteProtected, "/c copy A.TXT B.TXT", "Write protect error writing drive C"},
+      {sim::DriveFault::NotReady, "/c ren A.TXT B.TXT", "Not ready writing drive C"},
+      {sim::DriveFault::NotReady, "/c copy A.TXT B.TXT", "Not ready writing drive C"},
+  };
+  for (const Case& c : cases) {
+    sim::Machine m;
+    m.Disk().Put("A.TXT", "a");
+    m.FailDriveAtWrite(m.WriteCount() + 1, c.fault);
+    const sim::RunResult run = m.Call([&] {
+      ExecuteProgram(Text("C:\\COMMAND.COM"), c.tail);
+      // Not ready, the interpreter's own drive cannot load it any more.
+      ExecuteProgram(Text("C:\\COMMAND.COM"), "/c del A.TXT");
+      EndProgram(0);
+    });
+    EXPECT_EQ(run.ExitCode, 0) << c.tail;
+    ASSERT_EQ(m.Commands().size(), 2u) << c.tail;
+    // COPY still counts what it copied after the message, as DOS's does.
+    ASSERT_FALSE(m.Commands()[0].Messages.empty()) << c.tail;
+    EXPECT_EQ(m.Commands()[0].Messages[0], c.message) << c.tail;
+    EXPECT_EQ(m.Commands()[1].Ran, c.fault == sim::DriveFault::WriteProtected) << c.tail;
+    EXPECT_EQ(m.Disk().Names(), (std::vector<std::string>{"A.TXT", "COMMAND.COM", "KARDOLEN.EXE"}))
+        << c.tail;
+  }
+}
+
+TEST_F(SimDriveTest, TheInterpreterSaysNotReadyReadingForASourceOnAnotherDriveThatIsNotReady) {
+  machine.Disk('A').Put("A.TXT", "a");
+  machine.Disk('A').SetNotReady(true);
+  (void)machine.Call(
+      [] { ExecuteProgram(Text("C:\\COMMAND.COM"), "/c copy A:A.TXT C:B.TXT"); });
+  ASSERT_EQ(machine.Commands().size(), 1u);
+  EXPECT_EQ(machine.Commands()[0].Messages, std::vector<std::string>{"Not ready reading drive A"});
+  EXPECT_FALSE(Has("B.TXT"));
 }
 
 }  // namespace
