@@ -122,14 +122,20 @@ TEST(CriticalError, ADriveThatFailsAtAnyWriteEndsTheRunWithItsCodeAndLosesNoFile
                                        dry.JobRuns[index].Result.Ended == sim::RunEnd::Exited &&
                                        dry.JobRuns[index].Result.ExitCode == r.ExitCode;
           const bool went_on = (!exited || r.ExitCode == 0) && OutcomeUnlooked(struck->DriveFaultStruckIn);
-          if (kind == sim::DriveFault::WriteProtected && exited && r.ExitCode == 5) {
-            ++tally.store_access_denied;  // the open fault below, counted rather than failed
+          if (kind == sim::DriveFault::WriteProtected && exited && r.ExitCode == 5 &&
+              struck->DriveFaultStruckIn == "attributes") {
+            ++tally.store_access_denied;  // the store's open, skipped below; counted here
           } else if (!fault_code && !earlier_failure && !went_on) {
             ++tally.wrong_ends;
             ADD_FAILURE() << where << ": the run " << r.Describe() << " after the fault struck in "
                           << struck->DriveFaultStruckIn << struck->ScreenAtEnd;
           }
-          if (exited) EXPECT_FALSE(r.TimerLeftHooked) << where << ": " << r.Describe();
+          // A restart's power-on test loads the vectors afresh, and the menu installation
+          // restarts from under the running clock even with no fault: only a hook its
+          // fault-free run does not leave counts there.
+          const bool hooked_as_without_fault =
+              !exited && index < dry.JobRuns.size() && dry.JobRuns[index].Result.TimerLeftHooked;
+          if (!hooked_as_without_fault) EXPECT_FALSE(r.TimerLeftHooked) << where << ": " << r.Describe();
           EXPECT_EQ(struck->ScreenAtEnd.find("Abort, Retry"), std::string::npos)
               << where << struck->ScreenAtEnd;
           tally.files_lost += out.Lost.size();
