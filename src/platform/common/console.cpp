@@ -3,6 +3,10 @@
 // follows the console's cursor, so the video BIOS reads the cell under it.
 #include "platform/common/internal.hpp"
 
+// Stores `count` copies of one cell from segment:offset on, in one run (a string store on
+// DOS): the clears are most of what the boot-time check costs, cell by cell.
+void FillVideoWords(uint16_t segment, uint16_t offset, uint16_t word, uint16_t count);
+
 namespace {
 
 struct Console {
@@ -25,14 +29,20 @@ void PutCell(uint8_t column, uint8_t row, char c) {
                  static_cast<uint16_t>(g_console.attribute << 8 | static_cast<uint8_t>(c)));
 }
 
-// Clearing is most of what the boot-time check draws: the segment and the blank cell are
-// found once per row, not once per cell.
-void BlankRow(uint8_t row) {
+uint16_t BlankCell() { return static_cast<uint16_t>(g_console.attribute << 8 | ' '); }
+
+// Rows first to last of the window, blank in the current colours. A window as wide as the
+// screen is one run of cells.
+void BlankRows(uint8_t first, uint8_t last) {
   const uint16_t segment = TextSegment();
-  const uint16_t blank = static_cast<uint16_t>(g_console.attribute << 8 | ' ');
-  uint16_t offset = CellOffset(g_console.x1, row);
-  for (uint8_t x = g_console.x1; x <= g_console.x2; ++x, offset += 2)
-    StoreVideoWord(segment, offset, blank);
+  const uint16_t width = static_cast<uint16_t>(g_console.x2 - g_console.x1 + 1);
+  if (width == 80) {
+    FillVideoWords(segment, CellOffset(1, first), BlankCell(),
+                   static_cast<uint16_t>((last - first + 1) * 80));
+    return;
+  }
+  for (uint8_t y = first; y <= last; ++y)
+    FillVideoWords(segment, CellOffset(g_console.x1, y), BlankCell(), width);
 }
 
 void ScrollWindowUp() {
@@ -40,7 +50,7 @@ void ScrollWindowUp() {
   for (uint8_t y = g_console.y1; y < g_console.y2; ++y)
     for (uint8_t x = g_console.x1; x <= g_console.x2; ++x)
       StoreVideoWord(segment, CellOffset(x, y), LoadVideoWord(segment, CellOffset(x, y + 1)));
-  BlankRow(g_console.y2);
+  BlankRows(g_console.y2, g_console.y2);
 }
 
 void LineFeed() {
@@ -112,7 +122,7 @@ void SetTextWindow(uint8_t x1, uint8_t y1, uint8_t x2, uint8_t y2) {
 }
 
 void ClearTextWindow() {
-  for (uint8_t y = g_console.y1; y <= g_console.y2; ++y) BlankRow(y);
+  BlankRows(g_console.y1, g_console.y2);
   g_console.column = g_console.x1;
   g_console.row = g_console.y1;
   SyncHardwareCursor();

@@ -9,6 +9,16 @@ void StoreVideoWord(uint16_t segment, uint16_t offset, uint16_t word) {
   FarStoreWord(segment, offset, word);
 }
 
+void FillVideoWords(uint16_t segment, uint16_t offset, uint16_t word, uint16_t count) {
+  uint32_t destination = offset;
+  uint32_t left = count;
+  // rep stosw to segment:offset; ES is put back, as gcc expects ES = DS.
+  asm volatile("pushw %%es\n\tmovw %w3, %%es\n\tcld\n\trep stosw\n\tpopw %%es"
+               : "+D"(destination), "+c"(left)
+               : "a"(word), "r"(segment)
+               : "memory");
+}
+
 uint16_t LoadVideoWord(uint16_t segment, uint16_t offset) { return FarLoadWord(segment, offset); }
 
 uint8_t ReadBiosByte(uint16_t offset) { return FarLoadByte(kBiosDataSegment, offset); }

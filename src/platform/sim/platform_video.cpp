@@ -60,6 +60,11 @@ void StoreVideoWord(uint16_t segment, uint16_t offset, uint16_t word) {
   Screen().Store(segment, offset, word);
 }
 
+void FillVideoWords(uint16_t segment, uint16_t offset, uint16_t word, uint16_t count) {
+  for (uint16_t i = 0; i < count; ++i)
+    Screen().Store(segment, static_cast<uint16_t>(offset + 2 * i), word);
+}
+
 uint16_t LoadVideoWord(uint16_t segment, uint16_t offset) {
   return Screen().Load(segment, offset);
 }
