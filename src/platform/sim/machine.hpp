@@ -32,7 +32,10 @@
 // The command interpreter (SetCommandInterpreter, default C:\COMMAND.COM) carries out
 // "/c ren|rename|del|erase|copy ..." with "> nul" or "> file"; it prints DOS 6's messages
 // through the console, overwrites a copy's target without asking, deletes "*.*" without
-// asking, and never finds hidden or system files. Commands() records every run asked for.
+// asking, and never finds hidden or system files. On a failing drive a command says DOS's
+// critical-error message ("Write protect error writing drive C", "Not ready reading drive
+// A") and stops, its own prompt taken as answered Fail; with its own drive not ready the
+// interpreter cannot be loaded and the run does nothing. Commands() records every run.
 //
 // Ends: the program's EndProgram/TerminateProcess, RestartMachine and a power cut throw
 // exceptions of the sim (below) that unwind out of the core back to Run/Call; nothing in
