@@ -11,7 +11,13 @@ constexpr uint8_t kStoreAttributes = kAttrReadOnly | kAttrHidden | kAttrSystem;
 // read, so it takes the number of a disk read error.
 constexpr uint16_t kErrorShortRecord = 100;
 
-void ExposeStore() { SetFileAttributes(kDateStoreFileName, kAttrNormal); }
+// A store that is not there is dealt with by the next step; a drive that refuses the change
+// (write-protected, not ready) stops here with its own error, rather than later as an
+// "access denied" on a store that stayed read-only.
+void ExposeStore() {
+  const uint16_t error = TrySetFileAttributes(kDateStoreFileName, kAttrNormal);
+  if (error >= 150) FailIo("Set attributes DATETIME.Y2K", error);
+}
 void ProtectStore() { SetFileAttributes(kDateStoreFileName, kStoreAttributes); }
 
 }  // namespace

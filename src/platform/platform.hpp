@@ -62,6 +62,9 @@ enum FileAttributeBits : uint8_t {
   kAttrArchive = 32,
 };
 void SetFileAttributes(const char* name, uint8_t attributes);  // failure not reported
+// The same, with the DOS error number (0 = done), for a caller that must tell a missing
+// file from a drive that refuses the change.
+[[nodiscard]] uint16_t TrySetFileAttributes(const char* name, uint8_t attributes);
 
 struct AttributeResult {
   uint8_t Attributes;

@@ -9,8 +9,18 @@ class Text {
  public:
   static constexpr uint8_t kCapacity = 255;
 
-  constexpr Text() : length_(0), chars_{} {}
-  Text(const char* s) : length_(0), chars_{} { Append(s); }  // NOLINT: implicit on purpose
+  // Only the characters in use are kept defined: filling all 256 bytes on every
+  // construction was most of what a short run of the program cost.
+  Text() : length_(0) { chars_[0] = 0; }
+  Text(const char* s) : Text() { Append(s); }  // NOLINT: implicit on purpose
+  Text(const Text& other) : Text() { Append(other); }
+  Text& operator=(const Text& other) {
+    if (this != &other) {
+      Clear();
+      Append(other);
+    }
+    return *this;
+  }
 
   uint8_t Length() const { return length_; }
   bool Empty() const { return length_ == 0; }

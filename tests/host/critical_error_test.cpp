@@ -198,7 +198,6 @@ TEST(CriticalError, TheDateStoreOnAWriteProtectedDriveEndsWith150AndKeepsTheReco
 // The store is protected again between uses; a drive that becomes write-protected just
 // before a save finds the store still read-only, and DOS refuses the open for writing.
 TEST(CriticalError, ASaveOnADriveWriteProtectedAfterTheStoreWasMadeSureOfEndsWith150) {
-  GTEST_SKIP() << "the store's attributes cannot be cleared on the protected disk; its open then ends with 5";
   const std::string stored("\x0F\x00\x03\x00\xCF\x07\x0E\x00\x1E\x00\x05\x00\x6D\x22\x00\x00", 16);
   sim::Machine m;
   m.Disk().Put("DATETIME.Y2K", stored, 7);

@@ -3,10 +3,6 @@
 // follows the console's cursor, so the video BIOS reads the cell under it.
 #include "platform/common/internal.hpp"
 
-// Stores `count` copies of one cell from segment:offset on, in one run (a string store on
-// DOS): the clears are most of what the boot-time check costs, cell by cell.
-void FillVideoWords(uint16_t segment, uint16_t offset, uint16_t word, uint16_t count);
-
 namespace {
 
 struct Console {

@@ -2,6 +2,10 @@
 // What the platforms share behind platform.hpp; not for the core.
 #include "platform/platform.hpp"
 
+// Stores `count` copies of one cell from segment:offset on, in one run (a string store on
+// DOS): the console's clears, which cell by cell were most of what the boot-time check cost.
+void FillVideoWords(uint16_t segment, uint16_t offset, uint16_t word, uint16_t count);
+
 // Runs every end-of-program action in the chain, each once.
 void RunExitActions();
 // Puts the shared console and exit chain back to their state at program start (the

@@ -102,14 +102,20 @@ AttributeResult GetFileAttributes(const char* name) {
   return AttributeResult{static_cast<uint8_t>(attributes), 0};
 }
 
-void SetFileAttributes(const char* name, uint8_t attributes) {
+uint16_t TrySetFileAttributes(const char* name, uint8_t attributes) {
   uint16_t ax;
-  // int 21h 4301h: set the attributes of DS:DX to CX; the outcome is not looked at.
+  bool failed;
+  // int 21h 4301h: set the attributes of DS:DX to CX.
   asm volatile("int $0x21"
-               : "=a"(ax)
+               : "=a"(ax), "=@ccc"(failed)
                : "a"(static_cast<uint16_t>(0x4301)), "c"(static_cast<uint16_t>(attributes)),
                  "d"(NearOffset(name))
-               : "cc", "memory");
+               : "memory");
+  return failed ? DosErrorNumber(ax) : 0;
+}
+
+void SetFileAttributes(const char* name, uint8_t attributes) {
+  (void)TrySetFileAttributes(name, attributes);
 }
 
 namespace {

@@ -1,4 +1,5 @@
 // Text-mode video memory, the colour adapter's retrace, and the BIOS data area (0040h).
+#include "platform/common/internal.hpp"
 #include "platform/dos/dos_internal.hpp"
 
 namespace {

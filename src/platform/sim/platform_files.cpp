@@ -163,15 +163,21 @@ uint16_t TryDeleteFile(const char* name) {
   return 0;
 }
 
-void SetFileAttributes(const char* name, uint8_t attributes) {
+uint16_t TrySetFileAttributes(const char* name, uint8_t attributes) {
   Machine& m = Machine::Current();
   Machine::ResolvedPath p = m.Resolve(name);
-  if (p.Error) return;
+  if (p.Error) return p.Error;
   sim::DosFile* file = p.OnDrive->Find(p.Name);
-  if (!file || m.WriteRefusal(*p.OnDrive, "attributes") != 0) return;
-  if (attributes & ~0x27) return;  // DOS refuses the directory and volume bits
+  if (!file) return kFileNotFound;
+  if (uint16_t refused = m.WriteRefusal(*p.OnDrive, "attributes")) return refused;
+  if (attributes & ~0x27) return kAccessDenied;  // DOS refuses the directory and volume bits
   if (m.NextWrite() != Machine::WriteFate::Proceed) m.FailPower();
   file->Attributes = attributes;
+  return 0;
+}
+
+void SetFileAttributes(const char* name, uint8_t attributes) {
+  (void)TrySetFileAttributes(name, attributes);
 }
 
 AttributeResult GetFileAttributes(const char* name) {

@@ -1,4 +1,5 @@
 // The video BIOS, video memory, the BIOS data area and the speaker on the simulated PC.
+#include "platform/common/internal.hpp"
 #include "platform/platform.hpp"
 #include "platform/sim/machine.hpp"
 
