@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "boot_file_samples.hpp"
 #include "platform/sim/machine.hpp"
 
 namespace {
@@ -19,11 +20,6 @@ const std::string kUserConfig = "FILES=40\r\nBUFFERS=30\r\nDEVICE=C:\\DOS\\HIMEM
 const std::string kUserMsdos =
     "[Paths]\r\nWinDir=C:\\WIN95\r\nWinBootDir=C:\\WIN95\r\n[Options]\r\nBootGUI=0\r\n;" +
     std::string(1100, 'y') + "\r\n";
-const std::string kCheckerPrefix =
-    "@Echo Off\r\n"
-    "Rem AutoExec Entry For Year 2000 Date Correction Software\r\n"
-    "Kardolen DateChk\r\n"
-    "Rem Must NOT Be Removed From The Beginning Of This AutoExec File\r\n";
 
 enum class Verdict { Passed, Failed };
 enum class AfterFailure { Escape, Install };

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "boot_file_samples.hpp"
 #include "millennium/boot_files.hpp"
 #include "platform/sim/machine.hpp"
 
@@ -14,31 +15,15 @@ namespace {
 
 using sim::RunEnd;
 
-const std::string kTestAutoexec = "@Echo Off\r\nCls\r\nKardolen Stage_2\r\n";
-const std::string kTestConfig = "Files=30\r\nBuffers=20\r\n";
 const std::string kUserAutoexec = "@ECHO OFF\r\nPATH C:\\DOS\r\n";
 const std::string kUserConfig = "FILES=40\r\n";
 const std::string kUserMsdos = "[Options]\r\nBootGUI=1\r\n;" + std::string(1100, 'y') + "\r\n";
 
-std::string StampBytes(int day, int month, int year, int hour, int minute, int second) {
-  std::string bytes;
-  for (int v : {day, month, year, hour, minute, second}) {
-    bytes += static_cast<char>(v & 0xFF);
-    bytes += static_cast<char>(v >> 8);
-  }
-  return bytes + std::string(4, '\0');
-}
-
-std::string Trimmed(std::string s) {
-  s.erase(0, s.find_first_not_of(' '));
-  s.erase(s.find_last_not_of(' ') + 1);
-  return s;
-}
 
 // A test interrupted after its first half: replacements in place, copies beside them.
 void PutInterruptedTest(sim::Machine& m, bool with_msdos) {
-  m.Disk().Put("AUTOEXEC.BAT", kTestAutoexec);
-  m.Disk().Put("CONFIG.SYS", kTestConfig);
+  m.Disk().Put("AUTOEXEC.BAT", kTestAutoexecFile);
+  m.Disk().Put("CONFIG.SYS", kTestConfigFile);
   m.Disk().Put("AUTOEXEC.Y2K", kUserAutoexec);
   m.Disk().Put("CONFIG.Y2K", kUserConfig);
   if (with_msdos) {
@@ -128,7 +113,7 @@ TEST(Recover, ChangesNothingWhenNoCopyIsThere) {
     EXPECT_EQ(run.ExitCode, 0);
     EXPECT_FALSE(run.TimerLeftHooked);
     EXPECT_EQ(m.Disk().Listing(), listing);
-    EXPECT_EQ(m.Disk().Contents("AUTOEXEC.BAT"), kTestAutoexec);
+    EXPECT_EQ(m.Disk().Contents("AUTOEXEC.BAT"), kTestAutoexecFile);
     EXPECT_TRUE(m.Commands().empty());
     EXPECT_EQ(m.Clock().Date(), (sim::CivilDate{1999, 6, 1})) << "the clock runs on untouched";
     EXPECT_EQ(m.Clock().Time().Hour, 9);
@@ -206,7 +191,7 @@ TEST(Recover, CarriesAMinuteOf59IntoTheHour) {
 TEST(Recover, KeepsACopyThatCouldNotBeCopiedBack) {
   sim::Machine m;
   PutInterruptedTest(m, false);
-  m.Disk().Put("AUTOEXEC.BAT", kTestAutoexec, 1);  // read-only: the copy cannot replace it
+  m.Disk().Put("AUTOEXEC.BAT", kTestAutoexecFile, 1);  // read-only: the copy cannot replace it
   EXPECT_THROW(m.Run(" Recover"), sim::KeysExhausted);
   EXPECT_EQ(Trimmed(m.Screen().Row(12).substr(20, 39)), "A Copy Could Not Be Put Back");
   EXPECT_EQ(Trimmed(m.Screen().Row(14).substr(20, 39)), "It Is Kept - Press A Key");

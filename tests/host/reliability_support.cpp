@@ -1,3 +1,4 @@
+#include "boot_file_samples.hpp"
 #include "reliability_support.hpp"
 
 #include <algorithm>
@@ -8,23 +9,19 @@ namespace reliability {
 
 using sim::RunEnd;
 
+const std::string kCheckerPrefix = ::kCheckerPrefix;
+
 const std::string kUserAutoexec = "@ECHO OFF\r\nPROMPT $P$G\r\nPATH C:\\DOS;C:\\UTIL\r\n";
 const std::string kUserConfig = "FILES=40\r\nBUFFERS=30\r\nDEVICE=C:\\DOS\\HIMEM.SYS\r\n";
 const std::string kUserMsdos =
     "[Paths]\r\nWinDir=C:\\WIN95\r\nWinBootDir=C:\\WIN95\r\n[Options]\r\nBootGUI=0\r\n;" +
     std::string(1100, 'y') + "\r\n";
-const std::string kCheckerPrefix =
-    "@Echo Off\r\n"
-    "Rem AutoExec Entry For Year 2000 Date Correction Software\r\n"
-    "Kardolen DateChk\r\n"
-    "Rem Must NOT Be Removed From The Beginning Of This AutoExec File\r\n";
 
 namespace {
 
 const std::string kStaleAutoexec = "@ECHO OFF\r\nREM the AUTOEXEC.BAT of last spring\r\n";
 const std::string kStaleConfig = "FILES=20\r\n";
 const std::string kMinimalAutoexec = "@Echo Off\r\nCls\r\n";
-const std::string kTestAutoexec = "@Echo Off\r\nCls\r\nKardolen Stage_2\r\n";
 
 constexpr int kStartYear = 1999, kStartMonth = 3, kStartDay = 15;
 constexpr int kStartHour = 14, kStartMinute = 30, kStartSecond = 5;
@@ -257,7 +254,7 @@ void CheckUserFile(sim::Machine& m, const UserFile& file, const std::vector<std:
 // A first part of a batch file the program writes, cut before any line that names the
 // program: it runs nothing at boot.
 bool IsInertFirstPart(const std::string& bytes) {
-  for (const std::string& whole : {kTestAutoexec, kMinimalAutoexec, kCheckerPrefix + kMinimalAutoexec}) {
+  for (const std::string& whole : {kTestAutoexecFile, kMinimalAutoexec, kCheckerPrefix + kMinimalAutoexec}) {
     if (bytes.size() >= whole.size() || whole.compare(0, bytes.size(), bytes) != 0) continue;
     std::string upper = bytes;
     for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));

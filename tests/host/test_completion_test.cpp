@@ -1,6 +1,7 @@
 // Setting the clock back after the test: one minute after the recorded moment.
 #include <gtest/gtest.h>
 
+#include "boot_file_samples.hpp"
 #include "millennium/boot_files.hpp"
 
 #include "millennium/clock_restore.hpp"
@@ -49,26 +50,10 @@ TEST(OneMinuteLater, LeavesAnInvalidRecordForDosToRefuse) {
   EXPECT_TRUE(Same(OneMinuteLater({1999, 13, 40, 23, 59, 0}), {1999, 13, 41, 0, 0, 0}));
 }
 
-const std::string kTestAutoexec = "@Echo Off\r\nCls\r\nKardolen Stage_2\r\n";
-const std::string kTestConfig = "Files=30\r\nBuffers=20\r\n";
 const std::string kUserAutoexec = "@ECHO OFF\r\nPATH C:\\DOS\r\n";
 const std::string kUserConfig = "FILES=40\r\n";
 const std::string kUserMsdos = "[Options]\r\nBootGUI=0\r\n;" + std::string(1100, 'y') + "\r\n";
 
-std::string StampBytes(int day, int month, int year, int hour, int minute, int second) {
-  std::string bytes;
-  for (int v : {day, month, year, hour, minute, second}) {
-    bytes += static_cast<char>(v & 0xFF);
-    bytes += static_cast<char>(v >> 8);
-  }
-  return bytes + std::string(4, '\0');
-}
-
-std::string Trimmed(std::string s) {
-  s.erase(0, s.find_first_not_of(' '));
-  s.erase(s.find_last_not_of(' ') + 1);
-  return s;
-}
 // The text of row y between the frames of a window from x1 to x2.
 std::string Inside(sim::Machine& m, int y, int x1, int x2) {
   return Trimmed(m.Screen().Row(y).substr(x1, x2 - x1 - 1));
@@ -78,8 +63,8 @@ std::string Inside(sim::Machine& m, int y, int x1, int x2) {
 class SecondStage : public ::testing::Test {
  protected:
   void SetUp() override {
-    m.Disk().Put("AUTOEXEC.BAT", kTestAutoexec);
-    m.Disk().Put("CONFIG.SYS", kTestConfig);
+    m.Disk().Put("AUTOEXEC.BAT", kTestAutoexecFile);
+    m.Disk().Put("CONFIG.SYS", kTestConfigFile);
     m.Disk().Put("AUTOEXEC.Y2K", kUserAutoexec);
     m.Disk().Put("CONFIG.Y2K", kUserConfig);
     m.Disk().Put("DATETIME.Y2K", StampBytes(15, 3, 1999, 14, 30, 5), 7);
@@ -155,7 +140,7 @@ TEST_F(SecondStage, SetsTheClockToTheRecordedDateAndAMinuteLater) {
   for (const ClockCase& c : cases) {
     SCOPED_TRACE(c.what);
     sim::Machine machine;
-    machine.Disk().Put("AUTOEXEC.BAT", kTestAutoexec);
+    machine.Disk().Put("AUTOEXEC.BAT", kTestAutoexecFile);
     machine.Disk().Put("AUTOEXEC.Y2K", kUserAutoexec);
     if (c.store) machine.Disk().Put("DATETIME.Y2K", *c.store, 7);
     machine.Clock().Set(2000, 1, 1, 0, 0, 8);
@@ -181,11 +166,11 @@ TEST_F(SecondStage, DeletesNoBootFileThatHasNoCopyUnlessItIsTheReplacement) {
   const KeepCase cases[] = {
       {"the user's AUTOEXEC.BAT without its copy", 6, "AUTOEXEC.BAT", kUserAutoexec, 0,
        "AUTOEXEC.Y2K", true},
-      {"the replacement AUTOEXEC.BAT without a copy", 6, "AUTOEXEC.BAT", kTestAutoexec, 0,
+      {"the replacement AUTOEXEC.BAT without a copy", 6, "AUTOEXEC.BAT", kTestAutoexecFile, 0,
        "AUTOEXEC.Y2K", false},
       {"the user's CONFIG.SYS without its copy", 6, "CONFIG.SYS", kUserConfig, 0, "CONFIG.Y2K",
        true},
-      {"the replacement CONFIG.SYS without a copy", 6, "CONFIG.SYS", kTestConfig, 0,
+      {"the replacement CONFIG.SYS without a copy", 6, "CONFIG.SYS", kTestConfigFile, 0,
        "CONFIG.Y2K", false},
       {"the user's MSDOS.SYS without its copy", 7, "MSDOS.SYS", kUserMsdos, 7, "MSDOS.Y2K", true},
       {"the replacement MSDOS.SYS without a copy", 7, "MSDOS.SYS", "", 7, "MSDOS.Y2K", false},
@@ -194,8 +179,8 @@ TEST_F(SecondStage, DeletesNoBootFileThatHasNoCopyUnlessItIsTheReplacement) {
     SCOPED_TRACE(c.what);
     sim::Machine machine;
     machine.SetDosVersion(c.dos_major, 10);
-    machine.Disk().Put("AUTOEXEC.BAT", kTestAutoexec);
-    machine.Disk().Put("CONFIG.SYS", kTestConfig);
+    machine.Disk().Put("AUTOEXEC.BAT", kTestAutoexecFile);
+    machine.Disk().Put("CONFIG.SYS", kTestConfigFile);
     machine.Disk().Put("AUTOEXEC.Y2K", kUserAutoexec);
     machine.Disk().Put("CONFIG.Y2K", kUserConfig);
     machine.Disk().Put("MSDOS.Y2K", kUserMsdos);
