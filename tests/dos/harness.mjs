@@ -11,8 +11,9 @@
 //     const s = await pc.screen();            // s.rows[0] is screen row 1
 //   });
 //
-// test(name, [options,] fn) is node:test's test, run once more when the emulator itself
-// crashed (EmulatorStopped; DOSBox-X's backend does so now and then), never on a failure.
+// test(name, [options,] fn) is node:test's test, run again (up to three times in all) when
+// the emulator itself crashed (EmulatorStopped; DOSBox-X's backend does so now and then,
+// more often on a loaded machine), never on a failure.
 //
 // boot(t, options) → PC. Starts a machine and waits until it has reached C:\AUTOEXEC.BAT.
 //   t          the test context; the machine is shut down when the test ends (pass null
@@ -221,7 +222,7 @@ export function test(name, options, fn) {
       try {
         return await fn(t);
       } catch (error) {
-        if (!(error instanceof EmulatorStopped) || attempt === 2) throw error;
+        if (!(error instanceof EmulatorStopped) || attempt === 3) throw error;
         t.diagnostic(`the emulator crashed (${error.message.split("\n")[0]}); running the test again`);
       }
     }
