@@ -14,27 +14,27 @@ constexpr const char kNotSavedResult[] = "The Test Has Stopped - Nothing Was Rep
 constexpr const char kNotSavedAdvice[] = "Please Check COMSPEC And The Boot Disk.";
 
 constexpr const char kPressAKey[] = "Press A Key";
+
+// Both refusals share one window: a heading, the file in red, what it means, what to do.
+void ShowRefusal(const char* heading, const Text& file, const char* meaning,
+                 const char* advice) {
+  DrawFramedWindow(10, 5, 70, 20, 0, 10);
+  WriteCentred(8, heading, 0, 10);
+  WriteCentred(10, file, 4, 10);
+  WriteCentred(12, meaning, 0, 10);
+  WriteCentred(14, advice, 0, 10);
+  WriteCentred(17, kPressAKey, 0, 10);
+  WaitForAnyKey();
+}
 }  // namespace
 
 void ShowLeftoverCopy(const char* copy) {
-  DrawFramedWindow(10, 5, 70, 20, 0, 10);
-  WriteCentred(8, kLeftoverHeading, 0, 10);
-  WriteCentred(10, copy, 4, 10);
-  WriteCentred(12, kLeftoverWarning, 0, 10);
-  WriteCentred(14, kLeftoverAdvice, 0, 10);
-  WriteCentred(17, kPressAKey, 0, 10);
-  WaitForAnyKey();
+  ShowRefusal(kLeftoverHeading, Text(copy), kLeftoverWarning, kLeftoverAdvice);
 }
 
 void ShowBootFileNotSaved(const BootFile& file) {
   Text what(file.Name);
   what.Append(" -> ");
   what.Append(file.Copy);
-  DrawFramedWindow(10, 5, 70, 20, 0, 10);
-  WriteCentred(8, kNotSavedHeading, 0, 10);
-  WriteCentred(10, what, 4, 10);
-  WriteCentred(12, kNotSavedResult, 0, 10);
-  WriteCentred(14, kNotSavedAdvice, 0, 10);
-  WriteCentred(17, kPressAKey, 0, 10);
-  WaitForAnyKey();
+  ShowRefusal(kNotSavedHeading, what, kNotSavedResult, kNotSavedAdvice);
 }
