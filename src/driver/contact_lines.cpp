@@ -3,20 +3,37 @@
 #include "driver/program_state.hpp"
 
 namespace {
-// The maker's contact lines: name and postal address 1-6, telephone 7, fax 8, e-mail 9.
-constexpr const char* kContactLines[9] = {
-    "Kardolen Software Works",
-    "Unit 4, The Old Clock House",
-    "17 Example Street",
-    "Exampleton",
-    "EX1 2PL",
-    "Example Country",
-    "Tel: 555-0100",
-    "Fax: 555-0199",
-    "E-mail: support@kardolen.example.com",
+
+// A line with its length counted by the compiler, so that setting it is one block copy.
+struct ContactLine {
+  const char* Chars;
+  uint8_t Length;
 };
+template <uint16_t N>
+constexpr ContactLine Line(const char (&chars)[N]) {
+  static_assert(N - 1 <= Text::kCapacity, "a contact line is one text");
+  return ContactLine{chars, static_cast<uint8_t>(N - 1)};
+}
+
+// The maker's contact lines: name and postal address 1-6, telephone 7, fax 8, e-mail 9.
+constexpr ContactLine kContactLines[9] = {
+    Line("Kardolen Software Works"),
+    Line("Unit 4, The Old Clock House"),
+    Line("17 Example Street"),
+    Line("Exampleton"),
+    Line("EX1 2PL"),
+    Line("Example Country"),
+    Line("Tel: 555-0100"),
+    Line("Fax: 555-0199"),
+    Line("E-mail: support@kardolen.example.com"),
+};
+
 }  // namespace
 
 void SetContactLines() {
-  for (int i = 0; i < 9; ++i) ProgramState.ContactLines[i] = Text(kContactLines[i]);
+  for (int i = 0; i < 9; ++i) {
+    Text& line = ProgramState.ContactLines[i];
+    line.Clear();
+    line.Append(kContactLines[i].Chars, kContactLines[i].Length);
+  }
 }

@@ -4,6 +4,20 @@
 
 ProgramStateRecord ProgramState;
 
+void ResetProgramState() {
+  ProgramStateRecord& state = ProgramState;
+  state.LastKey = 0;
+  state.Stamp = StampFields{};
+  state.StoredDayNumber = 0;
+  state.DosMajor = 0;
+  state.DosMinor = 0;
+  state.ComSpecPath.Clear();
+  state.BootRoot.Clear();
+  state.TestPassed = false;
+  state.TermsAccepted = false;
+  for (Text& line : state.ContactLines) line.Clear();
+}
+
 ClockDate ReadClockDateIntoStamp() {
   const ClockDate date = ReadClockDate();
   StampFields& stamp = ProgramState.Stamp;

@@ -8,6 +8,7 @@ struct StampFields {
   uint16_t Hour, Minute, Second, Hundredths, Year, Month, Day, DayOfWeek;
 };
 
+// A field added here is cleared in ResetProgramState too.
 struct ProgramStateRecord {
   uint8_t LastKey;
   StampFields Stamp;
@@ -21,6 +22,10 @@ struct ProgramStateRecord {
 };
 
 extern ProgramStateRecord ProgramState;
+
+// Zeroes ProgramState field by field: a whole fresh record would be built on the stack,
+// zeroed and copied, three times the work at every start of the program.
+void ResetProgramState();
 
 // The clock's date (Year, Month, Day, DayOfWeek) or time (Hour, Minute, Second,
 // Hundredths) into ProgramState.Stamp; each returns what it read.

@@ -32,17 +32,19 @@ bool IsRecoverWord(const Text& word) {
 }  // namespace
 
 Text FirstWord(const Text& tail) {
-  uint8_t i = 0;
-  while (i < tail.Length() && IsSeparator(tail[i])) ++i;
+  uint8_t start = 0;
+  while (start < tail.Length() && IsSeparator(tail[start])) ++start;
+  uint8_t end = start;
+  while (end < tail.Length() && !IsSeparator(tail[end])) ++end;
   Text word;
-  while (i < tail.Length() && !IsSeparator(tail[i])) word.Append(tail[i++]);
+  word.Append(tail.Chars() + start, static_cast<uint16_t>(end - start));
   return word;
 }
 
 Text FirstArgument() { return FirstWord(CommandTail()); }
 
 void ProgramEntry() {
-  ProgramState = ProgramStateRecord();
+  ResetProgramState();
   ResetClockState();
   ResetCursorAtEnd();
   InitConsole();

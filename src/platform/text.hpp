@@ -31,20 +31,31 @@ class Text {
     length_ = 0;
     chars_[0] = 0;
   }
-  // Characters beyond the capacity are dropped.
+  // Characters beyond the capacity are dropped. The loops copy straight into the
+  // characters and close the text once: the program builds its texts at every start,
+  // the boot-time check included, so a call per character is what start-up would cost.
   void Append(char c) {
     if (length_ == kCapacity) return;
     chars_[length_++] = c;
     chars_[length_] = 0;
   }
   void Append(const char* s) {
-    while (s && *s) Append(*s++);
+    if (!s) return;
+    uint8_t n = length_;
+    while (*s && n < kCapacity) chars_[n++] = *s++;
+    Close(n);
   }
-  void Append(const Text& t) {
-    for (uint8_t i = 0; i < t.length_; ++i) Append(t.chars_[i]);
+  void Append(const Text& t) { Append(t.chars_, t.length_); }
+  void Append(const char* s, uint16_t count) {
+    const uint16_t room = kCapacity - length_;
+    const uint16_t n = count < room ? count : room;
+    __builtin_memcpy(chars_ + length_, s, n);
+    Close(static_cast<uint8_t>(length_ + n));
   }
-  void Append(const char* s, uint16_t n) {
-    for (uint16_t i = 0; i < n; ++i) Append(s[i]);
+  // The text becomes s, cut at the capacity.
+  void Assign(const char* s) {
+    length_ = 0;
+    Append(s);
   }
   bool Equals(const char* s) const {
     uint8_t i = 0;
@@ -54,6 +65,11 @@ class Text {
   }
 
  private:
+  void Close(uint8_t n) {
+    length_ = n;
+    chars_[n] = 0;
+  }
+
   uint8_t length_;
   char chars_[kCapacity + 1];
 };

@@ -57,9 +57,11 @@ Text CommandTail() {
   const uint16_t psp = PspSegment();
   uint8_t length = FarLoadByte(psp, kPspTailLength);
   if (length > kMaxTail) length = kMaxTail;
-  Text tail;
+  char chars[kMaxTail];
   for (uint8_t i = 0; i < length; ++i)
-    tail.Append(static_cast<char>(FarLoadByte(psp, static_cast<uint16_t>(kPspTailChars + i))));
+    chars[i] = static_cast<char>(FarLoadByte(psp, static_cast<uint16_t>(kPspTailChars + i)));
+  Text tail;
+  tail.Append(chars, length);
   return tail;
 }
 

@@ -8,9 +8,9 @@
 extern "C" {
 
 void* memcpy(void* destination, const void* source, size_t count) {
-  auto* d = static_cast<uint8_t*>(destination);
-  const auto* s = static_cast<const uint8_t*>(source);
-  while (count--) *d++ = *s++;
+  // rep movsb from DS:SI to ES:DI, both the program's one segment.
+  void* d = destination;
+  asm volatile("cld\n\trep movsb" : "+D"(d), "+S"(source), "+c"(count) : : "memory");
   return destination;
 }
 
@@ -28,8 +28,9 @@ void* memmove(void* destination, const void* source, size_t count) {
 }
 
 void* memset(void* destination, int value, size_t count) {
-  auto* d = static_cast<uint8_t*>(destination);
-  while (count--) *d++ = static_cast<uint8_t>(value);
+  // rep stosb of AL to ES:DI.
+  void* d = destination;
+  asm volatile("cld\n\trep stosb" : "+D"(d), "+c"(count) : "a"(value) : "memory");
   return destination;
 }
 

@@ -44,12 +44,14 @@ _start:
         movl    $__stack_top, %esp      # the upper half of ESP must be 0: gcc addresses with it
         cld
 
-        # Zero .bss (it lies beyond the file's image, so its memory holds whatever was there).
+        # Zero .bss (it lies beyond the file's image, so its memory holds whatever was there),
+        # four bytes a store: both ends lie on 16-byte bounds.
         movw    $__bss_start, %di
         movw    $__bss_end, %cx
         subw    %di, %cx
-        xorb    %al, %al
-        rep stosb
+        shrw    $2, %cx
+        xorl    %eax, %eax
+        rep stosl
 
         # Shrink the memory block to 64 KB: DOS gives the program more than that, and the
         # command interpreter run by EXEC needs the rest (int 21h 4Ah, ES = PSP).

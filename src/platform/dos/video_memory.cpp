@@ -12,12 +12,17 @@ void StoreVideoWord(uint16_t segment, uint16_t offset, uint16_t word) {
 
 void FillVideoWords(uint16_t segment, uint16_t offset, uint16_t word, uint16_t count) {
   uint32_t destination = offset;
-  uint32_t left = count;
-  // rep stosw to segment:offset; ES is put back, as gcc expects ES = DS.
-  asm volatile("pushw %%es\n\tmovw %w3, %%es\n\tcld\n\trep stosw\n\tpopw %%es"
-               : "+D"(destination), "+c"(left)
-               : "a"(word), "r"(segment)
-               : "memory");
+  uint32_t pairs = count / 2;
+  const uint32_t cells = word * 0x10001u;
+  // An odd cell first (stosw), then two cells a store (rep stosd) to segment:offset;
+  // ES is put back, as gcc expects ES = DS.
+  asm volatile(
+      "pushw %%es\n\tmovw %w3, %%es\n\tcld\n\t"
+      "testb $1, %b4\n\tjz 1f\n\tstosw\n"
+      "1:\n\trep stosl\n\tpopw %%es"
+      : "+D"(destination), "+c"(pairs)
+      : "a"(cells), "r"(segment), "q"(static_cast<uint8_t>(count))
+      : "cc", "memory");
 }
 
 uint16_t LoadVideoWord(uint16_t segment, uint16_t offset) { return FarLoadWord(segment, offset); }
