@@ -29,6 +29,8 @@
 //              "hercules" make a monochrome PC (video mode 7, text at B000h)
 //   cpu        DOSBox-X's [cpu] cputype (default "auto", a 386 or later); "8086", "80186"
 //              or "286" make an older processor (these run on the normal core)
+//   cycles     DOSBox-X's [cpu] cycles (default "max": as fast as the host goes, adjusted
+//              as it runs); e.g. "fixed 20000" for a CPU of one speed throughout
 //   timeoutMs  how long to wait for the first boot (default 30 s)
 // "date /t" and "time /t" in AUTOEXEC.BAT and in any .BAT given as text are run by the
 // harness's DOSCLOCK.COM, which prints the same; DOSBox-X's own commands crash the
@@ -230,14 +232,14 @@ export function test(name, options, fn) {
 }
 
 // ---------------------------------------------------------------- the machine
-function dosboxConf({ dos, printer, machine = "svga_s3", cpu }) {
+function dosboxConf({ dos, printer, machine = "svga_s3", cpu, cycles = "max" }) {
   return [
     "[sdl]",
     "autolock=false",
     "[dosbox]",
     `machine=${machine}`,
     "[cpu]",
-    "cycles=max",
+    `cycles=${cycles}`,
     ...(cpu ? ["core=normal", `cputype=${cpu}`] : []),
     "[dos]",
     `ver=${dos}`,
@@ -252,7 +254,7 @@ function dosboxConf({ dos, printer, machine = "svga_s3", cpu }) {
 }
 
 export async function boot(t, options = {}) {
-  const { files = {}, autoexec, config, dos = "7.10", printer = true, machine, cpu, timeoutMs = 30000 } = options;
+  const { files = {}, autoexec, config, dos = "7.10", printer = true, machine, cpu, cycles, timeoutMs = 30000 } = options;
   const all = { ...files };
   const givenAutoexec = Object.keys(all).some((name) => name.toUpperCase() === "AUTOEXEC.BAT");
   if (autoexec !== undefined || !givenAutoexec) all["AUTOEXEC.BAT"] = batchText(autoexec ?? "@echo off");
@@ -269,7 +271,7 @@ export async function boot(t, options = {}) {
   if (t) t.after(() => pc.exit());
   await pc.start({
     repoRoot,
-    config: { dosboxConf: dosboxConf({ dos, printer, machine, cpu }), jsdosConf: { version: EMULATORS_VERSION } },
+    config: { dosboxConf: dosboxConf({ dos, printer, machine, cpu, cycles }), jsdosConf: { version: EMULATORS_VERSION } },
     files: initFiles,
   });
   await pc.waitForBoot(1, { timeoutMs });

@@ -15,6 +15,19 @@ void SetVideoMode(uint8_t mode) {
       : "bx", "cx", "dx", "si", "di", "cc", "memory");
 }
 
+void ClearRowsThroughBios(uint8_t top, uint8_t bottom, uint8_t attribute) {
+  uint16_t ax = 0x0600, bx = static_cast<uint16_t>(attribute << 8), cx = static_cast<uint16_t>(top << 8);
+  uint16_t dx = static_cast<uint16_t>(bottom << 8 | 79);
+  // int 10h 06h with AL = 0: blanks rows CH-DH, columns CL-DL, in attribute BH.
+  asm volatile(
+      "pushl %%ebp\n\t"
+      "int $0x10\n\t"
+      "popl %%ebp"
+      : "+a"(ax), "+b"(bx), "+c"(cx), "+d"(dx)
+      :
+      : "si", "di", "cc", "memory");
+}
+
 uint8_t ReadCharAtCursor() {
   uint16_t ax = 0x0800, bx = 0;
   // int 10h 08h: character (AL) and attribute (AH) at the cursor of page BH = 0.
