@@ -40,9 +40,10 @@ function stampBytes(day, month, year) {
 // Plain repeated lines: the batch costs the same for both programs.
 const loop = (command) => Array(RUNS).fill(command);
 
-// NOTHING.EXE and STORCALL.EXE: KARDOLEN.EXE's header, then the code of nothing.s or
-// store_calls.s where KARDOLEN's entry is (the image's first byte), then blanks to
-// KARDOLEN.EXE's size: DOS reads, sets up and frees the same file and block for all three.
+// NOTHING.EXE, STORCALL.EXE and READSTOR.EXE: KARDOLEN.EXE's header, then the code of
+// nothing.s, store_calls.s or read_store.s where KARDOLEN's entry is (the image's first
+// byte), then blanks to KARDOLEN.EXE's size: DOS reads, sets up and frees the same file and
+// block for each.
 function sameSizeExe(kardolen, source) {
   const code = assembleCom(path.join(here, source));
   const headerBytes = (kardolen[8] | (kardolen[9] << 8)) * 16;
@@ -59,8 +60,9 @@ const median = (values) => {
 };
 
 // Rounds of the loops, each loop opened by an echoed mark: the do-nothing program, DateChk's
-// DOS work alone, DateChk, and KARDOLEN with a word it does not know (its start-up and end).
-const LOOPS = ["NOTHING DateChk", "STORCALL DateChk", "KARDOLEN DateChk", "KARDOLEN Bench"];
+// DOS work alone, DateChk, KARDOLEN with a word it does not know (its start-up and end),
+// and a program that only reads the store.
+const LOOPS = ["NOTHING DateChk", "STORCALL DateChk", "KARDOLEN DateChk", "KARDOLEN Bench", "READSTOR DateChk"];
 function timedRounds() {
   const lines = [];
   for (let r = 0; r < ROUNDS; r++) {
@@ -78,6 +80,7 @@ const pc = await boot(null, {
     "MEMPROBE.COM": assembleCom(path.join(here, "memprobe.s")),
     "NOTHING.EXE": sameSizeExe(kardolen, "nothing.s"),
     "STORCALL.EXE": sameSizeExe(kardolen, "store_calls.s"),
+    "READSTOR.EXE": sameSizeExe(kardolen, "read_store.s"),
     "GATE.COM": assembleCom(path.join(here, "gate.s")),
     "DATETIME.Y2K": stampBytes(1, 1, 1999),
     // Recover finds a test's copies and runs the interpreter to put them back.
@@ -141,13 +144,13 @@ try {
   console.log(`largest free block while KARDOLEN runs the command interpreter: ${free[1]} paragraphs (${kb(free[1])} KB); KARDOLEN holds ${free[0] - free[1]} paragraphs (${kb(free[0] - free[1])} KB)`);
 
   const wall = (i) => marks.get(String(i + 1)) - marks.get(String(i));
-  const names = ["nothing", "calls", "datechk", "bare"];
+  const names = ["nothing", "calls", "datechk", "bare", "read"];
   const rounds = Array.from({ length: ROUNDS }, (_, r) =>
     Object.fromEntries(names.map((name, i) => [name, wall(LOOPS.length * r + i)])));
   const ms = (v) => `${v.toFixed(0)} ms`;
   const perRun = (v) => `${(v / RUNS).toFixed(2)} ms`;
   console.log(`host wall time of DOSBox-X (cycles=${CYCLES}) per loop of ${RUNS} runs, ${ROUNDS} rounds ` +
-    `(do-nothing / DOS calls alone / DateChk / unknown word): ` +
+    `(do-nothing / DOS calls alone / DateChk / unknown word / store read alone): ` +
     rounds.map((r) => names.map((name) => ms(r[name])).join(" / ")).join(", "));
   const perRunMedian = Object.fromEntries(names.map((name) => [name, perRun(median(rounds.map((r) => r[name])))]));
   const ratioOf = (a, b) => median(rounds.map((r) => r[a] / r[b])).toFixed(2);
@@ -160,6 +163,9 @@ try {
     `opens, attribute changes and writes cost in DOSBox-X, whatever program makes them`);
   console.log(`DateChk against its DOS and BIOS calls alone: ${ratioOf("datechk", "calls")} ` +
     `(what KARDOLEN's own code adds to the DOS work)`);
+  console.log(`a program that only reads the store (opened for reading, no attribute change, ` +
+    `nothing written; READSTOR.EXE) against the do-nothing program: ${ratioOf("read", "nothing")} ` +
+    `(per run ${perRunMedian.read})`);
 } finally {
   await pc.exit();
 }
