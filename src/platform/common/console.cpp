@@ -33,6 +33,7 @@ void BlankRows(uint8_t first, uint8_t last) {
   const uint16_t segment = TextSegment();
   const uint16_t width = static_cast<uint16_t>(g_console.x2 - g_console.x1 + 1);
   if (width == 80) {
+    if (BlankRowsThroughBios(first, last, g_console.attribute)) return;
     FillVideoWords(segment, CellOffset(1, first), BlankCell(),
                    static_cast<uint16_t>((last - first + 1) * 80));
     return;

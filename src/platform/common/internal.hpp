@@ -6,6 +6,13 @@
 // DOS): the console's clears, which cell by cell were most of what the boot-time check cost.
 void FillVideoWords(uint16_t segment, uint16_t offset, uint16_t word, uint16_t count);
 
+// Blanks whole screen rows first to last (from 1) in one attribute through the video BIOS
+// (int 10h 06h) and says so; false where that cannot be used (not an 80-column screen on
+// page 0, or no BIOS to ask), and then nothing has changed. Emulators run the BIOS
+// natively, where storing every cell through the emulated adapter costs more than the
+// rest of a short run together.
+bool BlankRowsThroughBios(uint8_t first, uint8_t last, uint8_t attribute);
+
 // Runs every end-of-program action in the chain, each once.
 void RunExitActions();
 // Puts the shared console and exit chain back to their state at program start (the

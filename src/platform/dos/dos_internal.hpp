@@ -51,9 +51,6 @@ inline uint16_t ProgramSegment() {
   return segment;
 }
 
-// Blanks whole rows (from 0) of the page shown, in one attribute (int 10h 06h).
-void ClearRowsThroughBios(uint8_t top, uint8_t bottom, uint8_t attribute);
-
 // DOS's error number for a failed call: error 83 ("fail on int 24h") becomes 150 plus the
 // device's code that the critical-error entry kept.
 uint16_t DosErrorNumber(uint16_t ax);

@@ -1,7 +1,13 @@
 // The video BIOS (int 10h). BIOSes differ in what they keep: every register a service
 // takes is treated as changed, and BP (some BIOSes change it while scrolling) is kept
 // inside each call.
+#include "platform/common/internal.hpp"
 #include "platform/dos/dos_internal.hpp"
+
+namespace {
+constexpr uint16_t kBiosColumns = 0x4A;      // 0040:004A, columns of the screen
+constexpr uint16_t kBiosActivePage = 0x62;   // 0040:0062, the page shown
+}  // namespace
 
 void SetVideoMode(uint8_t mode) {
   uint16_t ax = mode;
@@ -15,9 +21,11 @@ void SetVideoMode(uint8_t mode) {
       : "bx", "cx", "dx", "si", "di", "cc", "memory");
 }
 
-void ClearRowsThroughBios(uint8_t top, uint8_t bottom, uint8_t attribute) {
-  uint16_t ax = 0x0600, bx = static_cast<uint16_t>(attribute << 8), cx = static_cast<uint16_t>(top << 8);
-  uint16_t dx = static_cast<uint16_t>(bottom << 8 | 79);
+bool BlankRowsThroughBios(uint8_t first, uint8_t last, uint8_t attribute) {
+  // The BIOS scrolls the page it shows; the console draws on page 0 of 80 columns.
+  if (ReadBiosWord(kBiosColumns) != 80 || ReadBiosByte(kBiosActivePage) != 0) return false;
+  uint16_t ax = 0x0600, bx = static_cast<uint16_t>(attribute << 8);
+  uint16_t cx = static_cast<uint16_t>((first - 1) << 8), dx = static_cast<uint16_t>((last - 1) << 8 | 79);
   // int 10h 06h with AL = 0: blanks rows CH-DH, columns CL-DL, in attribute BH.
   asm volatile(
       "pushl %%ebp\n\t"
@@ -26,6 +34,7 @@ void ClearRowsThroughBios(uint8_t top, uint8_t bottom, uint8_t attribute) {
       : "+a"(ax), "+b"(bx), "+c"(cx), "+d"(dx)
       :
       : "si", "di", "cc", "memory");
+  return true;
 }
 
 uint8_t ReadCharAtCursor() {

@@ -4,19 +4,6 @@
 
 namespace {
 constexpr uint16_t kBiosDataSegment = 0x40;
-constexpr uint16_t kBiosColumns = 0x4A;
-constexpr uint16_t kBiosActivePage = 0x62;
-constexpr uint16_t kRowBytes = 160;
-
-// Whole rows of blanks on the page the BIOS shows (page 0 of an 80-column text screen):
-// the BIOS blanks them in its own code. Emulators run it natively, where storing every
-// cell through the emulated adapter costs more than the rest of a short run together.
-bool BiosCanBlank(uint16_t segment, uint16_t offset, uint16_t word, uint16_t count) {
-  return (word & 0xFF) == ' ' && offset % kRowBytes == 0 && count % 80 == 0 && count != 0 &&
-         offset / kRowBytes + count / 80 <= 25 &&
-         segment == (VideoMode() == 7 ? kMonoTextSegment : kColourTextSegment) &&
-         ReadBiosWord(kBiosColumns) == 80 && ReadBiosByte(kBiosActivePage) == 0;
-}
 }  // namespace
 
 void StoreVideoWord(uint16_t segment, uint16_t offset, uint16_t word) {
@@ -24,12 +11,6 @@ void StoreVideoWord(uint16_t segment, uint16_t offset, uint16_t word) {
 }
 
 void FillVideoWords(uint16_t segment, uint16_t offset, uint16_t word, uint16_t count) {
-  if (BiosCanBlank(segment, offset, word, count)) {
-    const uint8_t top = static_cast<uint8_t>(offset / kRowBytes);
-    ClearRowsThroughBios(top, static_cast<uint8_t>(top + count / 80 - 1),
-                         static_cast<uint8_t>(word >> 8));
-    return;
-  }
   uint32_t destination = offset;
   uint32_t pairs = count / 2;
   const uint32_t cells = word * 0x10001u;

@@ -66,6 +66,9 @@ void FillVideoWords(uint16_t segment, uint16_t offset, uint16_t word, uint16_t c
     Screen().Store(segment, static_cast<uint16_t>(offset + 2 * i), word);
 }
 
+// The simulated screen is video memory only: the console stores the cells itself.
+bool BlankRowsThroughBios(uint8_t, uint8_t, uint8_t) { return false; }
+
 uint16_t LoadVideoWord(uint16_t segment, uint16_t offset) {
   return Screen().Load(segment, offset);
 }
