@@ -58,6 +58,11 @@
 //   pc.screenshot()          → the raw picture { width, height, data (RGBA) }
 //   pc.waitForText(text | RegExp, { timeoutMs = 20000 })  → Screen that shows it
 //   pc.waitForScreen(predicate(Screen), { timeoutMs })     → Screen that satisfies it
+//   pc.pressFor(key, text | RegExp | predicate, { timeoutMs = 4000 }) → Screen that shows
+//                            it after the key, the key pressed again (up to four times)
+//                            while nothing follows: keys can be lost while a window draws
+//   pc.reachMenu()           from the operating instructions through the terms of use
+//                            to the main menu → its Screen
 //   pc.readFile(name)        → Uint8Array, or null when C:\name does not exist
 //                            (names are matched without regard to case)
 //   pc.readText(name)        → string (code page 437 decoded, CR LF kept), or null
@@ -409,6 +414,34 @@ class PC {
   waitForText(text, { timeoutMs = 20000 } = {}) {
     const found = typeof text === "string" ? (s) => s.text.includes(text) : (s) => text.test(s.text);
     return this.waitForScreen(found, { timeoutMs, what: String(text) });
+  }
+
+  // A key pressed while a window is still being drawn can be lost in the emulated PC: each
+  // key waits until its screen is complete, and is pressed again if nothing follows.
+  async pressFor(key, next, { timeoutMs = 4000 } = {}) {
+    const found = typeof next === "function" ? next
+      : typeof next === "string" ? (s) => s.text.includes(next) : (s) => next.test(s.text);
+    for (let attempt = 0; attempt < 4; attempt++) {
+      await sleep(400);
+      await this.press(key);
+      try {
+        return await this.waitForScreen(found, { timeoutMs, what: String(next) });
+      } catch {
+        // the key was lost: press it again
+      }
+    }
+    return this.waitForScreen(found, { timeoutMs: 1, what: String(next) });
+  }
+
+  // Through the operating instructions and the terms of use (Page Down to the choice,
+  // Enter on Accept) to the main menu.
+  async reachMenu() {
+    await this.waitForText("Press any key to continue or <ESC> to abort", { timeoutMs: 30000 });
+    await this.pressFor("Enter", "Use PgDn For More");
+    await this.pressFor("PgDn", "Page 2 of 4");
+    await this.pressFor("PgDn", "Page 3 of 4");
+    await this.pressFor("PgDn", "Do Not Accept");
+    return this.pressFor("Enter", "Use The Cursor Keys To Point - ENTER To Select");
   }
 
   async storedPath(name) {

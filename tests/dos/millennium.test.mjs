@@ -17,21 +17,6 @@ async function waitUntil(what, check, timeoutMs = 30000) {
   }
 }
 
-// A key pressed while a window is still being drawn can be lost in the emulated PC: each
-// key waits until its screen is complete, and is pressed again if nothing follows.
-async function pressFor(pc, key, next, { timeoutMs = 4000 } = {}) {
-  for (let attempt = 0; attempt < 4; attempt++) {
-    await sleep(400);
-    await pc.press(key);
-    try {
-      return await pc.waitForText(next, { timeoutMs });
-    } catch {
-      // the key was lost: press it again
-    }
-  }
-  return pc.waitForText(next, { timeoutMs: 1 });
-}
-
 // The last key before a restart; pressed again only while the screen still asks for it.
 async function pressForRestart(pc, key, boot, prompt) {
   for (let attempt = 0; attempt < 4; attempt++) {
@@ -116,23 +101,13 @@ function userFiles({ msdos = true } = {}) {
   return files;
 }
 
-// Through the operating instructions and the terms of use to the main menu.
-async function reachMenu(pc) {
-  await pc.waitForText("Press any key to continue or <ESC> to abort", { timeoutMs: 30000 });
-  await pressFor(pc, "Enter", "Use PgDn For More");
-  await pressFor(pc, "PgDn", "Page 2 of 4");
-  await pressFor(pc, "PgDn", "Page 3 of 4");
-  await pressFor(pc, "PgDn", "Do Not Accept");
-  await pressFor(pc, "Enter", "Use The Cursor Keys To Point - ENTER To Select");
-}
-
 // Menu item 2 up to the restart warning; returns once the warning shows.
 async function runTestToRestartWarning(pc, { dosKey = "y" } = {}) {
-  await reachMenu(pc);
-  await pressFor(pc, "Down", /Detect For Year 2000 Problems[\s\S]*Detect For Year 2000 Problems/);
-  await pressFor(pc, "Enter", "Use <C> To Continue    <E> To Exit");
-  await pressFor(pc, "C", "Press <Y> to confirm this or <N> to quit program");
-  await pressFor(pc, dosKey.toUpperCase(), "Testing Your System");
+  await pc.reachMenu();
+  await pc.pressFor("Down", /Detect For Year 2000 Problems[\s\S]*Detect For Year 2000 Problems/);
+  await pc.pressFor("Enter", "Use <C> To Continue    <E> To Exit");
+  await pc.pressFor("C", "Press <Y> to confirm this or <N> to quit program");
+  await pc.pressFor(dosKey.toUpperCase(), "Testing Your System");
 }
 
 async function expectUserFilesBack(pc, { msdos = true, autoexec = USER_AUTOEXEC } = {}) {
@@ -161,7 +136,7 @@ test("the whole millennium test passes on a clock that reaches 2000 and restores
     await pc.waitForText(warning, { timeoutMs: 45000 });
     await pressForRestart(pc, "Enter", 2, warning);
     await pc.waitForText("Press <SPACE>", { timeoutMs: 30000 });
-    const verdict = await pressFor(pc, "Space", "Press <ENTER> To Continue");
+    const verdict = await pc.pressFor("Space", "Press <ENTER> To Continue");
     assert.equal(verdict.row(7).slice(30, 48), " All Tests Passed ");
     assert.match(verdict.row(13), /check, you should consider installing {2}the {2}date/);
 
@@ -194,8 +169,8 @@ test("a clock that falls back to 1980 fails, and Enter installs the checker abov
       dos: "6.22",
     });
     await pc.waitForText("Press <SPACE>", { timeoutMs: 30000 });
-    await pressFor(pc, "Space", "BIOS Test Failed");
-    await pressFor(pc, "Enter", "friends and colleagues.");
+    await pc.pressFor("Space", "BIOS Test Failed");
+    await pc.pressFor("Enter", "friends and colleagues.");
     // Under DOS 6 the second stage leaves MSDOS.SYS alone.
     assert.equal(asText(await pc.readFile("MSDOS.SYS")), USER_MSDOS);
     await pressForRestart(pc, "Enter", 2, "friends and colleagues.");
@@ -217,11 +192,14 @@ test("Recover puts back the files of a test interrupted before its restart",
         "MSDOS.Y2K": bytes(USER_MSDOS),
         "CONFIG.SYS": bytes(TEST_CONFIG),
         "MSDOS.SYS": bytes(crlf(["[Options]", "BootGUI=0"])),
+        // Run from a batch file rather than typed at the prompt, where a key typed while
+        // the emulated PC is still starting can be lost. AUTOEXEC.BAT hands over to it for
+        // good, so it reads nothing of the AUTOEXEC.BAT that Recover puts back.
+        "RECOVER.BAT": ["@echo off", "KARDOLEN Recover"],
       },
-      autoexec: ["@echo off"],
+      autoexec: ["@echo off", "RECOVER"],
       dos: "7.10",
     });
-    await pc.type("KARDOLEN Recover\n");
     await waitUntil("the recovery", async () => (await pc.readFile("MSDOS.Y2K")) === null);
     await expectUserFilesBack(pc);
   });
@@ -229,16 +207,16 @@ test("Recover puts back the files of a test interrupted before its restart",
 test("the menu installation puts the checker's four lines above AUTOEXEC.BAT byte for byte",
   { skip: needExe() }, async (t) => {
     const pc = await boot(t, { files: userFiles({ msdos: false }), autoexec: USER_AUTOEXEC });
-    await reachMenu(pc);
+    await pc.reachMenu();
     await pc.deleteFile("RUNKARD.TXT");
-    await pressFor(pc, "Down", /Detect For Year 2000 Problems[\s\S]*Detect For Year 2000 Problems/);
-    await pressFor(pc, "Down", /Install The Date Checker[\s\S]*Install The Date Checker/);
-    await pressFor(pc, "Enter", "Do You Want Me To Do That For You (Y/N)?", { timeoutMs: 30000 });
+    await pc.pressFor("Down", /Detect For Year 2000 Problems[\s\S]*Detect For Year 2000 Problems/);
+    await pc.pressFor("Down", /Install The Date Checker[\s\S]*Install The Date Checker/);
+    await pc.pressFor("Enter", "Do You Want Me To Do That For You (Y/N)?", { timeoutMs: 30000 });
     assert.equal(asText(await pc.readFile("AUTOEXEC.BAT")), CHECKER_PREFIX + USER_AUTOEXEC);
     assert.equal(await pc.readFile("AUTOEXEC.Y2K"), null, "the work file became AUTOEXEC.BAT");
     await sleep(400);
     await pc.press("N");
-    await pressFor(pc, "Space", "Use The Cursor Keys To Point - ENTER To Select");
+    await pc.pressFor("Space", "Use The Cursor Keys To Point - ENTER To Select");
     const store = await pc.readFile("DATETIME.Y2K");
     assert.equal(store.length, 16);
   });

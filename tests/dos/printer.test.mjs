@@ -15,19 +15,8 @@ const MENU_HINT = "Use The Cursor Keys To Point - ENTER To Select";
 const BLACK = 0, RED = 4, GREEN = 2;
 const background = (attr) => attr >> 4;
 
-// Through the operating instructions and the terms of use to the main menu.
-async function reachMenu(pc) {
-  await pc.waitForText("Press any key to continue or <ESC> to abort", { timeoutMs: 30000 });
-  await pc.press("Enter");
-  await pc.waitForText("Use PgDn For More");
-  await pc.press("PgDn", "PgDn", "PgDn");
-  await pc.waitForText("Do Not Accept");
-  await pc.press("Enter");
-  await pc.waitForText(MENU_HINT);
-}
-
 async function chooseItemFour(pc) {
-  await reachMenu(pc);
+  await pc.reachMenu();
   await pc.press("Down", "Down", "Down");
   // The bar (black) on item 4's row.
   await pc.waitForScreen((s) => background(s.attrs[10][44]) === BLACK, { timeoutMs: 5000 });

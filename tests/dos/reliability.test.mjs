@@ -91,13 +91,7 @@ const toMenuFiles = () => ({ "KARDOLEN.EXE": exe(), "VEC1C.COM": vectorReader() 
 test("Ctrl-Break at the main menu ends the program with 255 and gives the timer back",
   { skip: needExe() }, async (t) => {
     const pc = await boot(t, { files: toMenuFiles(), autoexec: breakableRun("KARDOLEN") });
-    await pc.waitForText("Press any key to continue or <ESC> to abort", { timeoutMs: 30000 });
-    await pc.press("Enter");
-    await pc.waitForText("Use PgDn For More");
-    await pc.press("PgDn", "PgDn", "PgDn");
-    await pc.waitForText("Do Not Accept");
-    await pc.press("Enter");
-    await pc.waitForText("Use The Cursor Keys To Point - ENTER To Select");
+    await pc.reachMenu();
     await expectBrokenOff(t, pc);
   });
 

@@ -63,39 +63,22 @@ async function shoot(pc, name, text, { timeoutMs = 20000, settle = true } = {}) 
   save(name, settle ? await waitStill(pc) : await pc.screenshot());
 }
 
-// A key pressed while a window is still being drawn can be lost: press it again until
-// the next screen shows.
-async function pressFor(pc, key, next, { timeoutMs = 4000 } = {}) {
-  const found = typeof next === "function" ? next
-    : typeof next === "string" ? (s) => s.text.includes(next) : (s) => next.test(s.text);
-  for (let attempt = 0; attempt < 4; attempt++) {
-    await sleep(400);
-    await pc.press(key);
-    try {
-      return await pc.waitForScreen(found, { timeoutMs, what: String(next) });
-    } catch {
-      // lost: again
-    }
-  }
-  return pc.waitForScreen(found, { timeoutMs: 1, what: String(next) });
-}
-
 const barOn = (row) => (s) => s.text.includes(MENU_HINT) && [45, 60, 76].every((x) => s.cell(x, row).bg === 0);
 
 async function toTerms(pc) {
   await pc.waitForText("Press any key to continue or <ESC> to abort", { timeoutMs: 30000 });
-  await pressFor(pc, "Enter", "Page 1 of 4");
+  await pc.pressFor("Enter", "Page 1 of 4");
 }
 
 async function toMenu(pc) {
   await toTerms(pc);
-  await pressFor(pc, "PgUp", "Do Not Accept");
-  await pressFor(pc, "Enter", MENU_HINT);
+  await pc.pressFor("PgUp", "Do Not Accept");
+  await pc.pressFor("Enter", MENU_HINT);
 }
 
 // Moves the bar down from item 1 to the item given.
 async function menuItem(pc, item) {
-  for (let i = 2; i <= item; i++) await pressFor(pc, "Down", barOn(3 + 2 * i));
+  for (let i = 2; i <= item; i++) await pc.pressFor("Down", barOn(3 + 2 * i));
 }
 
 // The title screen stands alone only for a moment before the menu is drawn over it:
@@ -132,37 +115,37 @@ const runs = {
     const pc = await boot(null, { files: { "KARDOLEN.EXE": exe() }, autoexec: USER_AUTOEXEC });
     try {
       await shoot(pc, "01-instructions", "Press any key to continue or <ESC> to abort", { timeoutMs: 30000 });
-      await pressFor(pc, "Enter", "Page 1 of 4");
+      await pc.pressFor("Enter", "Page 1 of 4");
       await shoot(pc, "02-terms-page1", "Page 1 of 4");
-      await pressFor(pc, "PgDn", "Page 2 of 4");
+      await pc.pressFor("PgDn", "Page 2 of 4");
       await shoot(pc, "03-terms-page2", "Page 2 of 4");
-      await pressFor(pc, "PgDn", "Page 3 of 4");
+      await pc.pressFor("PgDn", "Page 3 of 4");
       await shoot(pc, "04-terms-page3", "Page 3 of 4");
-      await pressFor(pc, "PgDn", "Do Not Accept");
+      await pc.pressFor("PgDn", "Do Not Accept");
       await shoot(pc, "05-terms-page4-choice", "Do Not Accept");
       const before = still(await pc.screen());
-      await pressFor(pc, "Right", (s) => still(s) !== before);
+      await pc.pressFor("Right", (s) => still(s) !== before);
       save("06-terms-do-not-accept", await waitStill(pc));
-      await pressFor(pc, "Left", (s) => still(s) === before);
+      await pc.pressFor("Left", (s) => still(s) === before);
       await sleep(400);
       const splash = await catchSplash(pc);
       if (splash) save("07-splash", splash);
       else console.log("  07-splash: not caught this time (the menu was drawn too fast)");
       await shoot(pc, "08-menu-item1", MENU_HINT);
       for (let item = 2; item <= 5; item++) {
-        await pressFor(pc, "Down", barOn(3 + 2 * item));
+        await pc.pressFor("Down", barOn(3 + 2 * item));
         save(`08-menu-item${item}`, await waitStill(pc));
       }
-      await pressFor(pc, "Down", barOn(5));
-      await pressFor(pc, "Enter", (s) => !s.text.includes(MENU_HINT));
+      await pc.pressFor("Down", barOn(5));
+      await pc.pressFor("Enter", (s) => !s.text.includes(MENU_HINT));
       for (let page = 1; page <= 5; page++) {
         if (page > 1) {
           const before = still(await pc.screen());
-          await pressFor(pc, "PgDn", (s) => still(s) !== before);
+          await pc.pressFor("PgDn", (s) => still(s) !== before);
         }
         save(`09-read-about-page${page}`, await waitStill(pc));
       }
-      await pressFor(pc, "Esc", MENU_HINT);
+      await pc.pressFor("Esc", MENU_HINT);
     } finally {
       await pc.exit();
     }
@@ -175,7 +158,7 @@ const runs = {
       const pc = await boot(null, { files: { "KARDOLEN.EXE": exe() }, autoexec: USER_AUTOEXEC });
       try {
         await toTerms(pc);
-        await pressFor(pc, "PgUp", "Do Not Accept");
+        await pc.pressFor("PgUp", "Do Not Accept");
         await sleep(400);
         const image = await catchSplash(pc);
         if (image) return save("07-splash", image);
@@ -191,7 +174,7 @@ const runs = {
     const pc = await boot(null, { files: { "KARDOLEN.EXE": exe() }, autoexec: USER_AUTOEXEC });
     try {
       await pc.waitForText("Press any key to continue or <ESC> to abort", { timeoutMs: 30000 });
-      await pressFor(pc, "Esc", "Kardolen program aborted");
+      await pc.pressFor("Esc", "Kardolen program aborted");
       await shoot(pc, "01-aborted", "Kardolen program aborted");
     } finally {
       await pc.exit();
@@ -222,11 +205,11 @@ const runs = {
     try {
       await toMenu(pc);
       await menuItem(pc, 2);
-      await pressFor(pc, "Enter", "Use <C> To Continue    <E> To Exit");
+      await pc.pressFor("Enter", "Use <C> To Continue    <E> To Exit");
       await shoot(pc, "10-disclaimer", "Use <C> To Continue    <E> To Exit");
-      await pressFor(pc, "C", "Press <Y> to confirm this or <N> to quit program");
+      await pc.pressFor("C", "Press <Y> to confirm this or <N> to quit program");
       await shoot(pc, "11-os-identification-dos7", "Windows 95");
-      await pressFor(pc, "Y", "Testing Your System");
+      await pc.pressFor("Y", "Testing Your System");
       const bar = (s) => (s.row(19).slice(25, 56).match(/▒/g) ?? []).length;
       await shoot(pc, "12-progress", (s) => s.text.includes("Testing Your System") && bar(s) >= 15,
         { timeoutMs: 30000, settle: false });
@@ -243,7 +226,7 @@ const runs = {
         }
       }
       await shoot(pc, "14-finished-testing", "Press <SPACE>", { timeoutMs: 30000 });
-      await pressFor(pc, "Space", "All Tests Passed");
+      await pc.pressFor("Space", "All Tests Passed");
       await shoot(pc, "15-test-passed", "All Tests Passed");
     } finally {
       await pc.exit();
@@ -257,12 +240,12 @@ const runs = {
     try {
       await toMenu(pc);
       await menuItem(pc, 2);
-      await pressFor(pc, "Enter", "Use <C> To Continue    <E> To Exit");
-      await pressFor(pc, "C", "Press <Y> to confirm this or <N> to quit program");
+      await pc.pressFor("Enter", "Use <C> To Continue    <E> To Exit");
+      await pc.pressFor("C", "Press <Y> to confirm this or <N> to quit program");
       await shoot(pc, "11-os-identification-dos6", "DOS Version : 6.22");
-      await pressFor(pc, "N", "I cannot identify your operating system!");
+      await pc.pressFor("N", "I cannot identify your operating system!");
       await shoot(pc, "11-os-unidentified", "I cannot identify your operating system!");
-      await pressFor(pc, "E", (s) => !s.text.includes("I cannot identify"));
+      await pc.pressFor("E", (s) => !s.text.includes("I cannot identify"));
     } finally {
       await pc.exit();
     }
@@ -285,9 +268,9 @@ const runs = {
     });
     try {
       await shoot(pc, "16-failed-finished-testing", "Press <SPACE>", { timeoutMs: 30000 });
-      await pressFor(pc, "Space", "BIOS Test Failed");
+      await pc.pressFor("Space", "BIOS Test Failed");
       await shoot(pc, "17-test-failed", "BIOS Test Failed");
-      await pressFor(pc, "Enter", "friends and colleagues.");
+      await pc.pressFor("Enter", "friends and colleagues.");
       await shoot(pc, "18-failure-explanation", "friends and colleagues.");
     } finally {
       await pc.exit();
@@ -300,10 +283,10 @@ const runs = {
     try {
       await toMenu(pc);
       await menuItem(pc, 3);
-      await pressFor(pc, "Enter", "Installing Date Checker - Please Wait");
+      await pc.pressFor("Enter", "Installing Date Checker - Please Wait");
       save("19-installing", await pc.screenshot());
       await shoot(pc, "20-install-complete", "Do You Want Me To Do That For You (Y/N)?", { timeoutMs: 30000 });
-      await pressFor(pc, "N", MENU_HINT, { timeoutMs: 2000 }).catch(() => {});
+      await pc.pressFor("N", MENU_HINT, { timeoutMs: 2000 }).catch(() => {});
     } finally {
       await pc.exit();
     }
@@ -316,9 +299,9 @@ const runs = {
       await toMenu(pc);
       await pc.deleteFile("AUTOEXEC.BAT");
       await menuItem(pc, 3);
-      await pressFor(pc, "Enter", "Cannot Find Your AUTOEXEC.BAT!", { timeoutMs: 10000 });
+      await pc.pressFor("Enter", "Cannot Find Your AUTOEXEC.BAT!", { timeoutMs: 10000 });
       await shoot(pc, "21-no-autoexec", "Create A New One (Y/N)?");
-      await pressFor(pc, "N", "Installation Aborted - Press A Key");
+      await pc.pressFor("N", "Installation Aborted - Press A Key");
       await shoot(pc, "22-installation-aborted", "Installation Aborted - Press A Key");
     } finally {
       await pc.exit();
@@ -334,7 +317,7 @@ const runs = {
     try {
       await toMenu(pc);
       await menuItem(pc, 3);
-      await pressFor(pc, "Enter", "Installation Failed - Press A Key", { timeoutMs: 15000 });
+      await pc.pressFor("Enter", "Installation Failed - Press A Key", { timeoutMs: 15000 });
       await shoot(pc, "22-installation-failed", "Installation Failed - Press A Key");
     } finally {
       await pc.exit();
@@ -347,7 +330,7 @@ const runs = {
     try {
       await toMenu(pc);
       await menuItem(pc, 4);
-      await pressFor(pc, "Enter", "PRINTER ERROR!", { timeoutMs: 15000 });
+      await pc.pressFor("Enter", "PRINTER ERROR!", { timeoutMs: 15000 });
       await shoot(pc, "23-printer-error", "PRINTER ERROR!");
     } finally {
       await pc.exit();
@@ -361,8 +344,8 @@ const runs = {
     try {
       await toMenu(pc);
       await menuItem(pc, 2);
-      await pressFor(pc, "Enter", "Use <C> To Continue    <E> To Exit");
-      await pressFor(pc, "C", "A Copy Left By An Earlier Test Is Still Here:");
+      await pc.pressFor("Enter", "Use <C> To Continue    <E> To Exit");
+      await pc.pressFor("C", "A Copy Left By An Earlier Test Is Still Here:");
       await shoot(pc, "24-leftover-copy", "Run  KARDOLEN Recover  To Put It Back First.");
     } finally {
       await pc.exit();

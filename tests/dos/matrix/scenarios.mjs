@@ -18,36 +18,6 @@ const USER_CONFIG = crlf(["FILES=40", "BUFFERS=30", "DEVICE=C:\\DOS\\HIMEM.SYS"]
 const USER_MSDOS = crlf(["[Paths]", "WinDir=C:\\WIN95", "[Options]", "BootGUI=1", ";" + "y".repeat(1100)]);
 const TEST_CONFIG = crlf(["Files=30", "Buffers=20"]);
 
-// The screen as text, read the way the configuration's adapter draws it.
-async function screenOf(pc, config) {
-  return config.mono ? decodeMonoScreenshot(await pc.screenshot()) : pc.screen();
-}
-
-async function waitForText(pc, config, text, { timeoutMs = 20000 } = {}) {
-  const until = Date.now() + timeoutMs;
-  for (;;) {
-    const s = await screenOf(pc, config);
-    if (typeof text === "string" ? s.text.includes(text) : text.test(s.text)) return s;
-    if (Date.now() > until) throw new Error(`${text} did not appear within ${timeoutMs} ms; the screen was:\n${s.text}`);
-    await sleep(200);
-  }
-}
-
-// A key pressed while a window is still being drawn can be lost: pressed again until the
-// next screen shows.
-async function pressFor(pc, config, key, next, { timeoutMs = 4000 } = {}) {
-  for (let attempt = 0; attempt < 4; attempt++) {
-    await sleep(400);
-    await pc.press(key);
-    try {
-      return await waitForText(pc, config, next, { timeoutMs });
-    } catch {
-      // lost: again
-    }
-  }
-  return waitForText(pc, config, next, { timeoutMs: 1 });
-}
-
 async function waitUntil(what, check, timeoutMs = 30000) {
   const until = Date.now() + timeoutMs;
   while (!(await check())) {
@@ -56,29 +26,24 @@ async function waitUntil(what, check, timeoutMs = 30000) {
   }
 }
 
-const bootFor = (t, config, options) =>
-  boot(t, { ...options, dos: config.dos, machine: config.machine, cpu: config.cpu });
-
-async function reachMenu(pc, config) {
-  await waitForText(pc, config, "Press any key to continue or <ESC> to abort", { timeoutMs: 30000 });
-  await pressFor(pc, config, "Enter", "Use PgDn For More");
-  await pressFor(pc, config, "PgDn", "Page 2 of 4");
-  await pressFor(pc, config, "PgDn", "Page 3 of 4");
-  await pressFor(pc, config, "PgDn", "Do Not Accept");
-  return pressFor(pc, config, "Enter", "Use The Cursor Keys To Point - ENTER To Select");
+// A PC of the configuration, whose screen is read the way its adapter draws it.
+async function bootFor(t, config, options) {
+  const pc = await boot(t, { ...options, dos: config.dos, machine: config.machine, cpu: config.cpu });
+  if (config.mono) pc.screen = async () => decodeMonoScreenshot(await pc.screenshot());
+  return pc;
 }
 
 export async function startUpToTheMenu(t, config) {
   const pc = await bootFor(t, config, { files: { "KARDOLEN.EXE": exe() }, autoexec: ["@echo off", "KARDOLEN"] });
-  await reachMenu(pc, config);
+  await pc.reachMenu();
   // The prompt window comes before the items are drawn.
-  const menu = await waitForText(pc, config, /Read About The Program[\s\S]*Exit From The Program/);
+  const menu = await pc.waitForText(/Read About The Program[\s\S]*Exit From The Program/);
   for (const item of ["Read About The Program", "Detect For Year 2000 Problems", "Install The Date Checker",
     "Print The Single Page Manual", "Exit From The Program"]) {
     assert.ok(menu.text.includes(item), `the menu lacks ${item}:\n${menu.text}`);
   }
   // The on-screen clock keeps the time in row 1.
-  await waitUntil("the clock in row 1", async () => /\d\d:\d\d:\d\d/.test((await screenOf(pc, config)).row(1).slice(70)));
+  await waitUntil("the clock in row 1", async () => /\d\d:\d\d:\d\d/.test((await pc.screen()).row(1).slice(70)));
 }
 
 export async function dateCheckWithAProposal(t, config) {
@@ -88,10 +53,10 @@ export async function dateCheckWithAProposal(t, config) {
     files: { "KARDOLEN.EXE": exe(), "DATETIME.Y2K": store },
     autoexec: ["@echo off", "date 03/15/1999", ...recordExitCode("KARDOLEN DateChk"), "date /t > AFTER.TXT"],
   });
-  await waitForText(pc, config, "I think the date may be", { timeoutMs: 30000 });
-  await waitForText(pc, config, "20:06:1999");
+  await pc.waitForText("I think the date may be", { timeoutMs: 30000 });
+  await pc.waitForText("20:06:1999");
   await pc.press("Up");
-  await waitForText(pc, config, "21:06:1999");
+  await pc.waitForText("21:06:1999");
   await pc.press("Enter");
   assert.equal(await pc.exitCode(), 0);
   await waitUntil("the date after the check", async () => ((await pc.readText("AFTER.TXT")) ?? "").trim() !== "");
@@ -102,14 +67,14 @@ export async function dateCheckWithAProposal(t, config) {
 export async function wholeMillenniumTest(t, config) {
   const files = { "KARDOLEN.EXE": exe(), "RUNKARD.TXT": "go", "CONFIG.SYS": bytes(USER_CONFIG), "MSDOS.SYS": bytes(USER_MSDOS) };
   const pc = await bootFor(t, config, { files, autoexec: USER_AUTOEXEC });
-  await reachMenu(pc, config);
-  await pressFor(pc, config, "Down", /Detect For Year 2000 Problems[\s\S]*Detect For Year 2000 Problems/);
-  await pressFor(pc, config, "Enter", "Use <C> To Continue    <E> To Exit");
-  await pressFor(pc, config, "C", "Press <Y> to confirm this or <N> to quit program");
-  await pressFor(pc, config, "Y", "Testing Your System");
+  await pc.reachMenu();
+  await pc.pressFor("Down", /Detect For Year 2000 Problems[\s\S]*Detect For Year 2000 Problems/);
+  await pc.pressFor("Enter", "Use <C> To Continue    <E> To Exit");
+  await pc.pressFor("C", "Press <Y> to confirm this or <N> to quit program");
+  await pc.pressFor("Y", "Testing Your System");
   await pc.deleteFile("RUNKARD.TXT");
   const warning = "Please Remove All Floppy Disks And Press <ENTER>";
-  await waitForText(pc, config, warning, { timeoutMs: 45000 });
+  await pc.waitForText(warning, { timeoutMs: 45000 });
   for (let attempt = 0; pc.boots < 2 && attempt < 4; attempt++) {
     await sleep(400);
     await pc.press("Enter");
@@ -119,8 +84,8 @@ export async function wholeMillenniumTest(t, config) {
       // the key was lost while the screen was drawn
     }
   }
-  await waitForText(pc, config, "Press <SPACE>", { timeoutMs: 30000 });
-  const verdict = await pressFor(pc, config, "Space", "Press <ENTER> To Continue");
+  await pc.waitForText("Press <SPACE>", { timeoutMs: 30000 });
+  const verdict = await pc.pressFor("Space", "Press <ENTER> To Continue");
   assert.match(verdict.text, /All Tests Passed/);
   assert.equal(asText(await pc.readFile("AUTOEXEC.BAT")), USER_AUTOEXEC);
   assert.equal(asText(await pc.readFile("CONFIG.SYS")), USER_CONFIG);
