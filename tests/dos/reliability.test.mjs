@@ -1,7 +1,7 @@
 // Ctrl-Break in the emulated PC, at the main menu, in the terms of use and at the boot-time
 // date proposal: the program ends with exit code 255, the timer vector 1Ch is what it was
-// before the program ran, the DOS console goes on working, and the date proposal leaves
-// the date alone.
+// before the program ran, the break does not fall on the next program, the DOS console
+// goes on working, and the date proposal leaves the date alone.
 import assert from "node:assert/strict";
 import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -41,11 +41,35 @@ name:   .asciz "C:\\\\VEC.BIN"
 record: .space 4
 `;
 
-function vectorReader() {
-  const dir = mkdtempSync(path.join(tmpdir(), "kardolen-vec-"));
+// NEXTPROG.COM, run after the program: asks DOS for the input status, which is where DOS
+// acts on a Ctrl-Break it still holds, and then creates C:\NEXT.TXT. A break left over
+// from the program would end it before the file is made.
+const NEXT_PROGRAM = `
+        .code16
+        .text
+        .globl _start
+_start:
+        movb $0x0b, %ah                     # int 21h 0Bh: input status (a break is taken here)
+        int $0x21
+        movb $0x3c, %ah                     # int 21h 3Ch: create
+        xorw %cx, %cx
+        movw $name, %dx
+        int $0x21
+        jc done
+        movw %ax, %bx
+        movb $0x3e, %ah                     # int 21h 3Eh: close
+        int $0x21
+done:
+        movw $0x4c00, %ax                   # int 21h 4Ch: end with 0
+        int $0x21
+name:   .asciz "C:\\\\NEXT.TXT"
+`;
+
+function assembled(name, text) {
+  const dir = mkdtempSync(path.join(tmpdir(), "kardolen-com-"));
   try {
-    const source = path.join(dir, "vec1c.s");
-    writeFileSync(source, VECTOR_READER);
+    const source = path.join(dir, name);
+    writeFileSync(source, text);
     return assembleCom(source);
   } finally {
     rmSync(dir, { recursive: true, force: true });
@@ -54,11 +78,11 @@ function vectorReader() {
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
-// The vector before the program, the program with its exit code, the vector after, and a
-// line the console prints once the program is gone.
+// The vector before the program, the program with its exit code, the next program, the
+// vector after, and a line the console prints once the program is gone.
 function breakableRun(command) {
   return ["@echo off", "VEC1C", "copy VEC.BIN BEFORE.VEC > nul", ...recordExitCode(command),
-    "VEC1C", "date /t > AFTER.TXT", "echo the console after the break"];
+    "NEXTPROG", "VEC1C", "date /t > AFTER.TXT", "echo the console after the break"];
 }
 
 // DOSBox-X gives Ctrl-Break for Ctrl + Pause; Ctrl+C is the way in that always reaches DOS.
@@ -83,10 +107,15 @@ async function expectBrokenOff(t, pc) {
   const before = await pc.readFile("BEFORE.VEC");
   const after = await pc.readFile("VEC.BIN");
   assert.deepEqual([...after], [...before], "the timer vector is back as it was");
+  assert.notEqual(await pc.readText("NEXT.TXT"), null, "the break fell on the next program too");
   return chord;
 }
 
-const toMenuFiles = () => ({ "KARDOLEN.EXE": exe(), "VEC1C.COM": vectorReader() });
+const toMenuFiles = () => ({
+  "KARDOLEN.EXE": exe(),
+  "VEC1C.COM": assembled("vec1c.s", VECTOR_READER),
+  "NEXTPROG.COM": assembled("nextprog.s", NEXT_PROGRAM),
+});
 
 test("Ctrl-Break at the main menu ends the program with 255 and gives the timer back",
   { skip: needExe() }, async (t) => {

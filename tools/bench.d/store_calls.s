@@ -74,6 +74,8 @@ _start:
         movw $0x0607, %cx
         int $0x10
         call clear_screen                   # and cleared again
+        movb $0x0b, %ah                     # int 21h 0Bh: DOS takes any break it holds
+        int $0x21
         movw $0x4c00, %ax                   # int 21h 4Ch: end with 0
         int $0x21
 

@@ -64,4 +64,6 @@ void kardolen_break_entry();
 void kardolen_tick_entry();
 extern volatile uint16_t kardolen_critical_error_code;
 extern FarPointer kardolen_saved_break_vector;
+// Set by the Ctrl-Break entry when DOS reported a break during one of its functions.
+extern volatile uint8_t kardolen_break_pending;
 }

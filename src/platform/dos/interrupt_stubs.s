@@ -15,10 +15,13 @@ kardolen_critical_error_entry:
         movb    $3, %al
         iret
 
-# Ctrl-Break: DOS calls this from a console function of ours. End the program through
-# BreakProgram on the program's own stack (it never comes back, so the stack's content
-# no longer matters). When another program is current (the command interpreter we run),
-# the break is theirs: pass it to the handler that was there before ours.
+# Ctrl-Break: DOS calls this from inside one of its functions, the program's last one
+# (TerminateProcess asks DOS for a break it still holds) among them. The break is only
+# noted and DOS goes on with its function (IRET): ending the program from inside DOS
+# (int 21h 4Ch within int 23h) would run the end-of-program actions twice and is a path
+# DOSBox-X gets wrong. WaitKey and TerminateProcess end the program on the note.
+# When another program is current (the command interpreter we run), the break is theirs:
+# pass it to the handler that was there before ours.
         .globl  kardolen_break_entry
 kardolen_break_entry:
         pushw   %ax
@@ -30,14 +33,8 @@ kardolen_break_entry:
         popw    %bx
         popw    %ax
         jne     1f
-        movw    %cs, %ax
-        movw    %ax, %ds
-        movw    %ax, %es
-        movw    %ax, %ss
-        movl    $__stack_top, %esp
-        cld
-        sti
-        calll   _Z12BreakProgramv
+        movb    $1, %cs:kardolen_break_pending
+        iret
 1:      ljmpw   *%cs:kardolen_saved_break_vector
 
 # Timer tick: save everything, switch to the program's segment and a private stack, call
@@ -77,7 +74,7 @@ kardolen_tick_entry:
 2:      ljmpw   *%cs:kardolen_tick_chain
 
         .data
-        .globl  kardolen_critical_error_code, kardolen_saved_break_vector
+        .globl  kardolen_critical_error_code, kardolen_saved_break_vector, kardolen_break_pending
         .globl  kardolen_tick_handler, kardolen_tick_chain
         .balign 4
 kardolen_critical_error_code:   .word 0
@@ -87,6 +84,7 @@ kardolen_tick_chain:            .word 0, 0
 tick_saved_esp:                 .long 0
 tick_saved_ss:                  .word 0
 tick_busy:                      .byte 0
+kardolen_break_pending:         .byte 0
 
         .bss
         .balign 4

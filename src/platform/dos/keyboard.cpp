@@ -1,6 +1,7 @@
 // Keys through DOS. DOS's own Ctrl-C check (function 08h) runs the break handler from
 // inside DOS, and DOSBox-X then loses the exit code; reading with 07h and ending on the
-// break's codes here gives exit code 255 on every DOS.
+// break's codes here, or on a break DOS reported while it read, gives exit code 255 on
+// every DOS.
 #include "platform/dos/dos_internal.hpp"
 
 namespace {
@@ -17,6 +18,7 @@ uint8_t WaitKey() {
   const bool scan_code = g_scan_code_next;
   g_scan_code_next = !scan_code && key == 0;
   // The BIOS leaves the key word 0000h for Ctrl-Break: 0 followed by scan code 0.
-  if ((key == kControlC && !scan_code) || (key == 0 && scan_code)) BreakProgram();
+  if ((key == kControlC && !scan_code) || (key == 0 && scan_code) || kardolen_break_pending)
+    BreakProgram();
   return key;
 }

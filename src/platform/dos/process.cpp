@@ -108,7 +108,25 @@ void ExecuteProgram(const Text& path, const char* tail) {
       : "cc", "memory");
 }
 
+namespace {
+
+// A Ctrl-Break that DOS has noted but not yet acted on would fall on the command
+// interpreter or the next program (DOSBox-X breaks the batch file's next command with it
+// and can crash). Asking DOS for the input status lets it act on the break now, through
+// our Ctrl-Break entry, which only notes it.
+void LetDosTakeItsBreak() {
+  uint16_t ax = 0x0B00;
+  // int 21h 0Bh: standard input status; DOS checks for a break first.
+  asm volatile("int $0x21" : "+a"(ax) : : "cc", "memory");
+}
+
+}  // namespace
+
 void TerminateProcess(uint8_t code) {
+  LetDosTakeItsBreak();
+  // A break that DOS reported after the last key was read still ends the program as a
+  // break does.
+  if (kardolen_break_pending) code = 255;
   // int 21h 4Ch: end the program with the exit code in AL.
   asm volatile("int $0x21" : : "a"(static_cast<uint16_t>(0x4C00 | code)) : "memory");
   __builtin_unreachable();
