@@ -34,7 +34,10 @@
 //   timeoutMs  how long to wait for the first boot (default 30 s)
 // "date /t" and "time /t" in AUTOEXEC.BAT and in any .BAT given as text are run by the
 // harness's DOSCLOCK.COM, which prints the same; DOSBox-X's own commands crash the
-// emulator now and then.
+// emulator now and then. "date /t > FILE" becomes "DOSCLOCK date FILE", which writes and
+// closes the file itself: DOSBox-X can crash when DOS closes a file that a program left
+// open as it ends, and a program's output sent to a file with ">" is one, so a test
+// should not send a program's output to a file.
 // DOSBox-X's DATE takes MM/DD/YYYY with slashes ("date 12/31/1999"); with dashes it only
 // prints the date. TIME takes H:MM:SS.
 // Every boot is a real new boot: the [autoexec] section mounts the same folder as C:,
@@ -159,7 +162,8 @@ function batchText(lines) {
 
 const CLOCK_TEXT_PROGRAM = "C:\\DOSCLOCK.COM";
 function withClockText(text) {
-  return text.replace(/\b(date|time)\s+\/t\b/gi, (_, which) => `${CLOCK_TEXT_PROGRAM} ${which.toLowerCase()}`);
+  return text.replace(/\b(date|time)\s+\/t\b(?:\s*>\s*([^\s>]+))?/gi,
+    (_, which, file) => `${CLOCK_TEXT_PROGRAM} ${which.toLowerCase()}${file ? ` ${file}` : ""}`);
 }
 
 // ---------------------------------------------------------------- batch helpers

@@ -97,8 +97,11 @@ test("the launcher runs a program with lower-case names in its environment", asy
       }),
       "LAUNCH42.COM": launcher({ env: ["windir=C:\\WINDOWS"], program: "EXIT42.COM" }),
       "EXIT42.COM": EXIT_42,
+      // The command interpreter's own SET sends the list to the file: a program's output
+      // sent to a file with ">" can crash DOSBox-X when the program ends.
+      "ENV.BAT": ["@echo off", "set > ENV.TXT"],
     },
-    autoexec: ["@echo off", "LAUNCH.COM /c set > ENV.TXT", ...recordExitCode("LAUNCH42.COM")],
+    autoexec: ["@echo off", "LAUNCH.COM /c ENV.BAT", ...recordExitCode("LAUNCH42.COM")],
   });
   assert.equal(await pc.exitCode(), 42);
   const env = await pc.readText("ENV.TXT");

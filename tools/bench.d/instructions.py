@@ -46,6 +46,7 @@ class Machine:
         self.store = bytearray(struct.pack("<6Hi", 1, 1, 1999, 0, 0, 0, day_number(1, 1, 1999)))
         self.position = 0
         self.calls = []
+        self.open_handles = set()
         self.exit_code = None
         self.counts = collections.Counter()
         self.cpu.hook_add(UC_HOOK_INTR, self.interrupt)
@@ -92,8 +93,10 @@ class Machine:
             name = self.name_at(ds, dx)
             if name == "DATETIME.Y2K":
                 self.position = 0
+                self.open_handles.add(STORE_HANDLE)
                 self.answer(ax=STORE_HANDLE)
             elif name == "LPT1":
+                self.open_handles.add(PRINTER_HANDLE)
                 self.answer(ax=PRINTER_HANDLE)
             else:
                 self.answer(True, ax=2)  # file not found
@@ -112,6 +115,9 @@ class Machine:
         elif ah == 0x42:
             self.position = {0: (cx << 16) | dx, 1: self.position, 2: len(self.store)}[al]
             self.answer(ax=self.position & 0xFFFF, dx=self.position >> 16)
+        elif ah == 0x3E:
+            self.open_handles.discard(bx)
+            self.answer()
         elif ah == 0x2A:
             self.answer(ax=0x0002, cx=1999, dx=0x060F)  # Tuesday 15 June 1999
         elif ah == 0x2C:
@@ -161,7 +167,9 @@ def main():
     print("  most of them in: " + ", ".join(f"{name} {count}" for name, count in top))
     calls = collections.Counter(check.calls)
     print(f"  DOS and BIOS calls of DateChk: {len(check.calls)} "
-          f"({', '.join(f'{call} x{n}' for call, n in sorted(calls.items()))}); exit code {check.exit_code}")
+          f"({', '.join(f'{call} x{n}' for call, n in sorted(calls.items()))}); exit code {check.exit_code}, "
+          + (f"handles left open at the end: {sorted(check.open_handles)}" if check.open_handles
+             else "no handle left open at the end"))
     if check.store != bytearray(struct.pack("<6Hi", 15, 6, 1999, 0, 0, 0, day_number(15, 6, 1999))):
         print(f"  the store was left as {check.store.hex(' ')}, not as the record of 15 June 1999")
 

@@ -25,6 +25,7 @@ _start:
         movw $printer, %dx
         int $0x21
         movw %ax, %bx
+        movw %ax, printer_handle
         movw $0x4400, %ax                   # int 21h 44h 00h/01h: raw mode
         int $0x21
         movw $0x4401, %ax
@@ -74,6 +75,9 @@ _start:
         movw $0x0607, %cx
         int $0x10
         call clear_screen                   # and cleared again
+        movb $0x3e, %ah                     # int 21h 3Eh: the printer closed
+        movw printer_handle, %bx
+        int $0x21
         movb $0x0b, %ah                     # int 21h 0Bh: DOS takes any break it holds
         int $0x21
         movw $0x4c00, %ax                   # int 21h 4Ch: end with 0
@@ -127,3 +131,4 @@ no_op:
 store:  .asciz "DateTime.Y2K"
 printer: .asciz "LPT1"
 record: .fill 16
+printer_handle: .word 0

@@ -55,6 +55,9 @@ inline uint16_t ProgramSegment() {
 // device's code that the critical-error entry kept.
 uint16_t DosErrorNumber(uint16_t ax);
 
+// Closes every file the program opened and has not closed (called as it ends).
+void CloseOpenFiles();
+
 // Installs the Ctrl-Break and critical-error entries (called by the start-up).
 extern "C" void InstallBreakHandlers();
 

@@ -1,6 +1,20 @@
 // Files through DOS handles (int 21h 3Ch-43h) and the current drive and directory.
 #include "platform/dos/dos_internal.hpp"
 
+namespace {
+
+// The handles the program has open, a bit each (DOS gives a program handles 0-19). DOS
+// would close them when the program ends, but DOSBox-X can crash closing a file a program
+// left open, so the program closes its own (CloseOpenFiles).
+uint32_t g_open_handles;
+
+FileResult NoteOpened(FileResult result) {
+  if (result.Error == 0 && result.Handle < 32) g_open_handles |= 1u << result.Handle;
+  return result;
+}
+
+}  // namespace
+
 FileResult TryCreateFile(const char* name) {
   uint16_t ax;
   bool failed;
@@ -11,7 +25,7 @@ FileResult TryCreateFile(const char* name) {
                  "d"(NearOffset(name))
                : "memory");
   if (failed) return FileResult{0, DosErrorNumber(ax)};
-  return FileResult{ax, 0};
+  return NoteOpened(FileResult{ax, 0});
 }
 
 FileResult TryOpenFile(const char* name, OpenMode mode) {
@@ -24,7 +38,7 @@ FileResult TryOpenFile(const char* name, OpenMode mode) {
                  "d"(NearOffset(name))
                : "memory");
   if (failed) return FileResult{0, DosErrorNumber(ax)};
-  return FileResult{ax, 0};
+  return NoteOpened(FileResult{ax, 0});
 }
 
 IoResult TryReadFile(FileHandle file, void* buffer, uint16_t count) {
@@ -76,7 +90,17 @@ uint16_t TryCloseFile(FileHandle file) {
                : "=a"(ax), "=@ccc"(failed)
                : "a"(static_cast<uint16_t>(0x3E00)), "b"(file)
                : "memory");
-  return failed ? DosErrorNumber(ax) : 0;
+  if (failed) return DosErrorNumber(ax);
+  if (file < 32) g_open_handles &= ~(1u << file);
+  return 0;
+}
+
+void CloseOpenFiles() {
+  while (g_open_handles != 0) {
+    const uint16_t handle = static_cast<uint16_t>(__builtin_ctz(g_open_handles));
+    g_open_handles &= g_open_handles - 1;
+    (void)TryCloseFile(handle);
+  }
 }
 
 uint16_t TryDeleteFile(const char* name) {

@@ -123,6 +123,7 @@ void LetDosTakeItsBreak() {
 }  // namespace
 
 void TerminateProcess(uint8_t code) {
+  CloseOpenFiles();
   LetDosTakeItsBreak();
   // A break that DOS reported after the last key was read still ends the program as a
   // break does.
