@@ -20,11 +20,6 @@ constexpr char kEnterPrompt[] = "Press <ENTER> When Done.";
 constexpr uint16_t kToneHertz = 400;
 constexpr uint16_t kToneMs = 1000;
 
-void ClearWholeScreen() {
-  SetTextWindow(1, 1, 80, 25);
-  ClearTextWindow();
-}
-
 }  // namespace
 
 int16_t ComputeDayNumber() {
@@ -65,7 +60,8 @@ void ProposeDate() {
 }
 
 void BootDateCheck() {
-  ClearWholeScreen();
+  SetTextWindow(1, 1, 80, 25);
+  ClearTextWindow();
   LoadDateStamp();
   // One reading of the clock gives both today's number and the date recorded with it.
   const int16_t today_number = ComputeDayNumber();
@@ -80,7 +76,5 @@ void BootDateCheck() {
   }
 
   SetCursorVisible(1);
-  SetForeground(7);
-  SetBackground(0);
-  ClearWholeScreen();
+  ClearScreenForDos();
 }

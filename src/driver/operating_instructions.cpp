@@ -31,10 +31,7 @@ constexpr NoteLine kImportantNotes[] = {
 
 [[noreturn]] void AbortAtInstructions() {
   SwitchClock("OFF");
-  SetTextWindow(1, 1, 80, 25);
-  SetForeground(7);
-  SetBackground(0);
-  ClearTextWindow();
+  ClearScreenForDos();
   WriteAt(2, 2, "Kardolen program aborted - Type KARDOLEN <Return> To Re-Run");
   PlaceCursor(1, 5);
   SetCursorVisible(1);

@@ -63,10 +63,7 @@ void ProgramEntry() {
 
 void OrderlyExit() {
   SwitchClock("OFF");
-  SetForeground(7);
-  SetBackground(0);
-  SetTextWindow(1, 1, 80, 25);
-  ClearTextWindow();
+  ClearScreenForDos();
   SetCursorVisible(1);
   EndProgram(0);
 }

@@ -43,10 +43,7 @@ uint16_t DetectWindows() {
 
 void WindowsGuard() {
   if (DetectWindows() == 0) return;
-  SetForeground(7);
-  SetBackground(0);
-  SetTextWindow(1, 1, 80, 25);
-  ClearTextWindow();
+  ClearScreenForDos();
   WriteAt(2, 2, "Cannot Run This Program In Windows!");
   WriteAt(2, 4, "Please Shut Down Windows Completely And Try Again.");
   // The DOS prompt that follows starts on a line of its own, below the message.

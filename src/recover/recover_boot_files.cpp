@@ -39,13 +39,6 @@ bool CanOpen(const char* name) {
   return true;
 }
 
-void ClearScreenAtEnd() {
-  SetForeground(7);
-  SetBackground(0);
-  SetTextWindow(1, 1, 80, 25);
-  ClearTextWindow();
-}
-
 [[noreturn]] void RecoveryImpossible() {
   SwitchClock("ON");
   SetCursorVisible(0);
@@ -125,7 +118,7 @@ void RecoverBootFiles() {
       !(with_msdos && CanOpen(kMsdosBackup.Copy))) {
     // No test was interrupted: the date store holds the installation's day, no time.
     if (!finished_installation) RecoveryImpossible();
-    ClearScreenAtEnd();
+    ClearScreenForDos();
     return;
   }
 
@@ -159,5 +152,5 @@ void RecoverBootFiles() {
     WaitForAnyKey();
   }
 
-  ClearScreenAtEnd();
+  ClearScreenForDos();
 }

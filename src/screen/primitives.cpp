@@ -120,6 +120,13 @@ void RecolourRun(uint8_t x1, uint8_t x2, uint8_t y) {
 
 void SetCursorVisible(uint8_t on) { SetCursorShape(on == 1 ? 0x0607 : 0x2020); }
 
+void ClearScreenForDos() {
+  SetForeground(7);
+  SetBackground(0);
+  SetTextWindow(1, 1, 80, 25);
+  ClearTextWindow();
+}
+
 void FillDesktop() {
   SetForeground(0);
   SetBackground(1);

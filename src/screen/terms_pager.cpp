@@ -20,9 +20,7 @@ enum Choice : uint8_t { kAccept = 1, kDoNotAccept = 2 };
 [[noreturn]] void LeaveWithoutAccepting() {
   SetCursorVisible(1);
   SwitchClock("OFF");
-  SetForeground(7);
-  SetBackground(0);
-  ClearTextWindow();  // the text window is the whole screen here
+  ClearScreenForDos();
   EndProgram(0);
 }
 

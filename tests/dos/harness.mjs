@@ -101,6 +101,7 @@
 //                            gives DOS's date and time at that moment (use it rather than
 //                            DOSBox-X's TIME command, which brings the emulator down now
 //                            and then)
+//   fixtureProgram(file)     bytes of the .COM assembled from tests/dos/programs/<file>
 //   keyCodes                 the key names and their codes
 import { existsSync, readFileSync } from "node:fs";
 import path from "node:path";
@@ -209,12 +210,16 @@ export function exe() {
   return new Uint8Array(readFileSync(exePath()));
 }
 
+export function fixtureProgram(file) {
+  return assembleCom(path.join(here, "programs", file));
+}
+
 export function tailRecorder() {
-  return assembleCom(path.join(here, "programs", "record_tail.s"));
+  return fixtureProgram("record_tail.s");
 }
 
 export function clockReader() {
-  return assembleCom(path.join(here, "programs", "read_clock.s"));
+  return fixtureProgram("read_clock.s");
 }
 
 export function launcher({ env, program = "KARDOLEN.EXE" } = {}) {
@@ -273,7 +278,7 @@ export async function boot(t, options = {}) {
       all[name] = withClockText(batchText(contents));
     }
   }
-  all["DOSCLOCK.COM"] = assembleCom(path.join(here, "programs", "dos_clock_text.s"));
+  all["DOSCLOCK.COM"] = fixtureProgram("dos_clock_text.s");
   const initFiles = Object.entries(all).map(([name, contents]) => ({ path: name, contents: toBytes(contents) }));
 
   const pc = new PC();

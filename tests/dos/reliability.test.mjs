@@ -3,78 +3,8 @@
 // before the program ran, the break does not fall on the next program, the DOS console
 // goes on working, and the date proposal leaves the date alone.
 import assert from "node:assert/strict";
-import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
-import { tmpdir } from "node:os";
-import path from "node:path";
 
-import { boot, exe, needExe, recordExitCode, test } from "./harness.mjs";
-import { assembleCom } from "./launcher/build.mjs";
-
-// VEC1C.COM writes the vector of interrupt 1Ch (offset, segment) to C:\VEC.BIN.
-const VECTOR_READER = `
-        .code16
-        .text
-        .globl _start
-_start:
-        movw $0x351c, %ax                   # int 21h 35h: get the vector of 1Ch in ES:BX
-        int $0x21
-        movw %bx, record
-        movw %es, record + 2
-        pushw %cs
-        popw %es
-        movb $0x3c, %ah                     # int 21h 3Ch: create
-        xorw %cx, %cx
-        movw $name, %dx
-        int $0x21
-        jc done
-        movw %ax, %bx
-        movb $0x40, %ah                     # int 21h 40h: write the four bytes
-        movw $4, %cx
-        movw $record, %dx
-        int $0x21
-        movb $0x3e, %ah                     # int 21h 3Eh: close
-        int $0x21
-done:
-        movw $0x4c00, %ax                   # int 21h 4Ch: end with 0
-        int $0x21
-name:   .asciz "C:\\\\VEC.BIN"
-record: .space 4
-`;
-
-// NEXTPROG.COM, run after the program: asks DOS for the input status, which is where DOS
-// acts on a Ctrl-Break it still holds, and then creates C:\NEXT.TXT. A break left over
-// from the program would end it before the file is made.
-const NEXT_PROGRAM = `
-        .code16
-        .text
-        .globl _start
-_start:
-        movb $0x0b, %ah                     # int 21h 0Bh: input status (a break is taken here)
-        int $0x21
-        movb $0x3c, %ah                     # int 21h 3Ch: create
-        xorw %cx, %cx
-        movw $name, %dx
-        int $0x21
-        jc done
-        movw %ax, %bx
-        movb $0x3e, %ah                     # int 21h 3Eh: close
-        int $0x21
-done:
-        movw $0x4c00, %ax                   # int 21h 4Ch: end with 0
-        int $0x21
-name:   .asciz "C:\\\\NEXT.TXT"
-`;
-
-function assembled(name, text) {
-  const dir = mkdtempSync(path.join(tmpdir(), "kardolen-com-"));
-  try {
-    const source = path.join(dir, name);
-    writeFileSync(source, text);
-    return assembleCom(source);
-  } finally {
-    rmSync(dir, { recursive: true, force: true });
-  }
-}
+import { boot, exe, fixtureProgram, needExe, recordExitCode, test } from "./harness.mjs";
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
@@ -113,8 +43,8 @@ async function expectBrokenOff(t, pc) {
 
 const toMenuFiles = () => ({
   "KARDOLEN.EXE": exe(),
-  "VEC1C.COM": assembled("vec1c.s", VECTOR_READER),
-  "NEXTPROG.COM": assembled("nextprog.s", NEXT_PROGRAM),
+  "VEC1C.COM": fixtureProgram("vector_1c.s"),        // the vector of 1Ch to C:\VEC.BIN
+  "NEXTPROG.COM": fixtureProgram("next_program.s"),  // C:\NEXT.TXT, unless a break ends it
 });
 
 test("Ctrl-Break at the main menu ends the program with 255 and gives the timer back",

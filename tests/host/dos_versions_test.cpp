@@ -38,8 +38,11 @@ void PutUsersFiles(sim::Machine& m) {
   m.Disk().Put("MSDOS.SYS", kUserMsdos, 7);
 }
 
-// Start-up, the menu's item 2 and C at the disclaimer: the test asks about the version.
-void KeysToTheVersionScreen(sim::Machine& m) {
+// The user's files under the case's DOS, and the keys of start-up, the menu's item 2 and
+// C at the disclaimer: the test asks about the version.
+void SetUpToTheVersionScreen(sim::Machine& m, const Case& c) {
+  m.SetDosVersion(c.Major, c.Minor);
+  PutUsersFiles(m);
   m.Keys().Enter().PageDown().PageDown().PageDown().Enter();
   m.Keys().Down().Enter().Type("c");
 }
@@ -57,9 +60,7 @@ TEST(DosVersions, TheTestShowsTheReportedVersionBeforeItGoesOn) {
   for (const Case& c : kVersions) {
     SCOPED_TRACE(Describe(c));
     sim::Machine m;
-    m.SetDosVersion(c.Major, c.Minor);
-    PutUsersFiles(m);
-    KeysToTheVersionScreen(m);
+    SetUpToTheVersionScreen(m, c);
     EXPECT_THROW(m.Run(""), sim::KeysExhausted);
     const std::string shown(c.Shown);
     EXPECT_EQ(m.Screen().Row(12).substr(34, shown.size() + 1), shown + " ") << m.Screen().Dump();
@@ -73,9 +74,7 @@ TEST(DosVersions, TheWholeTestHandlesMsdosSysOnlyUnderDos7) {
   for (const Case& c : kVersions) {
     SCOPED_TRACE(Describe(c));
     sim::Machine m;
-    m.SetDosVersion(c.Major, c.Minor);
-    PutUsersFiles(m);
-    KeysToTheVersionScreen(m);
+    SetUpToTheVersionScreen(m, c);
     m.Keys().Type("y");
     // Half-way, at the restart warning: the replacements stand in place of the user's files.
     EXPECT_THROW(m.Run(""), sim::KeysExhausted);
@@ -89,9 +88,7 @@ TEST(DosVersions, TheTestEndsWithEveryBootFileBackUnderEachVersion) {
   for (const Case& c : kVersions) {
     SCOPED_TRACE(Describe(c));
     sim::Machine m;
-    m.SetDosVersion(c.Major, c.Minor);
-    PutUsersFiles(m);
-    KeysToTheVersionScreen(m);
+    SetUpToTheVersionScreen(m, c);
     m.Keys().Type("y").Enter().Type(" ").Enter();  // the warning, the verdict's two keys
     sim::BootLog log = m.RunAndFollow("");
     SCOPED_TRACE(log.Describe() + m.Disk().Listing() + m.Screen().Dump());
