@@ -3,6 +3,7 @@
 
 #include "driver/modes.hpp"
 #include "driver/startup.hpp"
+#include "millennium/boot_root.hpp"
 #include "platform/platform.hpp"
 #include "screen/keys.hpp"
 #include "screen/primitives.hpp"
@@ -43,7 +44,8 @@ void RunItem(uint8_t item) {
     case 2:
       RunMillenniumTest();  // ends in a restart or an exit
     case 3:
-      InstallChecker();
+      // The checker's line runs the program by its bare name from the boot drive's root.
+      if (EnterBootRootOfProgram()) InstallChecker();
       return;
     case 4:
       PrintManual();

@@ -9,6 +9,7 @@
 #include "millennium/boot_files.hpp"
 #include "millennium/clock_restore.hpp"
 #include "millennium/file_bytes.hpp"
+#include "millennium/test_record.hpp"
 #include "platform/platform.hpp"
 #include "screen/clock.hpp"
 #include "screen/cursor_at_end.hpp"
@@ -69,10 +70,15 @@ bool PutBack(const Backup& backup) {
 }
 
 // A boot file the user did not have gets no copy, but the test still wrote its
-// replacement there; nothing of the user's is lost by removing that.
+// replacement there; nothing of the user's is lost by removing it whole. A first part of
+// it is left: without a copy beside it, it may be a file of the user's.
+bool IsReplacementWithoutCopy(const Backup& backup) {
+  return !CanOpen(backup.Copy) && FileExists(backup.Name) && HoldsWholeReplacement(*backup.File);
+}
 void RemoveReplacementWithoutCopy(const Backup& backup) {
-  if (FileExists(backup.Name) && HoldsTestReplacement(*backup.File))
-    (void)TryDeleteFile(backup.Name);
+  if (!IsReplacementWithoutCopy(backup)) return;
+  (void)TrySetFileAttributes(backup.Name, kAttrNormal);
+  (void)TryDeleteFile(backup.Name);
 }
 
 // Each copy that stands is put back; the others' boot files are left as they are but for
@@ -85,14 +91,28 @@ bool PutBackWhereCopied(const Backup& backup) {
   return PutBack(backup);
 }
 
-// The installation's work file bears the name of the test's backup of AUTOEXEC.BAT. One
-// that a power cut left beside the AUTOEXEC.BAT it was made from is no copy to put back:
-// cut short, it is removed; whole, it takes AUTOEXEC.BAT's place as the installation
-// meant (it holds all of AUTOEXEC.BAT, so also a test's backup of the same bytes is
-// served). True when one was dealt with.
+bool IsEmptyFile(const char* name) {
+  const FileResult opened = TryOpenFile(name, OpenMode::Read);
+  if (opened.Error != 0) return false;
+  const SeekResult end = TrySeekFile(opened.Handle, 0, SeekFrom::End);
+  (void)TryCloseFile(opened.Handle);
+  return end.Error == 0 && end.Position == 0;
+}
+
+// The installation's work file bears the name of the test's backup of AUTOEXEC.BAT. Beside
+// the test's whole replacement it can only be that backup, whatever it holds (the
+// checker's lines too). Beside a user's own AUTOEXEC.BAT, one that holds what the
+// installation writes from that file is its unfinished work: whole, it takes
+// AUTOEXEC.BAT's place as the installation meant (which is also what putting a backup of
+// the same bytes back would do); cut short, it is removed, since AUTOEXEC.BAT still holds
+// every byte of it but the checker's lines. Where AUTOEXEC.BAT is empty, it may be the
+// test's replacement torn by a cut, and putting the backup back then loses nothing. True
+// when a work file was dealt with.
 bool FinishUnfinishedInstallation() {
+  if (!FileExists(kAutoexecBackup.Name) || HoldsWholeReplacement(kAutoexecBootFile)) return false;
   const WorkFileState state = UnfinishedInstallation();
   if (state == WorkFileState::NotAnInstallation) return false;
+  if (state == WorkFileState::CutShort && IsEmptyFile(kAutoexecBackup.Name)) return false;
   if (state == WorkFileState::Whole && TryDeleteFile(kAutoexecBackup.Name) == 0) {
     ProgramState.ComSpecPath = ReadEnvironment("ComSpec");
     RunCommand(kAutoexecBootFile.RenameBackTail);
@@ -114,19 +134,25 @@ void RecoverBootFiles() {
   ProgramState.DosMinor = version.Minor;
   const bool with_msdos = ProgramState.DosMajor == 7;
   const bool finished_installation = FinishUnfinishedInstallation();
-  if (!CanOpen(kAutoexecBackup.Copy) && !CanOpen(kConfigBackup.Copy) &&
-      !(with_msdos && CanOpen(kMsdosBackup.Copy))) {
-    // No test was interrupted: the date store holds the installation's day, no time.
+  const bool something_to_put_back =
+      CanOpen(kAutoexecBackup.Copy) || CanOpen(kConfigBackup.Copy) ||
+      (with_msdos && CanOpen(kMsdosBackup.Copy)) || IsReplacementWithoutCopy(kAutoexecBackup) ||
+      IsReplacementWithoutCopy(kConfigBackup) ||
+      (with_msdos && IsReplacementWithoutCopy(kMsdosBackup));
+  if (!something_to_put_back) {
     if (!finished_installation) RecoveryImpossible();
     ClearScreenForDos();
     return;
   }
 
   WriteCentred(12, "Recovering System Files - Please Wait", 0, 10);
-  // The test sets the clock only once its AUTOEXEC.BAT is written, and the second stage
-  // sets it back before it removes that file: without one, the clock was never moved or
-  // is back already (and the store may hold an installation's day, with no time).
-  if (FileExists(kAutoexecBackup.Name)) RestoreClock();
+  // Only a clock this test set, and nobody has put back since, is set back: the store may
+  // hold the checker's day, an earlier test's record, or nothing readable at all.
+  const TestRecord record = ReadTestRecord();
+  if (record.Step == TestStep::ClockMoved) {
+    SetClockBackFrom(record.Stamp);
+    (void)TrySaveTestRecord(TestStep::ClockBack, record.Stamp);
+  }
   ProgramState.ComSpecPath = ReadEnvironment("ComSpec");
 
   // MSDOS.SYS first: while the test's AUTOEXEC.BAT still stands, a power cut in the middle
@@ -136,6 +162,8 @@ void RecoverBootFiles() {
     if (CanOpen(kMsdosBackup.Copy)) {
       SetFileAttributes(kMsDosSysName, kAttrNormal);
       all_back = PutBack(kMsdosBackup);
+    } else {
+      RemoveReplacementWithoutCopy(kMsdosBackup);
     }
     // DOS 7 wants its start-up file read-only, hidden and system, also when a run cut
     // short by the power left it plain.

@@ -167,6 +167,10 @@ class Machine {
   bool CopyAsksBeforeOverwriting() const { return copy_asks_; }
   const std::vector<CommandRun>& Commands() const { return commands_; }
   void ClearCommands() { commands_.clear(); }
+  // The drive DOS 4 and later report as the one it started from (int 21h 3305h); 0 for
+  // none. Default 'C'. DOS 3 and earlier report nothing whatever is set.
+  void SetBootDrive(char letter) { boot_drive_ = letter; }
+  char BootDrive() const { return boot_drive_; }
   // The current drive and directory ("C:\").
   char CurrentDrive() const { return current_drive_; }
   void SetCurrentDrive(char letter) { current_drive_ = letter; }
@@ -296,6 +300,7 @@ class Machine {
   std::vector<CommandRun> commands_;
   bool copy_asks_ = false;
   char current_drive_ = 'C';
+  char boot_drive_ = 'C';
   std::string tail_;
   std::map<uint8_t, FarPointer> vectors_;
   TickBinding tick_;

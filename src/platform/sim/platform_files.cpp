@@ -40,7 +40,8 @@ FileResult TryCreateFile(const char* name) {
   if (p.Error) return {0, p.Error == kFileNotFound ? kPathNotFound : p.Error};
   if (uint16_t refused = m.WriteRefusal(*p.OnDrive, "create")) return {0, refused};
   sim::DosFile* existing = p.OnDrive->Find(p.Name);
-  if (existing && (existing->Attributes & kRefusesCreate)) return {0, kAccessDenied};
+  if (existing && (existing->Attributes & (kRefusesCreate | kAttrDirectory)))
+    return {0, kAccessDenied};
   if (!existing && p.OnDrive->RootDirectoryFull()) return {0, kAccessDenied};
   if (m.OpenFiles().size() >= kMaxOpenFiles) return {0, kTooManyOpen};
   Machine::WriteFate fate = m.NextWrite();
@@ -64,6 +65,7 @@ FileResult TryOpenFile(const char* name, OpenMode mode) {
   if (p.Error) return {0, p.Error};
   sim::DosFile* file = p.OnDrive->Find(p.Name);
   if (!file) return {0, kFileNotFound};
+  if (file->Attributes & kAttrDirectory) return {0, kAccessDenied};
   if (mode != OpenMode::Read && (file->Attributes & kAttrReadOnly)) return {0, kAccessDenied};
   if (m.OpenFiles().size() >= kMaxOpenFiles) return {0, kTooManyOpen};
   FileHandle h = FreeHandle(m);
@@ -156,10 +158,32 @@ uint16_t TryDeleteFile(const char* name) {
   sim::DosFile* file = p.OnDrive->Find(p.Name);
   if (!file) return kFileNotFound;
   if (uint16_t refused = m.WriteRefusal(*p.OnDrive, "delete")) return refused;
-  if (file->Attributes & kAttrReadOnly) return kAccessDenied;
+  if (file->Attributes & (kAttrReadOnly | kAttrDirectory)) return kAccessDenied;
   // A directory change is all or nothing: a power cut in it loses it.
   if (m.NextWrite() != Machine::WriteFate::Proceed) m.FailPower();
   p.OnDrive->Erase(p.Name);
+  return 0;
+}
+
+uint16_t TryRenameFile(const char* from, const char* to) {
+  Machine& m = Machine::Current();
+  Machine::ResolvedPath source = m.Resolve(from);
+  if (source.Error) return source.Error;
+  Machine::ResolvedPath target = m.Resolve(to);
+  if (target.Error) return target.Error;
+  if (target.OnDrive != source.OnDrive) return 17;  // not the same device
+  sim::DosFile* file = source.OnDrive->Find(source.Name);
+  if (!file) return kFileNotFound;
+  if (uint16_t refused = m.WriteRefusal(*source.OnDrive, "rename")) return refused;
+  if (file->Attributes & kAttrDirectory) return kAccessDenied;
+  if (source.Name != target.Name && source.OnDrive->Find(target.Name)) return kAccessDenied;
+  // A directory change is all or nothing: a power cut in it loses it.
+  if (m.NextWrite() != Machine::WriteFate::Proceed) m.FailPower();
+  sim::DosFile moved = *file;
+  moved.Name = target.Name;
+  source.OnDrive->Erase(source.Name);
+  source.OnDrive->Reserve(moved.Bytes.size());
+  source.OnDrive->Insert(target.Name) = moved;
   return 0;
 }
 
@@ -171,6 +195,7 @@ uint16_t TrySetFileAttributes(const char* name, uint8_t attributes) {
   if (!file) return kFileNotFound;
   if (uint16_t refused = m.WriteRefusal(*p.OnDrive, "attributes")) return refused;
   if (attributes & ~0x27) return kAccessDenied;  // DOS refuses the directory and volume bits
+  if (file->Attributes & kAttrDirectory) return kAccessDenied;
   if (m.NextWrite() != Machine::WriteFate::Proceed) m.FailPower();
   file->Attributes = attributes;
   return 0;

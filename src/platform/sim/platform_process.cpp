@@ -18,6 +18,11 @@ Text CommandTail() {
 
 DosVersion QueryDosVersion() { return Machine::Current().Version(); }
 
+char BootDriveLetter() {
+  Machine& m = Machine::Current();
+  return m.Version().Major >= 4 ? m.BootDrive() : 0;
+}
+
 uint8_t EnvironmentByte(uint16_t offset) {
   return Machine::Current().Environment().Byte(offset);
 }
