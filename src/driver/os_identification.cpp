@@ -12,6 +12,14 @@
 
 namespace {
 
+// The commands that put the user's boot files back, in this order.
+constexpr const char* kUndoReplacements[4] = {
+    "/c del AUTOEXEC.BAT > NUL",
+    "/c del CONFIG.SYS > NUL",
+    "/c ren autoexec.Y2K autoexec.bat > NUL",
+    "/c ren config.Y2K config.sys > nul",
+};
+
 void WriteVersionLine(const char* prefix, const Text& rest) {
   SetForeground(0);
   SetBackground(10);
@@ -53,9 +61,10 @@ void UnidentifiedSystemPrompt() {
   WriteCentred(14, "to continue otherwise press <E> to exit", 0, 10);
   if (WaitForKeyUpper("CE") == 'C') return;
 
-  // The test's watch puts back what it noted: the boot files with their attributes and the
-  // date store its first record went into.
   EnterDirectory(ProgramState.BootRoot.Chars());
+  for (const char* command : kUndoReplacements) RunCommand(command);
+  // The test's watch puts back the rest of what it noted: the date store its first record
+  // went into, and the boot files' attributes.
   (void)PutBackBeforeTest();
   OrderlyExit();
 }

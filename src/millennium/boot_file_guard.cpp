@@ -48,6 +48,12 @@ bool HoldsTestReplacement(const BootFile& file) {
   return HoldsTornReplacement(file) && HasVerifiedCopy(file);
 }
 
+bool MayRenameCopyBack(const BootFile& file) {
+  if (!HasVerifiedCopy(file)) return false;
+  return !FileExists(file.Name) ||
+         FileHoldsLines(file.Name, *file.Replacement, LineMatch::WholeOrCutShort);
+}
+
 bool MayDeleteBootFile(const BootFile& file) {
   return HasVerifiedCopy(file) || HoldsWholeReplacement(file);
 }

@@ -22,6 +22,9 @@ enum class WithMsdosSys : uint8_t { No, Yes };
 // the copy makes a torn shape the test's: "@Echo Off" and "Cls" alone, or an empty file,
 // is an everyday boot file of the user's too.
 [[nodiscard]] bool HoldsTestReplacement(const BootFile& file);
+// Whether the copy may be renamed back over what stands: a verified copy stands beside
+// the test's replacement, whole or any first part of it (nothing there is the user's).
+[[nodiscard]] bool MayRenameCopyBack(const BootFile& file);
 // Whether the file may be deleted to make way for its copy: a verified copy stands, or it
 // is the whole replacement.
 [[nodiscard]] bool MayDeleteBootFile(const BootFile& file);

@@ -71,8 +71,8 @@ void SaveAutoexecAndConfig() {
   const bool had_config = FileExists(kConfigBootFile.Name);
   RunCommand(kRenameAutoexec);
   RunCommand(kRenameConfig);
-  if (had_config && !StandsAsCopy(kConfigBootFile)) StopWithNothingChanged(kConfigBootFile);
   if (had_autoexec && !StandsAsCopy(kAutoexecBootFile)) StopWithNothingChanged(kAutoexecBootFile);
+  if (had_config && !StandsAsCopy(kConfigBootFile)) StopWithNothingChanged(kConfigBootFile);
 }
 
 // A replacement that cannot be written (a full disk) stops the program; its end puts the

@@ -58,7 +58,7 @@ bool CanOpen(const char* name) {
 // True when it is back.
 bool PutBack(const Backup& backup) {
   const BootFile& file = *backup.File;
-  if (!FileExists(backup.Name) || HoldsTestReplacement(file)) {
+  if (MayRenameCopyBack(file)) {
     (void)TryDeleteFile(backup.Name);
     RunCommand(file.RenameBackTail);
     return FileExists(backup.Name) && !FileExists(backup.Copy);

@@ -30,7 +30,7 @@ void PutInterruptedTest(sim::Machine& m, bool with_msdos) {
     m.Disk().Put("MSDOS.SYS", "[Options]\r\nBootGUI=0\r\n", 7);
     m.Disk().Put("MSDOS.Y2K", kUserMsdos);
   }
-  m.Disk().Put("DATETIME.Y2K", StampBytes(15, 3, 1999, 14, 30, 5), 7);
+  m.Disk().Put("DATETIME.Y2K", TestStampBytes(15, 3, 1999, 14, 30, 5), 7);
   m.Clock().Set(1999, 12, 31, 23, 59, 59);
 }
 
@@ -102,6 +102,9 @@ TEST(Recover, ChangesNothingWhenNoCopyIsThere) {
     m.SetDosVersion(c.dos_major, 10);
     PutInterruptedTest(m, c.with_msdos);
     for (const char* name : c.missing) m.Disk().Remove(name);
+    // No replacement of the test's stands either: the user's own files are there.
+    m.Disk().Put("AUTOEXEC.BAT", kUserAutoexec);
+    m.Disk().Put("CONFIG.SYS", kUserConfig);
     m.Clock().Set(1999, 6, 1, 9, 15, 0);
     const std::string listing = m.Disk().Listing();
     EXPECT_THROW(m.Run(" recover"), sim::KeysExhausted);
@@ -113,7 +116,7 @@ TEST(Recover, ChangesNothingWhenNoCopyIsThere) {
     EXPECT_EQ(run.ExitCode, 0);
     EXPECT_FALSE(run.TimerLeftHooked);
     EXPECT_EQ(m.Disk().Listing(), listing);
-    EXPECT_EQ(m.Disk().Contents("AUTOEXEC.BAT"), kTestAutoexecFile);
+    EXPECT_EQ(m.Disk().Contents("AUTOEXEC.BAT"), kUserAutoexec);
     EXPECT_TRUE(m.Commands().empty());
     EXPECT_EQ(m.Clock().Date(), (sim::CivilDate{1999, 6, 1})) << "the clock runs on untouched";
     EXPECT_EQ(m.Clock().Time().Hour, 9);
@@ -139,8 +142,16 @@ TEST(Recover, PutsBackEachCopyThatIsThere) {
        std::nullopt},
       {"DOS 6 without CONFIG.Y2K beside a CONFIG.SYS of the user's", 6, {"CONFIG.Y2K"},
        {{"CONFIG.SYS", "FILES=50\r\n"}}, kUserAutoexec, "FILES=50\r\n", std::nullopt},
-      {"DOS 6 without AUTOEXEC.Y2K and a replacement cut short", 6, {"AUTOEXEC.Y2K"},
-       {{"AUTOEXEC.BAT", "@Echo Off\r\nCl"}}, std::nullopt, kUserConfig, std::nullopt},
+      // Without a copy beside it, a first part of the replacement may be the user's own file.
+      {"DOS 6 without AUTOEXEC.Y2K beside a first part of the replacement", 6, {"AUTOEXEC.Y2K"},
+       {{"AUTOEXEC.BAT", "@Echo Off\r\nCls\r\n"}}, "@Echo Off\r\nCls\r\n", kUserConfig,
+       std::nullopt},
+      {"DOS 6 without AUTOEXEC.Y2K beside an empty AUTOEXEC.BAT", 6, {"AUTOEXEC.Y2K"},
+       {{"AUTOEXEC.BAT", ""}}, "", kUserConfig, std::nullopt},
+      {"DOS 6 with AUTOEXEC.Y2K beside the replacement torn empty", 6, {},
+       {{"AUTOEXEC.BAT", ""}}, kUserAutoexec, kUserConfig, std::nullopt},
+      {"DOS 7 without MSDOS.Y2K beside the test's MSDOS.SYS", 7, {"MSDOS.Y2K"},
+       {{"MSDOS.SYS", TestMsdosSysFile()}}, kUserAutoexec, kUserConfig, std::nullopt},
       {"DOS 7 without MSDOS.Y2K", 7, {"MSDOS.Y2K"}, {}, kUserAutoexec, kUserConfig, kPlainMsdos},
       {"DOS 7 with MSDOS.Y2K alone", 7, {"AUTOEXEC.Y2K", "CONFIG.Y2K"}, {}, std::nullopt,
        std::nullopt, kUserMsdos},
@@ -159,7 +170,7 @@ TEST(Recover, PutsBackEachCopyThatIsThere) {
     EXPECT_EQ(m.Disk().TryContents("CONFIG.SYS"), c.config);
     if (c.dos_major == 7) {
       EXPECT_EQ(m.Disk().TryContents("MSDOS.SYS"), c.msdos);
-      EXPECT_EQ(m.Disk().AttributesOf("MSDOS.SYS"), 7);
+      if (c.msdos) EXPECT_EQ(m.Disk().AttributesOf("MSDOS.SYS"), 7);
     }
     for (const char* copy : {"AUTOEXEC.Y2K", "CONFIG.Y2K", "MSDOS.Y2K"})
       EXPECT_FALSE(m.Disk().Has(copy)) << copy;
@@ -181,7 +192,7 @@ TEST(Recover, LeavesTheClockAsItIsWhenTheStoreHoldsNoRecord) {
 TEST(Recover, CarriesAMinuteOf59IntoTheHour) {
   sim::Machine m;
   PutInterruptedTest(m, false);
-  m.Disk().Put("DATETIME.Y2K", StampBytes(28, 2, 1999, 23, 59, 40), 7);
+  m.Disk().Put("DATETIME.Y2K", TestStampBytes(28, 2, 1999, 23, 59, 40), 7);
   EXPECT_EQ(m.Run(" Recover").Ended, RunEnd::Exited);
   EXPECT_EQ(m.Clock().Date(), (sim::CivilDate{1999, 3, 1}));
   EXPECT_EQ(m.Clock().Time().Hour, 0);

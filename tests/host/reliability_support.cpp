@@ -285,8 +285,16 @@ void CheckFiles(sim::Machine& m, const StartState& s, Job job, Outcome& out) {
     else if (!asked_for)
       out.Other.push_back(problem);
   }
-  if (!s.Config && m.Disk().Has("CONFIG.SYS"))
-    out.Other.push_back("a CONFIG.SYS the user never had stands");
+  if (!s.Config && m.Disk().Has("CONFIG.SYS")) {
+    // Without a copy beside it, a first part of the test's CONFIG.SYS may be the user's:
+    // it is left, and it sets nothing at boot that DOS would not.
+    const std::string now = m.Disk().Contents("CONFIG.SYS");
+    if (now.size() < kTestConfigFile.size() && kTestConfigFile.compare(0, now.size(), now) == 0)
+      out.Leftovers.push_back("a CONFIG.SYS the user never had stands (" +
+                              std::to_string(now.size()) + " bytes)");
+    else
+      out.Other.push_back("a CONFIG.SYS the user never had stands");
+  }
   if (s.DosMajor == 7 && !s.Msdos && m.Disk().Has("MSDOS.SYS"))
     out.Other.push_back("an MSDOS.SYS the user never had stands");
   if (s.Msdos && m.Disk().Has("MSDOS.SYS") && m.Disk().AttributesOf("MSDOS.SYS") != 7)
