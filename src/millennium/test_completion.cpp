@@ -61,14 +61,15 @@ void CompleteTest() {
       ShowStoreUnreadable();
       RestartIntoUsersFiles();
     case TestStep::ClockMoved: {
-      // The clock first, marked as back before the files go: a power cut from here on
-      // brings this stage again, which then neither sets the clock twice nor judges a
-      // clock it has set itself.
+      // The clock first, and the store says so (with the verdict) the moment before: a
+      // power cut from here on brings this stage again, which then neither sets the clock
+      // twice nor judges a clock it has set itself. A store that cannot take it stops the
+      // stage with the clock and the files as they are, for the next boot to finish.
       ProgramState.TestPassed = reached_year == 2000;
-      SetClockBackFrom(record.Stamp);
-      (void)TrySaveTestRecord(
+      const uint16_t error = TrySaveTestRecord(
           ProgramState.TestPassed ? TestStep::ClockBackPassed : TestStep::ClockBackFailed,
-          record.Stamp);
+          record.Stamp, SetClockBackFrom);
+      if (error != 0) FailIo("Write DATETIME.Y2K", error);
       break;
     }
     case TestStep::ClockBackPassed:

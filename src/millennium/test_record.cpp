@@ -55,19 +55,33 @@ void SaveTestRecord(TestStep step) {
   SaveDateStamp();
 }
 
-uint16_t TrySaveTestRecord(TestStep step, const DateStamp& stamp) {
+uint16_t TrySaveTestRecord(TestStep step, const DateStamp& stamp,
+                           void (*then)(const DateStamp&)) {
   if (!FileExists(kDateStoreFileName)) return 2;  // never made afresh here
   DateStamp record = stamp;
   record.DayNumber = DayNumberOf(step);
   uint8_t bytes[kDateStampSize];
   EncodeDateStamp(record, bytes);
-  SetFileAttributes(kDateStoreFileName, kAttrNormal);
+  // A drive that refuses the change says why itself, not as a store left read-only.
+  const uint16_t exposed = TrySetFileAttributes(kDateStoreFileName, kAttrNormal);
+  if (exposed >= 150) return exposed;
   const FileResult opened = TryOpenFile(kDateStoreFileName, OpenMode::ReadWrite);
   uint16_t error = opened.Error;
   if (error == 0) {
-    const IoResult written = TryWriteFile(opened.Handle, bytes, kDateStampSize);
-    error = written.Error != 0 ? written.Error : (written.Count == kDateStampSize ? 0 : 101);
-    if (error == 0) error = TryWriteFile(opened.Handle, bytes, 0).Error;  // ends the file here
+    // In place of the last record, so the one write is all that changes the store.
+    const SeekResult end = TrySeekFile(opened.Handle, 0, SeekFrom::End);
+    error = end.Error;
+    if (error == 0) {
+      const uint32_t last = end.Position < kDateStampSize
+                                ? 0
+                                : end.Position - end.Position % kDateStampSize - kDateStampSize;
+      error = TrySeekFile(opened.Handle, static_cast<int32_t>(last), SeekFrom::Start).Error;
+    }
+    if (error == 0) {
+      const IoResult written = TryWriteFile(opened.Handle, bytes, kDateStampSize);
+      error = written.Error != 0 ? written.Error : (written.Count == kDateStampSize ? 0 : 101);
+    }
+    if (error == 0 && then != nullptr) then(stamp);
     const uint16_t closed = TryCloseFile(opened.Handle);
     if (error == 0) error = closed;
   }

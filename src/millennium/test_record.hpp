@@ -30,5 +30,9 @@ struct TestRecord {
 // Saves the date and time in ProgramState.Stamp as the record of `step`, as SaveDateStamp
 // does: a failure takes the I/O failure path.
 void SaveTestRecord(TestStep step);
-// The same, reporting a failure (0 or the DOS error number) instead of stopping.
-[[nodiscard]] uint16_t TrySaveTestRecord(TestStep step, const DateStamp& stamp);
+// Writes `stamp` as the record of `step` over the store's last record (an existing store
+// only), reporting a failure (0 or the DOS error number) instead of stopping. `then` runs
+// right after the record has reached the disk, before anything else is written: what it
+// does and the record that says it is done are never apart at a power cut.
+[[nodiscard]] uint16_t TrySaveTestRecord(TestStep step, const DateStamp& stamp,
+                                         void (*then)(const DateStamp&) = nullptr);

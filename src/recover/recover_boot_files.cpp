@@ -150,8 +150,8 @@ void RecoverBootFiles() {
   // hold the checker's day, an earlier test's record, or nothing readable at all.
   const TestRecord record = ReadTestRecord();
   if (record.Step == TestStep::ClockMoved) {
-    SetClockBackFrom(record.Stamp);
-    (void)TrySaveTestRecord(TestStep::ClockBack, record.Stamp);
+    const uint16_t error = TrySaveTestRecord(TestStep::ClockBack, record.Stamp, SetClockBackFrom);
+    if (error != 0) FailIo("Write DATETIME.Y2K", error);
   }
   ProgramState.ComSpecPath = ReadEnvironment("ComSpec");
 
