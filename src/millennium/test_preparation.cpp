@@ -91,13 +91,24 @@ void ReplaceMsdosSys() {
   SetFileAttributes(kMsDosSysName, kSystemFileAttributes);
 }
 
-// The record the second stage sets the clock back from; the clock is set only once it is
-// written, and from then on the second stage or Recover puts things back.
-void RecordDateAndTime() {
+// From the moment the clock is set the second stage or Recover puts things back.
+void MoveClockToTheLastSecondOf1999(const DateStamp&) {
+  DisarmTestRollback();
+  WriteClockDate(1999, 12, 31);
+  WriteClockTime(23, 59, 59, 0);
+}
+
+// The record the second stage sets the clock back from, written over the test's first
+// one; the clock is set right after that one write, so a record that says the clock was
+// moved and a clock that was are never apart.
+void RecordDateAndTimeAndMoveClock() {
   ReadClockDateIntoStamp();
   ReadClockTimeIntoStamp();
-  SaveTestRecord(TestStep::ClockMoved);
-  DisarmTestRollback();
+  const StampFields& now = ProgramState.Stamp;
+  const DateStamp stamp{now.Day, now.Month, now.Year, now.Hour, now.Minute, now.Second, 0};
+  const uint16_t error =
+      TrySaveTestRecord(TestStep::ClockMoved, stamp, MoveClockToTheLastSecondOf1999);
+  if (error != 0) FailIo("Write DATETIME.Y2K", error);
 }
 
 }  // namespace
@@ -119,9 +130,7 @@ void RunMillenniumTest() {
   if (ProgramState.DosMajor == 7) ReplaceMsdosSys();
 
   ShowTestProgress();
-  RecordDateAndTime();
-  WriteClockDate(1999, 12, 31);
-  WriteClockTime(23, 59, 59, 0);
+  RecordDateAndTimeAndMoveClock();
   SwitchClock("OFF");
   RestartMachine();
 }

@@ -82,8 +82,8 @@ uint16_t TrySaveTestRecord(TestStep step, const DateStamp& stamp,
       error = written.Error != 0 ? written.Error : (written.Count == kDateStampSize ? 0 : 101);
     }
     if (error == 0 && then != nullptr) then(stamp);
-    const uint16_t closed = TryCloseFile(opened.Handle);
-    if (error == 0) error = closed;
+    // Once the record is on the disk the step is done, whatever the close says.
+    (void)TryCloseFile(opened.Handle);
   }
   SetFileAttributes(kDateStoreFileName, kStoreAttributes);
   return error;

@@ -33,6 +33,7 @@ void SaveTestRecord(TestStep step);
 // Writes `stamp` as the record of `step` over the store's last record (an existing store
 // only), reporting a failure (0 or the DOS error number) instead of stopping. `then` runs
 // right after the record has reached the disk, before anything else is written: what it
-// does and the record that says it is done are never apart at a power cut.
+// does and the record that says it is done are never apart at a power cut. Once the
+// record is written the result is 0.
 [[nodiscard]] uint16_t TrySaveTestRecord(TestStep step, const DateStamp& stamp,
                                          void (*then)(const DateStamp&) = nullptr);

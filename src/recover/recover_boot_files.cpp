@@ -91,6 +91,14 @@ bool PutBackWhereCopied(const Backup& backup) {
   return PutBack(backup);
 }
 
+// The test writes its first record before it renames anything and keeps one of its own
+// there until the second stage has put the clock back.
+bool TestMayBeInFlight() {
+  const TestStep step = ReadTestRecord().Step;
+  return step == TestStep::Started || step == TestStep::ClockMoved ||
+         step == TestStep::Unreadable;
+}
+
 bool IsEmptyFile(const char* name) {
   const FileResult opened = TryOpenFile(name, OpenMode::Read);
   if (opened.Error != 0) return false;
@@ -105,14 +113,16 @@ bool IsEmptyFile(const char* name) {
 // installation writes from that file is its unfinished work: whole, it takes
 // AUTOEXEC.BAT's place as the installation meant (which is also what putting a backup of
 // the same bytes back would do); cut short, it is removed, since AUTOEXEC.BAT still holds
-// every byte of it but the checker's lines. Where AUTOEXEC.BAT is empty, it may be the
-// test's replacement torn by a cut, and putting the backup back then loses nothing. True
-// when a work file was dealt with.
+// every byte of it but the checker's lines. Where AUTOEXEC.BAT is empty while a test may
+// be under way, it may be the test's replacement torn by a cut, and putting the backup
+// back then loses nothing. True when a work file was dealt with.
 bool FinishUnfinishedInstallation() {
   if (!FileExists(kAutoexecBackup.Name) || HoldsWholeReplacement(kAutoexecBootFile)) return false;
   const WorkFileState state = UnfinishedInstallation();
   if (state == WorkFileState::NotAnInstallation) return false;
-  if (state == WorkFileState::CutShort && IsEmptyFile(kAutoexecBackup.Name)) return false;
+  if (state == WorkFileState::CutShort && IsEmptyFile(kAutoexecBackup.Name) &&
+      TestMayBeInFlight())
+    return false;
   if (state == WorkFileState::Whole && TryDeleteFile(kAutoexecBackup.Name) == 0) {
     ProgramState.ComSpecPath = ReadEnvironment("ComSpec");
     RunCommand(kAutoexecBootFile.RenameBackTail);

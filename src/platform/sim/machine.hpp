@@ -122,6 +122,7 @@ enum class CutEffect : uint8_t {
 enum class DriveFault : uint8_t {
   NotReady,        // 152: every operation on the drive fails, reads included
   WriteProtected,  // 150: every change fails; opens and reads still work
+  Full,            // no critical error: no byte more fits on the disk (a short write, 101)
 };
 const char* DriveFaultName(DriveFault fault);
 
@@ -320,6 +321,7 @@ class Machine {
   struct StruckDrive {
     char Letter = 0;
     bool WasNotReady = false, WasWriteProtected = false;
+    std::optional<uint64_t> FreeBefore;
   };
   std::optional<StruckDrive> struck_drive_;
   void EndDriveFault();
