@@ -77,7 +77,12 @@ void CompleteTest() {
       ProgramState.TestPassed = record.Step == TestStep::ClockBackPassed;
       break;
     default:
-      // Broken off before the clock was moved (or put back by Recover already).
+      // Broken off before the clock was moved (or put back by Recover already); once its
+      // files are back the test is over.
+      if (record.Step == TestStep::Started) {
+        const uint16_t error = TrySaveTestRecord(TestStep::ClockBack, record.Stamp);
+        if (error != 0) FailIo("Write DATETIME.Y2K", error);
+      }
       PutEverythingBack();
       ShowTestBrokenOff();
       RestartIntoUsersFiles();

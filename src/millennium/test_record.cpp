@@ -57,7 +57,8 @@ void SaveTestRecord(TestStep step) {
 
 uint16_t TrySaveTestRecord(TestStep step, const DateStamp& stamp,
                            void (*then)(const DateStamp&)) {
-  if (!FileExists(kDateStoreFileName)) return 2;  // never made afresh here
+  const uint16_t found = GetFileAttributes(kDateStoreFileName).Error;
+  if (found != 0) return found;  // never made afresh here
   DateStamp record = stamp;
   record.DayNumber = DayNumberOf(step);
   uint8_t bytes[kDateStampSize];

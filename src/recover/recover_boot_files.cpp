@@ -99,30 +99,21 @@ bool TestMayBeInFlight() {
          step == TestStep::Unreadable;
 }
 
-bool IsEmptyFile(const char* name) {
-  const FileResult opened = TryOpenFile(name, OpenMode::Read);
-  if (opened.Error != 0) return false;
-  const SeekResult end = TrySeekFile(opened.Handle, 0, SeekFrom::End);
-  (void)TryCloseFile(opened.Handle);
-  return end.Error == 0 && end.Position == 0;
-}
-
 // The installation's work file bears the name of the test's backup of AUTOEXEC.BAT. Beside
-// the test's whole replacement it can only be that backup, whatever it holds (the
-// checker's lines too). Beside a user's own AUTOEXEC.BAT, one that holds what the
-// installation writes from that file is its unfinished work: whole, it takes
-// AUTOEXEC.BAT's place as the installation meant (which is also what putting a backup of
-// the same bytes back would do); cut short, it is removed, since AUTOEXEC.BAT still holds
-// every byte of it but the checker's lines. Where AUTOEXEC.BAT is empty while a test may
-// be under way, it may be the test's replacement torn by a cut, and putting the backup
-// back then loses nothing. True when a work file was dealt with.
+// the test's whole replacement, or while the store says a test is under way (neither the
+// test nor the installation starts beside an AutoExec.Y2K, and the installation writes
+// its own record first), it can only be that backup, whatever it holds (the checker's
+// lines too). Otherwise one that holds what the installation writes from the AUTOEXEC.BAT
+// beside it is its unfinished work: whole, it takes AUTOEXEC.BAT's place as the
+// installation meant (which is also what putting a backup of the same bytes back would
+// do); cut short, it is removed, since AUTOEXEC.BAT still holds every byte of it but the
+// checker's lines. True when a work file was dealt with.
 bool FinishUnfinishedInstallation() {
   if (!FileExists(kAutoexecBackup.Name) || HoldsWholeReplacement(kAutoexecBootFile)) return false;
+  if (TestMayBeInFlight()) return false;
   const WorkFileState state = UnfinishedInstallation();
   if (state == WorkFileState::NotAnInstallation) return false;
-  if (state == WorkFileState::CutShort && IsEmptyFile(kAutoexecBackup.Name) &&
-      TestMayBeInFlight())
-    return false;
+
   if (state == WorkFileState::Whole && TryDeleteFile(kAutoexecBackup.Name) == 0) {
     ProgramState.ComSpecPath = ReadEnvironment("ComSpec");
     RunCommand(kAutoexecBootFile.RenameBackTail);
@@ -161,6 +152,10 @@ void RecoverBootFiles() {
   const TestRecord record = ReadTestRecord();
   if (record.Step == TestStep::ClockMoved) {
     const uint16_t error = TrySaveTestRecord(TestStep::ClockBack, record.Stamp, SetClockBackFrom);
+    if (error != 0) FailIo("Write DATETIME.Y2K", error);
+  } else if (record.Step == TestStep::Started) {
+    // Broken off before the clock was moved: the test is over once its files are back.
+    const uint16_t error = TrySaveTestRecord(TestStep::ClockBack, record.Stamp);
     if (error != 0) FailIo("Write DATETIME.Y2K", error);
   }
   ProgramState.ComSpecPath = ReadEnvironment("ComSpec");
