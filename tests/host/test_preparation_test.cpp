@@ -413,14 +413,14 @@ TEST(TestPreparation, StopsBeforeRenamingWhereItCouldNotComeBack) {
     m.Disk().Put("CONFIG.SYS", kUserConfig);
     if (c.store_is_directory) m.Disk().Put("DATETIME.Y2K", "", kAttrDirectory);
     const std::string before = m.Disk().Listing();
-    KeysToTheTest(m, "y");
     if (!c.store_is_directory) {
       // The refusal waits for a key; the screen is read there.
+      KeysToTheTest(m, "");
       EXPECT_THROW((void)m.Run(""), sim::KeysExhausted);
       EXPECT_NE(m.Screen().Row(10).find(c.shown), std::string::npos) << m.Screen().Dump();
       EXPECT_NE(m.Screen().Row(8).find("Please Start This Program As"), std::string::npos);
-      m.Keys().Type("x");
     }
+    KeysToTheTest(m, "y");
     const sim::RunResult run = m.Run("");
     EXPECT_EQ(run.ExitCode, c.exit_code) << run.Describe() << m.Screen().Dump();
     EXPECT_EQ(m.Disk().Listing(), before);
