@@ -114,6 +114,43 @@ TEST(CrashSweep, APowerCutAtAnyWriteLosesNoFileAndLeavesAMachineThatBoots) {
   EXPECT_EQ(tally.other, 0u) << tally.Report();
 }
 
+// The disk fills up at any write of a job (what was written before stays): the run stops
+// with DOS's disk-full error or goes on past a write it may lose, and the user's files,
+// the boot, the store and the clock come through as after a power cut. A test stopped so
+// before its restart says it put everything back.
+TEST(CrashSweep, AFullDiskAtAnyWriteLosesNoFileAndPutsABrokenOffTestBack) {
+  Tally tally;
+  uint64_t broken_off = 0;
+  for (const StartState& s : reliability::StartStates()) {
+    for (Job job : reliability::Jobs()) {
+      if (!reliability::Applies(s, job)) continue;
+      const uint64_t writes = reliability::RunJob(s, job, Fault{}).JobWrites;
+      for (uint64_t w = 1; w <= writes; ++w) {
+        Fault f;
+        f.What = Interruption::DriveFault;
+        f.Drive = sim::DriveFault::Full;
+        f.Write = w;
+        const Outcome out = reliability::RunJob(s, job, f);
+        tally.Add(s, job, f, out);
+        if (job == Job::Recover || job == Job::MenuInstall || out.JobRuns.empty()) continue;
+        const reliability::RunRecord& first = out.JobRuns.front();
+        if (first.Result.Ended != sim::RunEnd::Exited || first.Result.ExitCode == 0) continue;
+        ++broken_off;
+        EXPECT_EQ(first.Result.ExitCode, 101) << Where(s, job, f);
+        EXPECT_NE(first.ScreenAtEnd.find("The test was broken off - nothing was changed."),
+                  std::string::npos)
+            << Where(s, job, f) << first.ScreenAtEnd;
+      }
+    }
+  }
+  std::cout << "full-disk sweep: " << tally.runs << " runs, tests broken off before the restart: "
+            << broken_off << std::endl;
+  EXPECT_GT(broken_off, 0u);
+  EXPECT_EQ(tally.files_lost, 0u) << tally.Report();
+  EXPECT_EQ(tally.files_not_back, 0u) << tally.Report();
+  EXPECT_EQ(tally.other, 0u) << tally.Report();
+}
+
 }  // namespace
 
 // ---- the faults the sweep found, one run each. Each is skipped while its fault is open;

@@ -306,4 +306,88 @@ TEST(Recover, FinishesOrRemovesAnInstallationsWorkFileInsteadOfCopyingItBack) {
   }
 }
 
+// Beside the test's own AUTOEXEC.BAT an AUTOEXEC.Y2K is the user's backup, whatever it
+// holds: the shapes the program itself leaves there come back byte for byte.
+TEST(Recover, PutsBackEveryBackupShapeTheProgramLeavesBesideTheTestsAutoexec) {
+  const std::string minimal = "@Echo Off\r\nCls\r\n";
+  const struct {
+    const char* what;
+    std::string backup;
+  } cases[] = {
+      {"the checker's lines alone (an empty AUTOEXEC.BAT installed)", kCheckerPrefix},
+      {"the checker's lines and a minimal AUTOEXEC.BAT (one created by the installation)",
+       kCheckerPrefix + minimal},
+      {"the checker's lines and the user's file", kCheckerPrefix + kUserAutoexec},
+      {"an empty AUTOEXEC.BAT", ""},
+      {"a first part of the checker's lines", kCheckerPrefix.substr(0, 11)},
+  };
+  for (const auto& c : cases) {
+    for (bool torn : {false, true}) {
+      SCOPED_TRACE(std::string(c.what) + (torn ? ", the replacement torn empty" : ""));
+      sim::Machine m;
+      PutInterruptedTest(m, false);
+      m.Disk().Put("AUTOEXEC.Y2K", c.backup);
+      if (torn) {
+        m.Disk().Put("AUTOEXEC.BAT", "");
+        m.Disk().Put("DATETIME.Y2K", TestStampBytes(15, 3, 1999, 14, 30, 5, TestStep::Started), 7);
+      }
+      const sim::RunResult run = m.Run(" Recover");
+      SCOPED_TRACE(m.Disk().Listing());
+      EXPECT_EQ(run.Ended, RunEnd::Exited) << run.Describe();
+      EXPECT_EQ(m.Disk().TryContents("AUTOEXEC.BAT"), c.backup);
+      EXPECT_FALSE(m.Disk().Has("AUTOEXEC.Y2K"));
+      EXPECT_EQ(m.Disk().Contents("CONFIG.SYS"), kUserConfig);
+    }
+  }
+}
+
+// Recover reads the store and never makes one; the clock goes back only from a record of
+// the test's restart warning, and only once.
+TEST(Recover, SetsTheClockBackOnlyWhereThisTestMovedIt) {
+  const struct {
+    const char* what;
+    std::optional<std::string> store;
+    bool store_is_directory;
+    bool set_back;
+  } cases[] = {
+      {"the restart warning's record", TestStampBytes(15, 3, 1999, 14, 30, 5), false, true},
+      {"no store", std::nullopt, false, false},
+      {"an empty store", std::string(), false, false},
+      {"the checker's record", StampBytes(15, 3, 1999, 14, 30, 5), false, false},
+      {"a record of a test broken off before the clock",
+       TestStampBytes(15, 3, 1999, 14, 30, 5, TestStep::Started), false, false},
+      {"a record of a clock already put back",
+       TestStampBytes(15, 3, 1999, 14, 30, 5, TestStep::ClockBackPassed), false, false},
+      {"a store torn by a cut", TestStampBytes(15, 3, 1999, 14, 30, 5).substr(0, 10), false, false},
+      {"a directory of the store's name", std::nullopt, true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    sim::Machine m;
+    PutInterruptedTest(m, false);
+    m.Disk().Remove("DATETIME.Y2K");
+    if (c.store) m.Disk().Put("DATETIME.Y2K", *c.store, 7);
+    if (c.store_is_directory) m.Disk().Put("DATETIME.Y2K", "", kAttrDirectory);
+    m.Clock().Set(2000, 1, 1, 0, 0, 20);
+    const sim::RunResult run = m.Run(" Recover");
+    SCOPED_TRACE(m.Disk().Listing());
+    EXPECT_EQ(run.Ended, RunEnd::Exited) << run.Describe();
+    EXPECT_EQ(run.ExitCode, 0);
+    EXPECT_EQ(m.Disk().Contents("AUTOEXEC.BAT"), kUserAutoexec);
+    EXPECT_EQ(m.Disk().Contents("CONFIG.SYS"), kUserConfig);
+    EXPECT_EQ(m.Disk().Has("DATETIME.Y2K"), c.store.has_value() || c.store_is_directory);
+    const sim::CivilDate expected =
+        c.set_back ? sim::CivilDate{1999, 3, 15} : sim::CivilDate{2000, 1, 1};
+    EXPECT_EQ(m.Clock().Date(), expected) << m.Clock().Describe();
+    if (!c.set_back) continue;
+    // A second Recover over the same store (the copies put there again) leaves the clock.
+    const std::string store_after = m.Disk().Contents("DATETIME.Y2K");
+    PutInterruptedTest(m, false);
+    m.Disk().Put("DATETIME.Y2K", store_after, 7);
+    m.Clock().Set(1999, 3, 15, 14, 45, 0);
+    (void)m.Run(" Recover");
+    EXPECT_EQ(m.Clock().Time().Minute, 45) << "set back once";
+  }
+}
+
 }  // namespace

@@ -256,4 +256,66 @@ TEST_F(SecondStage, LeavesTheProgramFileWithNormalAttributesAndTheClockOff) {
   EXPECT_EQ(m.Disk().Contents("CONFIG.SYS"), kUserConfig);
 }
 
+// KARDOLEN Stage_2 where no test is in progress, or one whose clock change never took
+// place, or beside a store it cannot read. Nothing of the user's goes, no verdict shows,
+// and the clock moves only where this test moved it.
+struct StageCase {
+  const char* what;
+  std::string autoexec;             // what stands as AUTOEXEC.BAT
+  std::optional<std::string> copy;  // AUTOEXEC.Y2K
+  std::optional<std::string> store;
+  bool store_is_directory;
+  sim::RunEnd end;
+  const char* shown;  // a line of what the screen says at the end
+  bool files_back;    // AUTOEXEC.Y2K became AUTOEXEC.BAT
+};
+
+TEST(SecondStageByHand, ChangesNothingWithoutATestAndNeverJudgesAClockItDidNotMove) {
+  const std::string minimal = "@Echo Off\r\nCls\r\n";
+  const StageCase cases[] = {
+      {"over a 16-byte @Echo Off and Cls", minimal, std::nullopt, std::nullopt, false,
+       sim::RunEnd::Exited, "No millennium test is in progress - nothing was changed.", false},
+      {"over an empty AUTOEXEC.BAT beside a copy", "", kUserAutoexec, std::nullopt, false,
+       sim::RunEnd::Exited, "No millennium test is in progress - nothing was changed.", false},
+      {"over the checker's store", minimal, std::nullopt, StampBytes(1, 6, 1998, 0, 0, 0), false,
+       sim::RunEnd::Exited, "No millennium test is in progress - nothing was changed.", false},
+      {"over the test's AUTOEXEC.BAT beside the checker's store", kTestAutoexecFile, kUserAutoexec,
+       StampBytes(1, 6, 1998, 0, 0, 0), false, sim::RunEnd::Exited,
+       "No millennium test is in progress - nothing was changed.", false},
+      {"a test broken off before its clock change", kTestAutoexecFile, kUserAutoexec,
+       TestStampBytes(15, 3, 1999, 14, 30, 5, TestStep::Started), false, sim::RunEnd::Restarted,
+       "The Test Was Broken Off Before The Restart", true},
+      {"a store that is a directory", kTestAutoexecFile, kUserAutoexec, std::nullopt, true,
+       sim::RunEnd::Restarted, "The Date Store DATETIME.Y2K Cannot Be Read", true},
+  };
+  for (const StageCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    sim::Machine m;
+    m.Clock().Set(1999, 6, 1, 9, 15, 0);
+    m.Disk().Put("AUTOEXEC.BAT", c.autoexec);
+    m.Disk().Put("CONFIG.SYS", kUserConfig);
+    if (c.copy) m.Disk().Put("AUTOEXEC.Y2K", *c.copy);
+    if (c.store) m.Disk().Put("DATETIME.Y2K", *c.store, 7);
+    if (c.store_is_directory) m.Disk().Put("DATETIME.Y2K", "", kAttrDirectory);
+    const std::string before = m.Disk().Listing();
+    m.Keys().Type("x");
+    const sim::RunResult run = m.Run(" Stage_2");
+    const std::string screen = m.Screen().Dump();
+    SCOPED_TRACE(m.Disk().Listing() + screen);
+    EXPECT_EQ(run.Ended, c.end) << run.Describe();
+    EXPECT_EQ(run.ExitCode, 0);
+    EXPECT_NE(screen.find(c.shown), std::string::npos);
+    EXPECT_EQ(screen.find("Finished Testing"), std::string::npos) << "no verdict";
+    EXPECT_EQ(m.Clock().Date(), (sim::CivilDate{1999, 6, 1})) << m.Clock().Describe();
+    EXPECT_EQ(m.Clock().Time().Hour, 9);
+    if (c.files_back) {
+      EXPECT_EQ(m.Disk().TryContents("AUTOEXEC.BAT"), c.copy);
+      EXPECT_FALSE(m.Disk().Has("AUTOEXEC.Y2K"));
+      EXPECT_EQ(m.Disk().Contents("CONFIG.SYS"), kUserConfig);
+    } else {
+      EXPECT_EQ(m.Disk().Listing(), before) << "nothing changed, no store made";
+    }
+  }
+}
+
 }  // namespace
