@@ -220,7 +220,8 @@ function render(list, width, indent = 0) {
   let previous = null;
   for (const b of list) {
     // Items of one list follow each other without a blank line; everything else has one.
-    if (out.length && !(b.kind === "item" && previous === "item")) out.push("");
+    const kind = b.kind === "item" ? (b.marker === "-" ? "bullet" : "number") : b.kind;
+    if (out.length && !(b.kind === "item" && previous === kind)) out.push("");
     if (b.kind === "heading") {
       const text = b.level <= 2 ? b.text.toUpperCase() : b.text;
       out.push(text, (b.level === 1 ? "=" : "-").repeat(text.length));
@@ -240,7 +241,7 @@ function render(list, width, indent = 0) {
         out.push(...nested);
       }
     }
-    previous = b.kind;
+    previous = kind;
   }
   return out;
 }
