@@ -18,7 +18,7 @@ export function needRelease() {
   } catch {
     return `${exePath()} has not been built`;
   }
-  const missing = TOOLS.filter((t) => spawnSync("sh", ["-c", `command -v ${t}`]).status !== 0);
+  const missing = TOOLS.filter((t) => spawnSync("sh", ["-c", `PATH="$PATH:/usr/sbin:/sbin" command -v ${t}`]).status !== 0);
   return missing.length ? `missing ${missing.join(", ")}: run make deps` : false;
 }
 
