@@ -399,11 +399,14 @@ TEST(TestPreparation, StopsBeforeRenamingWhereItCouldNotComeBack) {
     bool store_is_directory;
     uint8_t exit_code;
     const char* shown;
+    std::string store = std::string();  // a store the test could not keep to put back
   } cases[] = {
       {"a directory named DATETIME.Y2K", "C:\\KARDOLEN.EXE", true, 5,
        "The test was broken off - nothing was changed."},
       {"started from C:\\UTILS", "C:\\UTILS\\KARDOLEN.EXE", false, 0, "C:\\KARDOLEN.EXE"},
       {"started under another name", "C:\\Y2K.EXE", false, 0, "C:\\KARDOLEN.EXE"},
+      {"a store of 33 records", "C:\\KARDOLEN.EXE", false, 0, "DATETIME.Y2K",
+       std::string(33 * 16, '\x01')},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -412,13 +415,16 @@ TEST(TestPreparation, StopsBeforeRenamingWhereItCouldNotComeBack) {
     m.Disk().Put("AUTOEXEC.BAT", kUserAutoexec);
     m.Disk().Put("CONFIG.SYS", kUserConfig);
     if (c.store_is_directory) m.Disk().Put("DATETIME.Y2K", "", kAttrDirectory);
+    if (!c.store.empty()) m.Disk().Put("DATETIME.Y2K", c.store, 7);
     const std::string before = m.Disk().Listing();
     if (!c.store_is_directory) {
       // The refusal waits for a key; the screen is read there.
       KeysToTheTest(m, "");
       EXPECT_THROW((void)m.Run(""), sim::KeysExhausted);
       EXPECT_NE(m.Screen().Row(10).find(c.shown), std::string::npos) << m.Screen().Dump();
-      EXPECT_NE(m.Screen().Row(8).find("Please Start This Program As"), std::string::npos);
+      EXPECT_NE(m.Screen().Row(8).find(c.store.empty() ? "Please Start This Program As"
+                                                       : "The Date Store Is Too Long To Keep Safe:"),
+                std::string::npos);
     }
     KeysToTheTest(m, "y");
     const sim::RunResult run = m.Run("");
