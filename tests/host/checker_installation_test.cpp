@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "checker/autoexec_prefix.hpp"
 #include "driver/modes.hpp"
 #include "driver/program_state.hpp"
 #include "platform/sim/machine.hpp"
@@ -300,6 +301,60 @@ TEST_F(Installation, RemovesTheHalfWrittenWorkFileWhenTheDiskIsFull) {
   EXPECT_EQ(run.ExitCode, 101);
   EXPECT_EQ(m.Disk().Contents("AUTOEXEC.BAT"), kUserAutoexec);
   EXPECT_FALSE(m.Disk().Has("AUTOEXEC.Y2K")) << m.Disk().Listing();
+}
+
+}  // namespace
+
+namespace {
+
+const char* StateName(WorkFileState state) {
+  switch (state) {
+    case WorkFileState::NotAnInstallation: return "not an installation";
+    case WorkFileState::CutShort: return "cut short";
+    case WorkFileState::Whole: return "whole";
+  }
+  return "?";
+}
+
+// Recover asks whether AutoExec.Y2K is the installation's own work file, made from the
+// AUTOEXEC.BAT that stands: it is when it holds what the installation writes from that
+// file, or a first part of it; any other bytes make it someone else's file.
+TEST(UnfinishedInstallation, TellsTheWorkFileMadeFromAutoexecWholeOrCutShortFromAnyOtherFile) {
+  for (const CopyCase& c : CopyCases()) {
+    const std::string installed = InstalledFrom(c.before);
+    struct Shape {
+      std::string what, work;
+      WorkFileState expected;
+    };
+    std::vector<Shape> shapes = {
+        {"whole", installed, WorkFileState::Whole},
+        {"empty", "", WorkFileState::CutShort},
+        {"the prefix alone", kPrefix, c.before.empty() ? WorkFileState::Whole : WorkFileState::CutShort},
+        {"all but its last byte", installed.substr(0, installed.size() - 1), WorkFileState::CutShort},
+        {"one byte more", installed + "x", WorkFileState::NotAnInstallation},
+        {"the user's file alone", c.before, c.before.empty() ? WorkFileState::CutShort
+                                                             : WorkFileState::NotAnInstallation},
+        {"the prefix and a test's AUTOEXEC.BAT", kPrefix + "@Echo Off\r\nCls\r\nKardolen Stage_2\r\n",
+         WorkFileState::NotAnInstallation},
+    };
+    if (c.before.size() > 1) {
+      std::string changed = installed;
+      changed[kPrefix.size() + c.before.size() - 1] ^= 0x20;
+      shapes.push_back({"the user's last byte changed", changed, WorkFileState::NotAnInstallation});
+      shapes.push_back({"cut in the user's bytes", installed.substr(0, kPrefix.size() + c.before.size() / 2),
+                        WorkFileState::CutShort});
+    }
+    for (const Shape& shape : shapes) {
+      if (shape.work == installed && shape.what != "whole") continue;  // the same file twice
+      SCOPED_TRACE(std::string(c.what) + ", work file " + shape.what + ": " + Printable(shape.work));
+      sim::Machine machine;
+      machine.Disk().Put("AUTOEXEC.BAT", c.before, c.attributes);
+      machine.Disk().Put("AUTOEXEC.Y2K", shape.work);
+      WorkFileState state = WorkFileState::NotAnInstallation;
+      EXPECT_EQ(machine.Call([&] { state = UnfinishedInstallation(); }).Ended, RunEnd::Returned);
+      EXPECT_STREQ(StateName(state), StateName(shape.expected));
+    }
+  }
 }
 
 }  // namespace
