@@ -2,7 +2,7 @@
 # `make build` only builds, leaving build/KARDOLEN.EXE.
 BUILD ?= build
 
-.PHONY: all build test run deps host-test dos-test fuzz-test fuzz-long screenshots clean
+.PHONY: all build test run deps host-test dos-test fuzz-test fuzz-long screenshots dist clean
 
 all: build
 
@@ -31,6 +31,10 @@ fuzz-long:
 # Every screen of the program, taken from the real binary in the emulated PC.
 screenshots: deps build
 	tools/screenshots
+
+# The release: build/dist/KARDOLEN.ZIP and build/dist/KARDOLEN.IMA (a 1.44 MB floppy).
+dist: deps build
+	tools/dist
 
 run: build
 	@if [ -x tools/run ]; then tools/run; else echo "KARDOLEN.EXE is at $(BUILD)/KARDOLEN.EXE"; fi
