@@ -77,3 +77,40 @@ test("PgDn at Recovery Impossible ends the program and leaves a clean DOS prompt
     assert.match(prompt.rows[0], /^C:\\>_? *$/, `nothing typed at the prompt:\n${prompt.text}`);
     assert.ok(prompt.rows.slice(1).every((r) => r.trim() === ""), prompt.text);
   });
+
+// On a FAT disk, where DOSBox-X keeps attributes (a host folder drops them on a rename).
+// The user's AUTOEXEC.BAT hands over to RUN.BAT for good, so the batch that runs reads
+// nothing of the AUTOEXEC.BAT the installation rewrites.
+const USER_AUTOEXEC = "@ECHO OFF\r\nPROMPT $P$G\r\nRUN\r\n";
+const onFatDisk = (attributes) => ({
+  disk: "fat",
+  files: { "KARDOLEN.EXE": exe(), "AUTOEXEC.BAT": bytes(USER_AUTOEXEC), "RUN.BAT": ["@echo off", "KARDOLEN"] },
+  attributes: { "AUTOEXEC.BAT": attributes },
+});
+const HIDDEN = 2, SYSTEM = 4, READ_ONLY = 1;
+
+async function installFromMenu(pc, until) {
+  await pc.reachMenu();
+  await pc.pressFor("Down", /Detect For Year 2000 Problems[\s\S]*Detect For Year 2000 Problems/);
+  await pc.pressFor("Down", /Install The Date Checker[\s\S]*Install The Date Checker/);
+  return pc.pressFor("Enter", until, { timeoutMs: 30000 });
+}
+
+test("a hidden system AUTOEXEC.BAT is installed and stays hidden and system",
+  { skip: needExe() }, async (t) => {
+    const pc = await boot(t, onFatDisk(HIDDEN | SYSTEM));
+    await installFromMenu(pc, "Do You Want Me To Do That For You (Y/N)?");
+    assert.equal(printable(await pc.readFile("AUTOEXEC.BAT")), printable(bytes(installedFrom(USER_AUTOEXEC))));
+    assert.equal((await pc.attributes("AUTOEXEC.BAT")) & 7, HIDDEN | SYSTEM);
+    assert.equal(await pc.readFile("AUTOEXEC.Y2K"), null);
+  });
+
+test("a read-only AUTOEXEC.BAT is refused before anything is written",
+  { skip: needExe() }, async (t) => {
+    const pc = await boot(t, onFatDisk(READ_ONLY | HIDDEN));
+    await installFromMenu(pc, "Installation Failed - Press A Key");
+    assert.equal(printable(await pc.readFile("AUTOEXEC.BAT")), printable(bytes(USER_AUTOEXEC)));
+    assert.equal((await pc.attributes("AUTOEXEC.BAT")) & 7, READ_ONLY | HIDDEN);
+    assert.equal(await pc.readFile("AUTOEXEC.Y2K"), null);
+    assert.equal(await pc.readFile("DATETIME.Y2K"), null, "not even the day of installation");
+  });
