@@ -294,13 +294,28 @@ TEST_F(Installation, AfterAFailedTestEscapeInstallsNothingAndEnterInstallsWithou
 }
 
 TEST_F(Installation, RemovesTheHalfWrittenWorkFileWhenTheDiskIsFull) {
-  m.Disk().Put("AUTOEXEC.BAT", kUserAutoexec);
-  m.Disk().SetFreeBytes(100);  // the store fits, the prefix does not
-  sim::RunResult run = Install();
-  EXPECT_EQ(run.Ended, RunEnd::Exited);
-  EXPECT_EQ(run.ExitCode, 101);
-  EXPECT_EQ(m.Disk().Contents("AUTOEXEC.BAT"), kUserAutoexec);
-  EXPECT_FALSE(m.Disk().Has("AUTOEXEC.Y2K")) << m.Disk().Listing();
+  std::string long_file;
+  for (int i = 0; i < 40; ++i) long_file += std::string(97, 'a' + i % 26) + "\r\n";
+  struct Case {
+    const char* what;
+    std::string autoexec;
+    uint32_t free_bytes;
+  };
+  const Case cases[] = {
+      {"the store fits, the prefix does not", kUserAutoexec, 100},
+      {"full in the middle of the user's bytes", long_file, 16 + 154 + 1500},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    sim::Machine machine;
+    machine.Disk().Put("AUTOEXEC.BAT", c.autoexec);
+    machine.Disk().SetFreeBytes(c.free_bytes);
+    sim::RunResult run = machine.Call(InstallFromTheMenu);
+    EXPECT_EQ(run.Ended, RunEnd::Exited);
+    EXPECT_EQ(run.ExitCode, 101);
+    EXPECT_EQ(machine.Disk().Contents("AUTOEXEC.BAT"), c.autoexec);
+    EXPECT_FALSE(machine.Disk().Has("AUTOEXEC.Y2K")) << machine.Disk().Listing();
+  }
 }
 
 }  // namespace
