@@ -51,6 +51,10 @@ constexpr uint8_t kVideoModeMonochrome = 7;
 // The timer tick's interrupt, 18.2 times a second.
 constexpr uint8_t kTimerTickInterrupt = 0x1C;
 
+// The BIOS's cursor position of display page 0 (column, then row, from 0), in segment 0040h
+// beside kBiosVideoMode below.
+constexpr uint16_t kBiosCursorPosition = 0x50;
+
 // ---------------------------------------------------------------- program entry and end
 // The program's entry point, provided by the core (src/driver) and called by the platform's
 // start-up once the machine is ready (stack, data, constructors).
