@@ -197,7 +197,9 @@ FarPointer Machine::Vector(uint8_t number) const {
   return {0, 0xF000};
 }
 
-bool Machine::TimerHooked() const { return SamePointer(Vector(kTimerTickInterrupt), kTickEntryAddress); }
+bool Machine::TimerHooked() const {
+  return SamePointer(Vector(kTimerTickInterrupt), kTickEntryAddress);
+}
 
 void Machine::Restart() {
   ++restarts_;
