@@ -56,7 +56,7 @@ void WriteToWorkFile(FileHandle work, const void* bytes, uint16_t count) {
   if (written.Error == 0 && written.Count == count) return;
   (void)TryCloseFile(work);
   (void)TryDeleteFile(kAutoexecWorkFile);
-  FailIo("Write AutoExec.Y2K", written.Error != 0 ? written.Error : 101);
+  FailIo("Write AutoExec.Y2K", written.Error != 0 ? written.Error : kErrorShortWrite);
 }
 
 // A read of AUTOEXEC.BAT that fails takes the half-written work file away too.
