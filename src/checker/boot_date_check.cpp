@@ -22,7 +22,7 @@ constexpr uint16_t kToneMs = 1000;
 
 }  // namespace
 
-int16_t ComputeDayNumber() {
+int32_t ComputeDayNumber() {
   const ClockDate today = ReadClockDateIntoStamp();
   return DayNumberOf(today.Year, today.Month, today.Day);
 }
@@ -64,9 +64,9 @@ void BootDateCheck() {
   ClearTextWindow();
   LoadDateStamp();
   // One reading of the clock gives both today's number and the date recorded with it.
-  const int16_t today_number = ComputeDayNumber();
+  const int32_t today_number = ComputeDayNumber();
 
-  if (static_cast<int32_t>(today_number) < ProgramState.StoredDayNumber) {
+  if (today_number < ProgramState.StoredDayNumber) {
     ProposeDate();
   } else {
     // The stored time passes through; only the date (set by ComputeDayNumber) and its

@@ -43,6 +43,7 @@ void InstallChecker() {
     ShowLeftoverCopy("AUTOEXEC.Y2K");
     return;
   }
+  if (RefuseReadOnlyAutoexec()) return;
   ShowInstallingNotice();
   RecordInstallationDay();
   if (PrefixAutoexec(MayCreate::AfterAsking) != InstallOutcome::Installed) return;

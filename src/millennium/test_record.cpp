@@ -65,7 +65,7 @@ uint16_t TrySaveTestRecord(TestStep step, const DateStamp& stamp,
   EncodeDateStamp(record, bytes);
   // A drive that refuses the change says why itself, not as a store left read-only.
   const uint16_t exposed = TrySetFileAttributes(kDateStoreFileName, kAttrNormal);
-  if (exposed >= 150) return exposed;
+  if (exposed >= kErrorDevice) return exposed;
   const FileResult opened = TryOpenFile(kDateStoreFileName, OpenMode::ReadWrite);
   uint16_t error = opened.Error;
   if (error == 0) {
@@ -80,7 +80,8 @@ uint16_t TrySaveTestRecord(TestStep step, const DateStamp& stamp,
     }
     if (error == 0) {
       const IoResult written = TryWriteFile(opened.Handle, bytes, kDateStampSize);
-      error = written.Error != 0 ? written.Error : (written.Count == kDateStampSize ? 0 : 101);
+      error = written.Error != 0 ? written.Error
+                                : (written.Count == kDateStampSize ? 0 : kErrorShortWrite);
     }
     if (error == 0 && then != nullptr) then(stamp);
     // Once the record is on the disk the step is done, whatever the close says.

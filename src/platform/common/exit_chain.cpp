@@ -2,7 +2,8 @@
 
 namespace {
 ExitAction g_exit_action = nullptr;
-}
+constexpr uint8_t kBreakExitCode = 255;
+}  // namespace
 
 ExitAction CurrentExitAction() { return g_exit_action; }
 void SetExitAction(ExitAction action) { g_exit_action = action; }
@@ -23,10 +24,10 @@ void EndProgram(uint8_t code) {
 }
 
 void BreakProgram() {
-  WriteString("^C");
-  WriteLineEnd();
+  // One "^C", and the DOS prompt after it on a line of its own.
+  ShowBreakOnce();
   RunExitActions();
-  TerminateProcess(255);
+  TerminateProcess(kBreakExitCode);
 }
 
 void FailIo(const char* operation, uint16_t error) {
