@@ -436,4 +436,27 @@ TEST(TestPreparation, StopsBeforeRenamingWhereItCouldNotComeBack) {
   }
 }
 
+// Where putting back fails too (here the drive turns write-protected at the last write the
+// putting back makes), the line sends the user to Recover.
+TEST(TestPreparation, BrokenOffWhereNotAllComesBackNamesRecover) {
+  auto prepare = [](sim::Machine& m) {
+    m.Clock().Set(1999, 3, 15, 14, 30, 5);
+    m.Disk().Put("AUTOEXEC.BAT", kUserAutoexec);
+    m.Disk().Put("CONFIG.SYS", kUserConfig);
+    KeysToTheTest(m, "y");
+    m.Keys().CtrlBreak();
+  };
+  sim::Machine dry;
+  prepare(dry);
+  ASSERT_EQ(dry.Run("").ExitCode, 255);
+  sim::Machine m;
+  prepare(m);
+  m.FailDriveAtWrite(dry.WriteCount(), sim::DriveFault::WriteProtected);
+  const sim::RunResult run = m.Run("");
+  EXPECT_EQ(run.ExitCode, 255) << run.Describe();
+  EXPECT_NE(m.Screen().Dump().find("not all could be put back: run  KARDOLEN Recover"),
+            std::string::npos)
+      << m.Screen().Dump() << m.Disk().Listing();
+}
+
 }  // namespace
