@@ -134,6 +134,10 @@ void RollBackAtEnd() {
   if (!g_rollback.Armed) return;
   g_rollback.Armed = false;
   const bool all_back = PutEverythingBack();
+  // The line goes where the console now stands: DOS may have put its "^C" there itself.
+  InitConsole();
+  SetForeground(7);
+  SetBackground(0);
   WriteString(all_back ? kNothingChanged : kRunRecover);
   WriteLineEnd();
 }

@@ -385,7 +385,12 @@ TEST(TestPreparation, BrokenOffBeforeTheRestartLeavesThePcAsItWas) {
     EXPECT_EQ(m.Clock().Time().Hour, 14);
     const std::string screen = m.Screen().Dump();
     EXPECT_NE(screen.find("The test was broken off - nothing was changed."), std::string::npos);
-    if (c.brk) EXPECT_NE(screen.find("^C"), std::string::npos);
+    if (c.brk) {
+      const size_t mark = screen.find("^C");
+      EXPECT_NE(mark, std::string::npos);
+      EXPECT_EQ(screen.find("^C", mark + 1), std::string::npos) << "one ^C";
+      EXPECT_LT(mark, screen.find("The test was broken off")) << "the line after it";
+    }
   }
 }
 
