@@ -7,6 +7,7 @@
 #include "millennium/boot_file_messages.hpp"
 #include "millennium/file_bytes.hpp"
 #include "platform/platform.hpp"
+#include "screen/colours.hpp"
 #include "screen/keys.hpp"
 #include "screen/primitives.hpp"
 
@@ -28,24 +29,24 @@ constexpr uint8_t kKeptAttributes = kAttrHidden | kAttrSystem;
 
 // No AUTOEXEC.BAT: true when the user wants a minimal one.
 bool AskToCreateAutoexec() {
-  DrawFramedWindow(20, 8, 60, 16, 14, 4);
-  WriteCentred(10, "Cannot Find Your AUTOEXEC.BAT!", 14, 4);
-  WriteCentred(12, "Create A New One (Y/N)?", 14, 4);
+  DrawFramedWindow(20, 8, 60, 16, kYellow, kRed);
+  WriteCentred(10, "Cannot Find Your AUTOEXEC.BAT!", kYellow, kRed);
+  WriteCentred(12, "Create A New One (Y/N)?", kYellow, kRed);
   ToneOn(600);
   PauseMs(300);
   ToneOff();
   if (WaitForKeyUpper("YN") == 'Y') return true;
-  ClearRegion(21, 9, 59, 15, 4);
-  WriteCentred(12, "Installation Aborted - Press A Key", 14, 4);
+  ClearRegion(21, 9, 59, 15, kRed);
+  WriteCentred(12, "Installation Aborted - Press A Key", kYellow, kRed);
   WaitForAnyKey();
   return false;
 }
 
 void ShowInstallFailed() {
-  DrawFramedWindow(10, 6, 70, 18, 14, 4);
-  WriteCentred(8, "Installation Failed - Press A Key", 14, 4);
-  WriteCentred(10, "Your AUTOEXEC.BAT Could Not Be Replaced", 14, 4);
-  WriteCentred(11, "(Is It Read-Only?)  It Is Left As It Was.", 14, 4);
+  DrawFramedWindow(10, 6, 70, 18, kYellow, kRed);
+  WriteCentred(8, "Installation Failed - Press A Key", kYellow, kRed);
+  WriteCentred(10, "Your AUTOEXEC.BAT Could Not Be Replaced", kYellow, kRed);
+  WriteCentred(11, "(Is It Read-Only?)  It Is Left As It Was.", kYellow, kRed);
   WaitForAnyKey();
 }
 
