@@ -325,6 +325,13 @@ void CheckFiles(sim::Machine& m, const StartState& s, Job job, Outcome& out) {
   }
   if (s.DosMajor == 7 && !s.Msdos && m.Disk().Has("MSDOS.SYS"))
     out.Other.push_back("an MSDOS.SYS the user never had stands");
+  // The user's AUTOEXEC.BAT keeps its read-only, hidden and system bits (DOS sets the
+  // archive bit as it likes).
+  if (s.Autoexec && m.Disk().Has("AUTOEXEC.BAT") &&
+      (m.Disk().AttributesOf("AUTOEXEC.BAT") & 7) != (s.AutoexecAttributes & 7))
+    out.Other.push_back("AUTOEXEC.BAT has attributes " +
+                        std::to_string(m.Disk().AttributesOf("AUTOEXEC.BAT")) + ", not " +
+                        std::to_string(s.AutoexecAttributes));
   if (s.Msdos && m.Disk().Has("MSDOS.SYS") && m.Disk().AttributesOf("MSDOS.SYS") != 7)
     out.Other.push_back("MSDOS.SYS has attributes " +
                         std::to_string(m.Disk().AttributesOf("MSDOS.SYS")) + ", not 7");
