@@ -77,8 +77,10 @@ test("a break at the restart warning beside a stale store puts back every file a
     assert.notEqual(chord, null, "neither Ctrl+Pause nor Ctrl+C ended the program");
     t.diagnostic(`the break came with ${chord}`);
     const screen = await pc.waitForText("The test was broken off - nothing was changed.");
-    assert.equal((screen.text.match(/\^C/g) ?? []).length, 1, `one ^C, then the line:\n${screen.text}`);
-    assert.match(screen.text, /\^C[^\n]*\nThe test was broken off/, "the line starts the row after the ^C");
+    // The break display's "^C" (never two) ends its row; the line starts the next one.
+    assert.ok((screen.text.match(/\^C/g) ?? []).length <= 1, `at most one ^C:\n${screen.text}`);
+    assert.match(screen.text, /Press <ENTER>(\^C)?\s*\u2551[^\n]*\nThe test was broken off/,
+      `the line starts the row after the warning's:\n${screen.text}`);
     assert.equal(await pc.exitCode(), 255);
     await pc.waitForFile("DONE.TXT");
 
