@@ -36,16 +36,9 @@ function assertSameDisk(after, before, except = []) {
   }
 }
 
-// DOSBox-X gives Ctrl-Break for Ctrl + Pause; Ctrl+C is the way in that always reaches DOS.
+// DOSBox-X gives Ctrl-Break for Ctrl + Pause; pressed once, on a complete screen.
 async function pressBreak(pc) {
-  for (const chord of ["Ctrl+Pause", "Ctrl+C"]) {
-    await pc.press(chord);
-    for (let i = 0; i < 25; i++) {
-      if ((await pc.readText("EXITCODE.TXT")) !== null) return chord;
-      await sleep(200);
-    }
-  }
-  return null;
+  await pc.press("Ctrl+Pause");
 }
 
 test("a break at the restart warning beside a stale store puts back every file and leaves the clock",
@@ -73,13 +66,15 @@ test("a break at the restart warning beside a stale store puts back every file a
     assert.equal((await pc.readFile("MSDOS.SYS")).length, 1661, "the test's MSDOS.SYS stands");
     await pc.waitForText("Please Remove All Floppy Disks And Press <ENTER>", { timeoutMs: 45000 });
 
-    const chord = await pressBreak(pc);
-    assert.notEqual(chord, null, "neither Ctrl+Pause nor Ctrl+C ended the program");
-    t.diagnostic(`the break came with ${chord}`);
-    const screen = await pc.waitForText("The test was broken off - nothing was changed.");
-    // The break display's "^C" (never two) ends its row; the line starts the next one.
-    assert.ok((screen.text.match(/\^C/g) ?? []).length <= 1, `at most one ^C:\n${screen.text}`);
-    assert.match(screen.text, /Press <ENTER>(\^C)?\s*\u2551[^\n]*\nThe test was broken off/,
+    await pressBreak(pc);
+    // DOS writes its "^C" through the BIOS, and the emulated screen can show the line the
+    // program writes after it first: wait for the whole screen.
+    const screen = await pc.waitForScreen(
+      (s) => s.text.includes("The test was broken off - nothing was changed.") && s.text.includes("^C"),
+      { timeoutMs: 20000, what: "the broken-off line after one ^C" });
+    // The break display's one "^C" ends its row; the line starts the next one.
+    assert.equal((screen.text.match(/\^C/g) ?? []).length, 1, `one ^C:\n${screen.text}`);
+    assert.match(screen.text, /Press <ENTER>\^C\s*\u2551[^\n]*\nThe test was broken off/,
       `the line starts the row after the warning's:\n${screen.text}`);
     assert.equal(await pc.exitCode(), 255);
     await pc.waitForFile("DONE.TXT");
