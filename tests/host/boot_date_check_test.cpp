@@ -10,6 +10,7 @@
 #include "checker/day_number.hpp"
 #include "platform/sim/machine.hpp"
 #include "screen_snapshot.hpp"
+#include "sim_fixture.hpp"
 
 namespace {
 
@@ -24,12 +25,6 @@ std::string Text(const CivilDate& d) {
   char text[16];
   snprintf(text, sizeof text, "%02d.%02d.%04d", d.Day, d.Month, d.Year);
   return text;
-}
-
-std::string StoreBytes(const DateStamp& stamp) {
-  uint8_t bytes[kDateStampSize];
-  EncodeDateStamp(stamp, bytes);
-  return std::string(reinterpret_cast<const char*>(bytes), kDateStampSize);
 }
 
 // A stamp of that date, its own day number and the given time.

@@ -9,17 +9,13 @@
 
 #include "boot_file_samples.hpp"
 #include "platform/sim/machine.hpp"
+#include "sim_fixture.hpp"
 
 namespace {
 
 using sim::CenturyModel;
 using sim::RunEnd;
 
-const std::string kUserAutoexec = "@ECHO OFF\r\nPROMPT $P$G\r\nPATH C:\\DOS;C:\\UTIL\r\n";
-const std::string kUserConfig = "FILES=40\r\nBUFFERS=30\r\nDEVICE=C:\\DOS\\HIMEM.SYS\r\n";
-const std::string kUserMsdos =
-    "[Paths]\r\nWinDir=C:\\WIN95\r\nWinBootDir=C:\\WIN95\r\n[Options]\r\nBootGUI=0\r\n;" +
-    std::string(1100, 'y') + "\r\n";
 
 enum class Verdict { Passed, Failed };
 enum class AfterFailure { Escape, Install };
@@ -76,7 +72,7 @@ TEST_P(MillenniumScenario, EndsWithTheVerdictAndTheUsersFilesBack) {
 
   std::optional<std::string> autoexec = m.Disk().TryContents("AUTOEXEC.BAT");
   if (c.has_autoexec) {
-    EXPECT_EQ(autoexec, installed ? kCheckerPrefix + kUserAutoexec : kUserAutoexec);
+    EXPECT_EQ(autoexec, installed ? kCheckerPrefixFile + kUserAutoexec : kUserAutoexec);
   } else {
     EXPECT_FALSE(autoexec.has_value());
   }

@@ -33,10 +33,7 @@ struct Case {
 };
 
 std::string StoreOf(uint16_t day, uint16_t month, uint16_t year) {
-  const DateStamp stamp{day, month, year, 8, 45, 30, DayNumberOf(year, month, day)};
-  uint8_t bytes[kDateStampSize];
-  EncodeDateStamp(stamp, bytes);
-  return std::string(reinterpret_cast<const char*>(bytes), kDateStampSize);
+  return StoreBytes({day, month, year, 8, 45, 30, DayNumberOf(year, month, day)});
 }
 
 // A fresh simulated PC for each run (SimTest is its machine plus the fact helpers).

@@ -37,3 +37,40 @@ SimTest& SimTest::NoEnv(const std::string& name) {
   machine.BootEnvironment().Remove(name);
   return *this;
 }
+
+std::string StoreBytes(const DateStamp& stamp) {
+  uint8_t bytes[kDateStampSize];
+  EncodeDateStamp(stamp, bytes);
+  return std::string(reinterpret_cast<const char*>(bytes), kDateStampSize);
+}
+
+std::string TestRecordBytes(const DateStamp& when, TestStep step) {
+  DateStamp stamp = when;
+  stamp.DayNumber = DayNumberOfStep(step);
+  return StoreBytes(stamp);
+}
+
+const std::vector<sim::ScriptedKey>& KeysToMenu() {
+  using Kind = sim::ScriptedKey::Kind;
+  constexpr uint8_t kPageDownScan = 81;
+  static const std::vector<sim::ScriptedKey> keys = {
+      {Kind::Character, 13, 0},           {Kind::Extended, kPageDownScan, 0},
+      {Kind::Extended, kPageDownScan, 0}, {Kind::Extended, kPageDownScan, 0},
+      {Kind::Character, 13, 0}};
+  return keys;
+}
+
+sim::KeyScript& PressKey(sim::KeyScript& script, const sim::ScriptedKey& key) {
+  switch (key.What) {
+    case sim::ScriptedKey::Kind::Character: return script.Press(key.Code);
+    case sim::ScriptedKey::Kind::Extended: return script.Extended(key.Code);
+    case sim::ScriptedKey::Kind::CtrlBreak: return script.CtrlBreak();
+    case sim::ScriptedKey::Kind::Wait: return script.Wait(key.WaitMs);
+  }
+  return script;
+}
+
+sim::KeyScript& GoToMenu(sim::KeyScript& script) {
+  for (const sim::ScriptedKey& key : KeysToMenu()) PressKey(script, key);
+  return script;
+}

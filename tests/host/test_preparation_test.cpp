@@ -9,14 +9,12 @@
 #include "boot_file_samples.hpp"
 #include "millennium/test_screens.hpp"
 #include "platform/sim/machine.hpp"
+#include "sim_fixture.hpp"
 
 namespace {
 
 using sim::RunEnd;
 
-const std::string kUserAutoexec = "@ECHO OFF\r\nPATH C:\\DOS\r\n";
-const std::string kUserConfig = "FILES=40\r\n";
-const std::string kUserMsdos = "[Options]\r\nBootGUI=1\r\n;" + std::string(1100, 'y') + "\r\n";
 
 // Columns x1..x2 of row y, as code page 437 bytes.
 std::string Cells(sim::Machine& m, int y, int x1, int x2) {
@@ -166,8 +164,8 @@ TEST(TestPreparation, LeavesTheReplacementsTheCopiesAndTheRecordedMomentAtTheRes
     EXPECT_EQ(run.Ended, RunEnd::Restarted);
     EXPECT_FALSE(run.TimerLeftHooked);
     EXPECT_EQ(m.ResetFlag(), 0);
-    EXPECT_EQ(m.Disk().Contents("AUTOEXEC.BAT"), "@Echo Off\r\nCls\r\nKardolen Stage_2\r\n");
-    EXPECT_EQ(m.Disk().Contents("CONFIG.SYS"), "Files=30\r\nBuffers=20\r\n");
+    EXPECT_EQ(m.Disk().Contents("AUTOEXEC.BAT"), kTestAutoexecFile);
+    EXPECT_EQ(m.Disk().Contents("CONFIG.SYS"), kTestConfigFile);
     EXPECT_EQ(m.Disk().Contents("AUTOEXEC.Y2K"), kUserAutoexec);
     EXPECT_EQ(m.Disk().Contents("CONFIG.Y2K"), kUserConfig);
     if (c.msdos_replaced) {
@@ -345,8 +343,8 @@ struct BrokenOffCase {
 };
 
 TEST(TestPreparation, BrokenOffBeforeTheRestartLeavesThePcAsItWas) {
-  const std::string checker = StampBytes(1, 6, 1998, 0, 0, 0);
-  const std::string earlier = TestStampBytes(1, 6, 1998, 10, 15, 0, TestStep::ClockBackPassed);
+  const std::string checker = StoreBytes({1, 6, 1998, 0, 0, 0, 0});
+  const std::string earlier = TestRecordBytes({1, 6, 1998, 10, 15, 0}, TestStep::ClockBackPassed);
   const BrokenOffCase cases[] = {
       {"a break at the DOS version", 6, "", "", true, std::nullopt, 255},
       {"a break at the DOS version beside the checker's store", 6, checker, "", true,
