@@ -16,14 +16,8 @@ namespace {
 
 using sim::RunEnd;
 
-
 std::string Cells(sim::Machine& m, int y, int x1, int x2) {
   return m.Screen().Row(y).substr(x1 - 1, x2 - x1 + 1);
-}
-std::string Trimmed(std::string s) {
-  s.erase(0, s.find_first_not_of(' '));
-  s.erase(s.find_last_not_of(' ') + 1);
-  return s;
 }
 // The centred text of row y inside a window's frame from x1 to x2.
 std::string Inside(sim::Machine& m, int y, int x1, int x2) {

@@ -11,7 +11,6 @@
 
 namespace {
 
-
 struct Case {
   uint8_t Major, Minor;
   const char* Shown;  // on the identification screen, row 12 from column 35

@@ -16,7 +16,6 @@ namespace {
 using sim::CenturyModel;
 using sim::RunEnd;
 
-
 enum class Verdict { Passed, Failed };
 enum class AfterFailure { Escape, Install };
 

@@ -16,8 +16,6 @@ namespace {
 
 using sim::RunEnd;
 
-
-
 // A test interrupted after its first half: replacements in place, copies beside them.
 void PutInterruptedTest(sim::Machine& m, bool with_msdos) {
   m.Disk().Put("AUTOEXEC.BAT", kTestAutoexecFile);

@@ -51,7 +51,6 @@ TEST(OneMinuteLater, LeavesAnInvalidRecordForDosToRefuse) {
   EXPECT_TRUE(Same(OneMinuteLater({1999, 13, 40, 23, 59, 0}), {1999, 13, 41, 0, 0, 0}));
 }
 
-
 // The text of row y between the frames of a window from x1 to x2.
 std::string Inside(sim::Machine& m, int y, int x1, int x2) {
   return Trimmed(m.Screen().Row(y).substr(x1, x2 - x1 - 1));

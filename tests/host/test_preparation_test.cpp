@@ -15,7 +15,6 @@ namespace {
 
 using sim::RunEnd;
 
-
 // Columns x1..x2 of row y, as code page 437 bytes.
 std::string Cells(sim::Machine& m, int y, int x1, int x2) {
   return m.Screen().Row(y).substr(x1 - 1, x2 - x1 + 1);
