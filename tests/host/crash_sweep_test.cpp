@@ -247,7 +247,7 @@ TEST(SweptFault, AnInstallationStoppedByAFullDiskLeavesNoWorkFile) {
   sim::Machine m;
   m.Disk().Put("AUTOEXEC.BAT", kUserAutoexec);
   m.Disk().SetFreeBytes(40);
-  m.Keys().Enter().PageDown().PageDown().PageDown().Enter().Down().Down().Enter().Type("yy");
+  GoToMenu(m.Keys()).Down().Down().Enter().Type("yy");
   m.Keys().Up().Enter();
   const sim::RunResult run = m.Run("");
   EXPECT_EQ(run.ExitCode, 101) << run.Describe();
@@ -275,7 +275,7 @@ TEST(SweptFault, RecoverNeverWaitsAtACopyPromptItHidesBehindNul) {
   m.Clock().Set(1999, 3, 15, 14, 30, 5);
   m.Disk().Put("AUTOEXEC.BAT", kUserAutoexec);
   m.Disk().Put("CONFIG.SYS", kUserConfig);
-  m.Keys().Enter().PageDown().PageDown().PageDown().Enter().Down().Enter().Type("cy").Enter();
+  GoToMenu(m.Keys()).Down().Enter().Type("cy").Enter();
   // The store's record (six writes) and the two renames, then the replacement AUTOEXEC.BAT
   // is created empty.
   m.CutPowerAtWrite(9, sim::CutEffect::Partial);

@@ -98,7 +98,9 @@ KeyStep Escape() { return [](sim::KeyScript& k) { k.Escape(); }; }
 KeyStep Letter(char c) { return [c](sim::KeyScript& k) { k.Type(std::string(1, c)); }; }
 
 std::vector<KeyStep> MenuThen(std::vector<KeyStep> rest) {
-  std::vector<KeyStep> keys = {Enter(), PageDown(), PageDown(), PageDown(), Enter()};
+  std::vector<KeyStep> keys;
+  for (const sim::ScriptedKey& key : MenuPath())
+    keys.push_back([key](sim::KeyScript& k) { PressKey(k, key); });
   keys.insert(keys.end(), rest.begin(), rest.end());
   return keys;
 }

@@ -39,7 +39,7 @@ void PutUsersFiles(sim::Machine& m) {
 void SetUpToTheVersionScreen(sim::Machine& m, const Case& c) {
   m.SetDosVersion(c.Major, c.Minor);
   PutUsersFiles(m);
-  m.Keys().Enter().PageDown().PageDown().PageDown().Enter();
+  GoToMenu(m.Keys());
   m.Keys().Down().Enter().Type("c");
 }
 

@@ -22,9 +22,7 @@ constexpr int kHeadingColumns[5] = {10, 7, 9, 7, 10};
 
 class MainMenuTest : public SimTest {
  protected:
-  // The keys of the start-up: any key at the instructions, the terms turned back to their
-  // last page and accepted.
-  MainMenuTest() { Keys().Enter().PageUp().Enter(); }
+  MainMenuTest() { KeysToMenu(); }
 
   // The interactive run until the menu waits for a key the script does not have.
   void RunToKeyWait() { EXPECT_THROW(Run(""), sim::KeysExhausted) << Screen(); }
@@ -119,7 +117,7 @@ TEST_F(MainMenuTest, TheBarWrapsAroundAtBothEnds) {
   };
   for (const Case& c : cases) {
     Keys().Clear();
-    Keys().Enter().PageUp().Enter();
+    KeysToMenu();
     c.Keys(Keys());
     RunToKeyWait();
     EXPECT_EQ(BarItem(), c.Item) << c.What << Screen();
@@ -147,7 +145,7 @@ TEST_F(MainMenuTest, EachMoveRedrawsTheWholeDescriptionPanel) {
 TEST_F(MainMenuTest, DescriptionsStayInsideTheirPanel) {
   for (int item = 1; item <= 5; ++item) {
     Keys().Clear();
-    Keys().Enter().PageUp().Enter();
+    KeysToMenu();
     for (int i = 1; i < item; ++i) Keys().Down();
     RunToKeyWait();
     ASSERT_EQ(DescribedItem(), item) << Screen();
@@ -170,7 +168,7 @@ TEST_F(MainMenuTest, AfterAnActionReturnsTheMenuIsRedrawnWithTheBarOnItemOne) {
   };
   for (const Case& c : cases) {
     Keys().Clear();
-    Keys().Enter().PageUp().Enter();
+    KeysToMenu();
     c.Keys(Keys());
     RunToKeyWait();
     EXPECT_EQ(BarItem(), 1) << c.What << Screen();

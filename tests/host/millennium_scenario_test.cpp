@@ -30,10 +30,6 @@ struct Case {
 
 class MillenniumScenario : public ::testing::TestWithParam<Case> {};
 
-// Keys from the start of the interactive mode to the main menu: any key at the operating
-// instructions, the four pages of the terms and Enter on Accept.
-void KeysToMenu(sim::Machine& m) { m.Keys().Enter().PageDown().PageDown().PageDown().Enter(); }
-
 TEST_P(MillenniumScenario, EndsWithTheVerdictAndTheUsersFilesBack) {
   const Case& c = GetParam();
   sim::Machine m;
@@ -45,7 +41,7 @@ TEST_P(MillenniumScenario, EndsWithTheVerdictAndTheUsersFilesBack) {
   if (c.has_msdos) m.Disk().Put("MSDOS.SYS", kUserMsdos, 7);
   m.Disk().Put("KARDOLEN.EXE", m.Disk().Contents("KARDOLEN.EXE"), 2);
 
-  KeysToMenu(m);
+  GoToMenu(m.Keys());
   m.Keys().Down().Enter().Type("c").Type("y").Enter();  // item 2, C, Y, Enter at the warning
   m.Keys().Type(" ");
   if (c.verdict == Verdict::Passed) {
@@ -126,7 +122,7 @@ TEST(MillenniumWithoutAutoexec, AFailedTestEndsAtTheInstallationWithTheFilesAlre
   m.Clock().SetModel(CenturyModel::ResetTo1980);
   m.Clock().Set(1999, 3, 15, 14, 30, 5);
   m.Disk().Put("CONFIG.SYS", kUserConfig);
-  KeysToMenu(m);
+  GoToMenu(m.Keys());
   m.Keys().Down().Enter().Type("c").Type("y").Enter().Type(" ").Enter().Enter();
 
   sim::BootLog log = m.RunAndFollow("");
@@ -145,7 +141,7 @@ TEST(MillenniumDeclined, EAtTheDisclaimerChangesNothing) {
   m.Clock().Set(1999, 3, 15, 14, 30, 5);
   m.Disk().Put("AUTOEXEC.BAT", kUserAutoexec);
   m.Disk().Put("CONFIG.SYS", kUserConfig);
-  KeysToMenu(m);
+  GoToMenu(m.Keys());
   m.Keys().Down().Enter().Type("x").Type("e");
 
   sim::RunResult run = m.Run("");
@@ -169,7 +165,7 @@ TEST(MillenniumDeclined, NThenEAtTheIdentificationPutsBothFilesBack) {
     m.Clock().Set(1999, 3, 15, 14, 30, 5);
     if (c.has_autoexec) m.Disk().Put("AUTOEXEC.BAT", kUserAutoexec);
     m.Disk().Put("CONFIG.SYS", kUserConfig);
-    KeysToMenu(m);
+    GoToMenu(m.Keys());
     m.Keys().Down().Enter().Type("c").Type("n").Type("e");
 
     sim::RunResult run = m.Run("");
@@ -192,7 +188,7 @@ TEST(MillenniumThenRecover, RecoverAfterATestInterruptedBeforeTheRestartPutsEver
   m.Disk().Put("AUTOEXEC.BAT", kUserAutoexec);
   m.Disk().Put("CONFIG.SYS", kUserConfig);
   m.Disk().Put("MSDOS.SYS", kUserMsdos, 7);
-  KeysToMenu(m);
+  GoToMenu(m.Keys());
   m.Keys().Down().Enter().Type("c").Type("y");
   // The script ends at the restart warning: the user switches the machine off there.
   EXPECT_THROW(m.Run(""), sim::KeysExhausted);

@@ -79,7 +79,7 @@ std::string MonochromeTest::last_dump_;
 const Case kCases[] = {
     {"start-up to the main menu", "",
      // two seconds at the menu, so that the on-screen clock has written its time
-     [](SimTest& pc) { pc.Keys().Enter().PageUp().Enter().Wait(2000); }},
+     [](SimTest& pc) { pc.KeysToMenu().Wait(2000); }},
     {"the date check's proposal", " DateChk",
      [](SimTest& pc) {
        pc.File(kDateStoreFileName, StoreOf(20, 7, 1999), 7).Clock(1980, 1, 1, 0, 0, 5);

@@ -27,35 +27,16 @@ sim::ScriptedKey Char(char c) {
   return {sim::ScriptedKey::Kind::Character, static_cast<uint8_t>(c), 0};
 }
 sim::ScriptedKey Ext(uint8_t scan) { return {sim::ScriptedKey::Kind::Extended, scan, 0}; }
-const sim::ScriptedKey kEnter = Char('\r'), kEscape = Char(27), kDown = Ext(80), kUp = Ext(72),
-                       kPageDown = Ext(81);
+const sim::ScriptedKey kEnter = Char('\r'), kEscape = Char(27), kDown = Ext(80), kUp = Ext(72);
 
 void Load(sim::KeyScript& script, const Keys& keys) {
   script.Clear();
-  for (const sim::ScriptedKey& key : keys) {
-    switch (key.What) {
-      case sim::ScriptedKey::Kind::Character:
-        script.Press(key.Code);
-        break;
-      case sim::ScriptedKey::Kind::Extended:
-        script.Extended(key.Code);
-        break;
-      case sim::ScriptedKey::Kind::CtrlBreak:
-        script.CtrlBreak();
-        break;
-      case sim::ScriptedKey::Kind::Wait:
-        script.Wait(key.WaitMs);
-        break;
-    }
-  }
+  for (const sim::ScriptedKey& key : keys) PressKey(script, key);
 }
-
-// Any key at the operating instructions, the four pages of the terms, Enter on Accept.
-Keys ToMenu() { return {kEnter, kPageDown, kPageDown, kPageDown, kEnter}; }
 
 // Menu item 2 up to the restart warning: C at the disclaimer, Y at the DOS version.
 Keys ToRestartWarning() {
-  Keys keys = ToMenu();
+  Keys keys = MenuPath();
   keys.insert(keys.end(), {kDown, kEnter, Char('c'), Char('y')});
   return keys;
 }
@@ -70,7 +51,7 @@ Keys KeysFor(Job job, const std::string& tail, bool first_run) {
   }
   if (tail.empty()) {
     if (job == Job::MenuInstall) {
-      Keys keys = ToMenu();
+      Keys keys = MenuPath();
       // Item 3; Y to create a missing AUTOEXEC.BAT, Y to restart; Up and Enter leave the
       // menu (item 5) when the installation came back to it.
       keys.insert(keys.end(), {kDown, kDown, kEnter, Char('y'), Char('y'), kUp, kEnter});

@@ -50,7 +50,7 @@ std::string TestRecordBytes(const DateStamp& when, TestStep step) {
   return StoreBytes(stamp);
 }
 
-const std::vector<sim::ScriptedKey>& KeysToMenu() {
+const std::vector<sim::ScriptedKey>& MenuPath() {
   using Kind = sim::ScriptedKey::Kind;
   constexpr uint8_t kPageDownScan = 81;
   static const std::vector<sim::ScriptedKey> keys = {
@@ -71,6 +71,6 @@ sim::KeyScript& PressKey(sim::KeyScript& script, const sim::ScriptedKey& key) {
 }
 
 sim::KeyScript& GoToMenu(sim::KeyScript& script) {
-  for (const sim::ScriptedKey& key : KeysToMenu()) PressKey(script, key);
+  for (const sim::ScriptedKey& key : MenuPath()) PressKey(script, key);
   return script;
 }

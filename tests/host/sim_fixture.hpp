@@ -40,7 +40,7 @@ std::string TestRecordBytes(const DateStamp& when, TestStep step = TestStep::Clo
 
 // The way to the main menu from the start of an interactive run: any key at the operating
 // instructions, the four pages of the terms turned, Enter on Accept.
-const std::vector<sim::ScriptedKey>& KeysToMenu();
+const std::vector<sim::ScriptedKey>& MenuPath();
 // Puts `key` at the end of the script as the user would press it.
 sim::KeyScript& PressKey(sim::KeyScript& script, const sim::ScriptedKey& key);
 // Puts the way to the main menu at the end of the script.
@@ -68,7 +68,8 @@ class SimTest : public ::testing::Test {
   SimTest& Env(const std::string& name, const std::string& value);
   SimTest& NoEnv(const std::string& name);
   sim::KeyScript& Keys() { return machine.Keys(); }
-  sim::KeyScript& KeysToTheMenu() { return GoToMenu(machine.Keys()); }
+  // The way to the main menu, then whatever the test chains on.
+  sim::KeyScript& KeysToMenu() { return GoToMenu(machine.Keys()); }
   sim::Drive& Disk() { return machine.Disk(); }
 
   // ---- running

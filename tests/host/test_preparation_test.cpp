@@ -31,8 +31,6 @@ std::string At(int column, const std::string& text) {  // `text` at `column` in 
 }
 std::string Centred(const std::string& text) { return At(40 - int(text.size()) / 2, text); }
 
-void KeysToMenu(sim::Machine& m) { m.Keys().Enter().PageDown().PageDown().PageDown().Enter(); }
-
 TEST(TestDisclaimer, ShowsTheNineLinesAndTheTwoPromptsCellForCell) {
   sim::Machine m;
   m.Call([] { ShowTestDisclaimer(); });
@@ -155,7 +153,7 @@ TEST(TestPreparation, LeavesTheReplacementsTheCopiesAndTheRecordedMomentAtTheRes
     m.Disk().Put("AUTOEXEC.BAT", kUserAutoexec);
     m.Disk().Put("CONFIG.SYS", kUserConfig);
     m.Disk().Put("MSDOS.SYS", kUserMsdos, 7);
-    KeysToMenu(m);
+    GoToMenu(m.Keys());
     m.Keys().Down().Enter().Type("c").Type("y").Wait(60000).Enter();
 
     sim::RunResult run = m.Run("");
@@ -202,7 +200,7 @@ struct LeftoverCase {
 
 // Menu item 2 and C at the disclaimer, then `then` keys.
 void KeysToTheTest(sim::Machine& m, const std::string& then) {
-  KeysToMenu(m);
+  GoToMenu(m.Keys());
   m.Keys().Down().Enter().Type("c").Type(then);
 }
 
