@@ -154,25 +154,9 @@ TEST_F(BootDateCheckOnTheSim, TheProposalShowsTheRecordedDateInItsFrameWithTheMa
   RunCheckUntilItWaitsForAKey();
 
   sim::TextScreen& screen = machine_.Screen();
-  // The same screen as the emulated PC shows.
+  // The same screen as the emulated PC shows, colours included: the frame and the words
+  // green (2), the date light green (10), the marker red (4), all on black.
   EXPECT_TRUE(snapshot::MatchesFile(screen, "datechk_proposal.txt"));
-
-  // Colours: the frame and the words green (2), the date light green (10), the marker red
-  // (4), all on black.
-  struct Span {
-    int Row, From, To;
-    uint8_t Attribute;
-  };
-  const Span spans[] = {
-      {8, 10, 70, 0x02},  {16, 10, 70, 0x02}, {12, 10, 10, 0x02}, {12, 70, 70, 0x02},
-      {10, 17, 39, 0x02}, {10, 41, 50, 0x0A}, {10, 52, 63, 0x02}, {11, 42, 42, 0x04},
-      {12, 26, 53, 0x02}, {14, 28, 51, 0x02},
-  };
-  for (const Span& s : spans) {
-    for (int x = s.From; x <= s.To; ++x) {
-      EXPECT_EQ(screen.At(x, s.Row).Attribute, s.Attribute) << "column " << x << ", row " << s.Row;
-    }
-  }
   EXPECT_TRUE(screen.CursorHidden());
   // The tone has sounded: 400 Hz for one second, before the first key is read.
   const auto& tones = screen.Tones();
