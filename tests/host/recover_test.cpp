@@ -104,7 +104,9 @@ TEST(Recover, ChangesNothingWhenNoCopyIsThere) {
     m.Clock().Set(1999, 6, 1, 9, 15, 0);
     const std::string listing = m.Disk().Listing();
     EXPECT_THROW(m.Run(" recover"), sim::KeysExhausted);
-    EXPECT_EQ(Trimmed(m.Screen().Row(12).substr(20, 39)), "Recovery Impossible - Press A Key");
+    // The screen the emulated PC shows; the long date in the title bar is this case's own.
+    EXPECT_TRUE(ScreenTextMatches(m.Screen(), "recover_impossible.txt",
+                                  {{1, 1, 16}, snapshot::kClockCells}));
 
     m.Keys().Down();  // any key, an extended one included
     sim::RunResult run = m.Run(" recover");

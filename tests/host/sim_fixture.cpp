@@ -1,5 +1,8 @@
 #include "sim_fixture.hpp"
 
+#include <fstream>
+#include <sstream>
+
 SimTest& SimTest::File(const std::string& name, const std::string& bytes, uint8_t attributes) {
   machine.Disk().Put(name, bytes, attributes);
   return *this;
@@ -73,4 +76,20 @@ sim::KeyScript& PressKey(sim::KeyScript& script, const sim::ScriptedKey& key) {
 sim::KeyScript& GoToMenu(sim::KeyScript& script) {
   for (const sim::ScriptedKey& key : MenuPath()) PressKey(script, key);
   return script;
+}
+
+::testing::AssertionResult ScreenTextMatches(const sim::TextScreen& screen,
+                                             const std::string& expected_file,
+                                             const std::vector<snapshot::CellRange>& ignore) {
+  const std::string path = std::string(KARDOLEN_SOURCE_DIR) + "/tests/screens/" + expected_file;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return ::testing::AssertionFailure() << "no expected screen " << path;
+  std::stringstream content;
+  content << in.rdbuf();
+  std::string text = content.str();
+  const size_t attributes = text.find("--attributes--");
+  if (attributes != std::string::npos) text.erase(attributes);
+  ::testing::AssertionResult result = snapshot::MatchesText(screen, text, ignore);
+  if (!result) return ::testing::AssertionFailure() << path << ": " << result.message();
+  return result;
 }

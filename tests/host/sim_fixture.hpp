@@ -46,6 +46,13 @@ sim::KeyScript& PressKey(sim::KeyScript& script, const sim::ScriptedKey& key);
 // Puts the way to the main menu at the end of the script.
 sim::KeyScript& GoToMenu(sim::KeyScript& script);
 
+// Compares the screen with the text of an expected-screen file only (tests/screens/), for
+// the files whose attribute block was read off the emulated PC's pixels, where a blank
+// cell's foreground and the blink bit cannot be seen.
+::testing::AssertionResult ScreenTextMatches(
+    const sim::TextScreen& screen, const std::string& expected_file,
+    const std::vector<snapshot::CellRange>& ignore = {snapshot::kClockCells});
+
 // The user's own boot files of an everyday PC: DOS 7's MSDOS.SYS is longer than a
 // sector, so that copying it takes more than one read and write. Inline, so that they are
 // made before any table of cases that copies them.
