@@ -50,20 +50,6 @@ std::string InstalledFrom(const std::string& user) {
   return installed;
 }
 
-std::string Printable(const std::string& s) {
-  std::string out;
-  for (unsigned char c : s) {
-    if (c >= 32 && c < 127) {
-      out += static_cast<char>(c);
-    } else {
-      char hex[8];
-      snprintf(hex, sizeof hex, "<%02X>", c);
-      out += hex;
-    }
-  }
-  return out.size() > 300 ? out.substr(0, 300) + "..." : out;
-}
-
 struct CopyCase {
   const char* what;
   std::string before;

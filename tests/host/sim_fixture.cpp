@@ -1,5 +1,6 @@
 #include "sim_fixture.hpp"
 
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -92,4 +93,18 @@ sim::KeyScript& GoToMenu(sim::KeyScript& script) {
   ::testing::AssertionResult result = snapshot::MatchesText(screen, text, ignore);
   if (!result) return ::testing::AssertionFailure() << path << ": " << result.message();
   return result;
+}
+
+std::string Printable(const std::string& s) {
+  std::string out;
+  for (unsigned char c : s) {
+    if (c >= 32 && c < 127) {
+      out += static_cast<char>(c);
+    } else {
+      char hex[8];
+      snprintf(hex, sizeof hex, "<%02X>", c);
+      out += hex;
+    }
+  }
+  return out;
 }

@@ -46,6 +46,9 @@ sim::KeyScript& PressKey(sim::KeyScript& script, const sim::ScriptedKey& key);
 // Puts the way to the main menu at the end of the script.
 sim::KeyScript& GoToMenu(sim::KeyScript& script);
 
+// Bytes for a failure message: printable ASCII as it is, any other byte as <hex>.
+std::string Printable(const std::string& bytes);
+
 // Compares the screen with the text of an expected-screen file only (tests/screens/), for
 // the files whose attribute block was read off the emulated PC's pixels, where a blank
 // cell's foreground and the blink bit cannot be seen.
