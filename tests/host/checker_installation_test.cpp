@@ -140,7 +140,8 @@ TEST_F(Installation, InstallingTwicePutsASecondPrefixAboveTheFirst) {
   m.Keys().Type("n n ");
   Install();
   Install();
-  EXPECT_EQ(m.Disk().Contents("AUTOEXEC.BAT"), kCheckerPrefixFile + kCheckerPrefixFile + kUserAutoexec);
+  EXPECT_EQ(m.Disk().Contents("AUTOEXEC.BAT"),
+            kCheckerPrefixFile + kCheckerPrefixFile + kUserAutoexec);
 }
 
 TEST_F(Installation, CreatesAMinimalAutoexecOnYAndLeavesNoWorkFileOnN) {

@@ -184,10 +184,14 @@ TEST(CtrlBreak, ShowsCaretCOnceAtTheCursorAndLeavesTheNextRowForTheDosPrompt) {
       {"Ctrl-Break at the menu", [](sim::Machine&) {}, "", to_menu, false},
       {"Ctrl-C at the menu", [](sim::Machine&) {}, "", to_menu, true},
       {"Ctrl-Break at the date proposal",
-       [](sim::Machine& m) { m.Disk().Put("DATETIME.Y2K", StoreBytes({20, 6, 1999, 12, 0, 0, 8910}), 7); },
+       [](sim::Machine& m) {
+         m.Disk().Put("DATETIME.Y2K", StoreBytes({20, 6, 1999, 12, 0, 0, 8910}), 7);
+       },
        " DateChk", {Up()}, false},
       {"Ctrl-C at the date proposal",
-       [](sim::Machine& m) { m.Disk().Put("DATETIME.Y2K", StoreBytes({20, 6, 1999, 12, 0, 0, 8910}), 7); },
+       [](sim::Machine& m) {
+         m.Disk().Put("DATETIME.Y2K", StoreBytes({20, 6, 1999, 12, 0, 0, 8910}), 7);
+       },
        " DateChk", {}, true},
   };
   for (const Case& c : cases) {

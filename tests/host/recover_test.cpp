@@ -293,7 +293,8 @@ TEST(Recover, FinishesOrRemovesAnInstallationsWorkFileInsteadOfCopyingItBack) {
     if (c.autoexec) m.Disk().Put("AUTOEXEC.BAT", *c.autoexec);
     m.Disk().Put("CONFIG.SYS", kUserConfig);
     m.Disk().Put("AUTOEXEC.Y2K", c.work);
-    m.Disk().Put("DATETIME.Y2K", StoreBytes({1, 6, 1999, 0, 0, 0, 0}), 7);  // the installation's day
+    // The installation's record of its day.
+    m.Disk().Put("DATETIME.Y2K", StoreBytes({1, 6, 1999, 0, 0, 0, 0}), 7);
     const sim::RunResult run = m.Run(" Recover");  // no keys: nothing is asked
     SCOPED_TRACE(m.Disk().Listing());
     EXPECT_EQ(run.Ended, RunEnd::Exited) << run.Describe();
@@ -327,7 +328,8 @@ TEST(Recover, PutsBackEveryBackupShapeTheProgramLeavesBesideTheTestsAutoexec) {
       m.Disk().Put("AUTOEXEC.Y2K", c.backup);
       if (torn) {
         m.Disk().Put("AUTOEXEC.BAT", "");
-        m.Disk().Put("DATETIME.Y2K", TestRecordBytes({15, 3, 1999, 14, 30, 5}, TestStep::Started), 7);
+        m.Disk().Put("DATETIME.Y2K",
+                     TestRecordBytes({15, 3, 1999, 14, 30, 5}, TestStep::Started), 7);
       }
       const sim::RunResult run = m.Run(" Recover");
       SCOPED_TRACE(m.Disk().Listing());
@@ -356,7 +358,8 @@ TEST(Recover, SetsTheClockBackOnlyWhereThisTestMovedIt) {
        TestRecordBytes({15, 3, 1999, 14, 30, 5}, TestStep::Started), false, false},
       {"a record of a clock already put back",
        TestRecordBytes({15, 3, 1999, 14, 30, 5}, TestStep::ClockBackPassed), false, false},
-      {"a store torn by a cut", TestRecordBytes({15, 3, 1999, 14, 30, 5}).substr(0, 10), false, false},
+      {"a store torn by a cut", TestRecordBytes({15, 3, 1999, 14, 30, 5}).substr(0, 10), false,
+       false},
       {"a directory of the store's name", std::nullopt, true, false},
   };
   for (const auto& c : cases) {

@@ -251,7 +251,8 @@ void CheckUserFile(sim::Machine& m, const UserFile& file, const std::vector<std:
 // A first part of a batch file the program writes, cut before any line that names the
 // program: it runs nothing at boot.
 bool IsInertFirstPart(const std::string& bytes) {
-  for (const std::string& whole : {kTestAutoexecFile, kMinimalAutoexec, kCheckerPrefixFile + kMinimalAutoexec}) {
+  for (const std::string& whole :
+       {kTestAutoexecFile, kMinimalAutoexec, kCheckerPrefixFile + kMinimalAutoexec}) {
     if (bytes.size() >= whole.size() || whole.compare(0, bytes.size(), bytes) != 0) continue;
     std::string upper = bytes;
     for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -274,7 +275,8 @@ void CheckFiles(sim::Machine& m, const StartState& s, Job job, Outcome& out) {
   if (!s.Autoexec && m.Disk().Has("AUTOEXEC.BAT")) {
     const std::string now = m.Disk().Contents("AUTOEXEC.BAT");
     const bool asked_for =
-        job == Job::MenuInstall && (now == kMinimalAutoexec || now == kCheckerPrefixFile + kMinimalAutoexec);
+        job == Job::MenuInstall &&
+        (now == kMinimalAutoexec || now == kCheckerPrefixFile + kMinimalAutoexec);
     const std::string problem =
         "an AUTOEXEC.BAT the user never had stands (" + std::to_string(now.size()) + " bytes)";
     if (!asked_for && IsInertFirstPart(now))
