@@ -56,9 +56,9 @@ std::string Printable(const std::string& bytes);
     const sim::TextScreen& screen, const std::string& expected_file,
     const std::vector<snapshot::CellRange>& ignore = {snapshot::kClockCells});
 
-// The user's own boot files of an everyday PC: DOS 7's MSDOS.SYS is longer than a
-// sector, so that copying it takes more than one read and write. Inline, so that they are
-// made before any table of cases that copies them.
+// The user's own boot files of an everyday PC; the MSDOS.SYS is over 1,024 bytes, as DOS 7
+// wants it, so it is copied in several blocks. Inline, so that they are made before any
+// table of cases that copies them.
 inline const std::string kUserAutoexec = "@ECHO OFF\r\nPROMPT $P$G\r\nPATH C:\\DOS;C:\\UTIL\r\n";
 inline const std::string kUserConfig = "FILES=40\r\nBUFFERS=30\r\nDEVICE=C:\\DOS\\HIMEM.SYS\r\n";
 inline const std::string kUserMsdos =
