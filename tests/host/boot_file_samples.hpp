@@ -5,9 +5,7 @@
 
 #include <string>
 
-#include "checker/date_stamp.hpp"
 #include "millennium/boot_files.hpp"
-#include "millennium/test_record.hpp"
 
 // The test's replacement boot files.
 inline const std::string kTestAutoexecFile = "@Echo Off\r\nCls\r\nKardolen Stage_2\r\n";
