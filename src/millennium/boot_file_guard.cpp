@@ -1,7 +1,7 @@
 #include "millennium/boot_file_guard.hpp"
 
-#include "driver/program_state.hpp"
-#include "driver/startup.hpp"
+#include "base/program_state.hpp"
+#include "base/run_command.hpp"
 #include "platform/platform.hpp"
 
 const char* FindLeftoverCopy(WithMsdosSys msdos) {

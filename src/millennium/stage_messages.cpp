@@ -1,7 +1,7 @@
 #include "millennium/stage_messages.hpp"
 
-#include "millennium/any_key.hpp"
 #include "platform/platform.hpp"
+#include "screen/any_key.hpp"
 #include "screen/clock.hpp"
 #include "screen/primitives.hpp"
 

@@ -1,6 +1,6 @@
 #include "millennium/test_passed.hpp"
 
-#include "driver/program_state.hpp"
+#include "base/program_state.hpp"
 #include "platform/platform.hpp"
 #include "screen/keys.hpp"
 #include "screen/primitives.hpp"

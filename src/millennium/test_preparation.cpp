@@ -1,19 +1,20 @@
 // The millennium test's first half: save the boot files as .Y2K copies, put the
 // replacements in their place, record the date and time, set the clock to the last second
 // of 1999 and restart.
-#include "checker/date_store.hpp"
-#include "driver/modes.hpp"
-#include "driver/program_state.hpp"
-#include "driver/startup.hpp"
+#include "base/program_state.hpp"
+#include "base/run_command.hpp"
+#include "checker/checker.hpp"
 #include "millennium/boot_file_guard.hpp"
-#include "millennium/boot_file_messages.hpp"
-#include "millennium/boot_root.hpp"
+#include "millennium/millennium.hpp"
+#include "millennium/os_identification.hpp"
 #include "millennium/test_record.hpp"
 #include "millennium/test_rollback.hpp"
 #include "millennium/test_screens.hpp"
 #include "platform/platform.hpp"
+#include "screen/boot_file_messages.hpp"
 #include "screen/clock.hpp"
 #include "screen/keys.hpp"
+#include "screen/orderly_exit.hpp"
 #include "screen/primitives.hpp"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "millennium/test_record.hpp"
 
-#include "checker/date_store.hpp"
-#include "driver/program_state.hpp"
+#include "base/program_state.hpp"
+#include "checker/checker.hpp"
 #include "platform/platform.hpp"
 
 namespace {

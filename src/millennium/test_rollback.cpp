@@ -1,6 +1,6 @@
 #include "millennium/test_rollback.hpp"
 
-#include "checker/date_store.hpp"
+#include "checker/checker.hpp"
 #include "platform/platform.hpp"
 
 namespace {

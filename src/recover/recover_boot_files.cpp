@@ -1,19 +1,21 @@
 // Recover mode: put the boot files back from the .Y2K copies of a test that was
 // interrupted before its second stage, and set the clock back.
-#include "checker/autoexec_prefix.hpp"
-#include "driver/modes.hpp"
-#include "driver/program_state.hpp"
-#include "driver/startup.hpp"
-#include "millennium/any_key.hpp"
-#include "millennium/boot_file_guard.hpp"
-#include "millennium/boot_files.hpp"
-#include "millennium/clock_restore.hpp"
-#include "millennium/file_bytes.hpp"
-#include "millennium/test_record.hpp"
+#include "recover/recover.hpp"
+
+#include "base/boot_files.hpp"
+#include "base/file_bytes.hpp"
+#include "base/program_state.hpp"
+#include "base/run_command.hpp"
+#include "checker/checker.hpp"
+#include "millennium/millennium.hpp"
 #include "platform/platform.hpp"
+#include "screen/any_key.hpp"
 #include "screen/clock.hpp"
 #include "screen/cursor_at_end.hpp"
+#include "screen/orderly_exit.hpp"
 #include "screen/primitives.hpp"
+#include "screen/splash.hpp"
+#include "screen/windows_guard.hpp"
 
 namespace {
 

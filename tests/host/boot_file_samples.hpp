@@ -5,8 +5,8 @@
 
 #include <string>
 
+#include "base/boot_files.hpp"
 #include "checker/date_stamp.hpp"
-#include "millennium/boot_files.hpp"
 #include "millennium/test_record.hpp"
 
 // The test's replacement boot files.

@@ -1,7 +1,7 @@
-#include "millennium/boot_file_messages.hpp"
+#include "screen/boot_file_messages.hpp"
 
-#include "millennium/any_key.hpp"
 #include "platform/platform.hpp"
+#include "screen/any_key.hpp"
 #include "screen/primitives.hpp"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "millennium/boot_files.hpp"
+#include "base/boot_files.hpp"
 
 namespace {
 

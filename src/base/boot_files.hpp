@@ -1,7 +1,7 @@
 #pragma once
 // The replacement boot files the millennium test restarts with, and the user's boot files
 // with the names of their .Y2K copies.
-#include "millennium/line_file.hpp"
+#include "base/line_file.hpp"
 
 extern const LineList kTestAutoexec;  // 3 lines, 34 bytes: runs "Kardolen Stage_2"
 extern const LineList kTestConfig;    // 2 lines, 22 bytes

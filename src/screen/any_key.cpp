@@ -1,6 +1,6 @@
-#include "millennium/any_key.hpp"
+#include "screen/any_key.hpp"
 
-#include "driver/program_state.hpp"
+#include "base/program_state.hpp"
 #include "platform/platform.hpp"
 
 void WaitForAnyKey() {

@@ -1,8 +1,9 @@
 // The verdict when the clock did not reach the year 2000, and the offer to install the
 // date checker.
+#include "checker/checker.hpp"
+
+#include "base/program_state.hpp"
 #include "checker/autoexec_prefix.hpp"
-#include "driver/modes.hpp"
-#include "driver/program_state.hpp"
 #include "platform/platform.hpp"
 #include "screen/keys.hpp"
 #include "screen/primitives.hpp"

@@ -1,14 +1,14 @@
 // The DOS version shown for confirmation before the test touches MSDOS.SYS, and the way
 // out that undoes the two boot files already replaced.
-#include "driver/os_identification.hpp"
+#include "millennium/os_identification.hpp"
 
-#include "driver/modes.hpp"
-#include "driver/program_state.hpp"
-#include "driver/startup.hpp"
+#include "base/program_state.hpp"
+#include "base/run_command.hpp"
 #include "millennium/test_rollback.hpp"
 #include "platform/platform.hpp"
 #include "screen/colours.hpp"
 #include "screen/keys.hpp"
+#include "screen/orderly_exit.hpp"
 #include "screen/primitives.hpp"
 
 namespace {

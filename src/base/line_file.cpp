@@ -1,6 +1,6 @@
-#include "millennium/line_file.hpp"
+#include "base/line_file.hpp"
 
-#include "millennium/file_bytes.hpp"
+#include "base/file_bytes.hpp"
 #include "platform/platform.hpp"
 
 namespace {
