@@ -1,4 +1,3 @@
-
 #include "base/boot_root.hpp"
 
 #include "base/program_state.hpp"

@@ -22,8 +22,8 @@ constexpr const char* kCheckerPrefixLines[] = {
 constexpr const char* kMinimalAutoexecLines[] = {"@Echo Off", "Cls"};
 constexpr LineList kMinimalAutoexec = {kMinimalAutoexecLines, 2};
 
+// Spelt so in the I/O error report of a failed open.
 constexpr const char kAutoexecName[] = "Autoexec.BAT";
-constexpr const char kAutoexecCopyName[] = "AUTOEXEC.Y2K";
 // Carried over to the new AUTOEXEC.BAT; a read-only one is not replaced at all.
 constexpr uint8_t kKeptAttributes = kAttrHidden | kAttrSystem;
 
@@ -180,13 +180,13 @@ WorkFileState UnfinishedInstallation() {
 
 const LineList kCheckerPrefix = {kCheckerPrefixLines, 4};
 
-void WriteMinimalAutoexec() { WriteLineFile("AUTOEXEC.BAT", kMinimalAutoexec); }
+void WriteMinimalAutoexec() { WriteLineFile(kAutoexecBootFile.Name, kMinimalAutoexec); }
 
 InstallOutcome PrefixAutoexec(MayCreate may_create) {
   // The work file's name is the test's backup: an existing one may be the only copy of
   // the user's AUTOEXEC.BAT.
   if (FileExists(kAutoexecWorkFile)) {
-    ShowLeftoverCopy(kAutoexecCopyName);
+    ShowLeftoverCopy(kAutoexecBootFile.Copy);
     return InstallOutcome::Refused;
   }
   if (RefuseReadOnlyAutoexec()) return InstallOutcome::Failed;

@@ -40,7 +40,7 @@ void InstallChecker() {
   // Refuse before the stamp is written: nothing may change while a test's backup of
   // AUTOEXEC.BAT is waiting to be put back.
   if (FileExists(kAutoexecWorkFile)) {
-    ShowLeftoverCopy("AUTOEXEC.Y2K");
+    ShowLeftoverCopy(kAutoexecBootFile.Copy);
     return;
   }
   if (RefuseReadOnlyAutoexec()) return;

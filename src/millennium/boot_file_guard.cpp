@@ -82,11 +82,11 @@ void PutMsdosSysBack() {
   const bool delete_msdos = ShouldDelete(kMsdosBootFile);
   const bool rename_msdos = FileExists(kMsdosBootFile.Copy);
   if (delete_msdos || rename_msdos) {
-    SetFileAttributes(kMsDosSysName, kAttrNormal);
+    SetFileAttributes(kMsdosBootFile.Name, kAttrNormal);
     if (delete_msdos) RunCommand(kMsdosBootFile.DeleteTail);
     if (rename_msdos) RunCommand(kMsdosBootFile.RenameBackTail);
   }
   // Also after a run cut short between the rename and this, which left it plain.
-  if (FileExists(kMsDosSysName))
-    SetFileAttributes(kMsDosSysName, kAttrReadOnly | kAttrHidden | kAttrSystem);
+  if (FileExists(kMsdosBootFile.Name))
+    SetFileAttributes(kMsdosBootFile.Name, kMsdosBootFile.Attributes);
 }

@@ -15,10 +15,10 @@ namespace {
 
 // The commands that put the user's boot files back, in this order.
 constexpr const char* kUndoReplacements[] = {
-    "/c del AUTOEXEC.BAT > NUL",
-    "/c del CONFIG.SYS > NUL",
-    "/c ren autoexec.Y2K autoexec.bat > NUL",
-    "/c ren config.Y2K config.sys > nul",
+    kAutoexecBootFile.LeaveDeleteTail,
+    kConfigBootFile.LeaveDeleteTail,
+    kAutoexecBootFile.LeaveRenameBackTail,
+    kConfigBootFile.LeaveRenameBackTail,
 };
 
 void WriteVersionLine(const char* prefix, const Text& rest) {

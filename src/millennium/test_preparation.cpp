@@ -19,10 +19,6 @@
 
 namespace {
 
-constexpr const char kRenameAutoexec[] = "/c Ren Autoexec.Bat Autoexec.Y2K";
-constexpr const char kRenameConfig[] = " /c Ren Config.Sys Config.Y2K";
-constexpr const char kRenameMsdosSys[] = "/c Ren MsDos.Sys MsDos.Y2K";
-constexpr uint8_t kSystemFileAttributes = kAttrReadOnly | kAttrHidden | kAttrSystem;
 
 WithMsdosSys MsdosSysFor(uint8_t dos_major) {
   return dos_major == 7 ? WithMsdosSys::Yes : WithMsdosSys::No;
@@ -70,8 +66,8 @@ void StartWatchedTest() {
 void SaveAutoexecAndConfig() {
   const bool had_autoexec = FileExists(kAutoexecBootFile.Name);
   const bool had_config = FileExists(kConfigBootFile.Name);
-  RunCommand(kRenameAutoexec);
-  RunCommand(kRenameConfig);
+  RunCommand(kAutoexecBootFile.SaveTail);
+  RunCommand(kConfigBootFile.SaveTail);
   if (had_autoexec && !StandsAsCopy(kAutoexecBootFile)) StopWithNothingChanged(kAutoexecBootFile);
   if (had_config && !StandsAsCopy(kConfigBootFile)) StopWithNothingChanged(kConfigBootFile);
 }
@@ -84,12 +80,12 @@ void WriteReplacement(const BootFile& file) {
 }
 
 void ReplaceMsdosSys() {
-  const bool had_msdos = FileExists(kMsDosSysName);
-  SetFileAttributes(kMsDosSysName, kAttrNormal);
-  RunCommand(kRenameMsdosSys);
+  const bool had_msdos = FileExists(kMsdosBootFile.Name);
+  SetFileAttributes(kMsdosBootFile.Name, kAttrNormal);
+  RunCommand(kMsdosBootFile.SaveTail);
   if (had_msdos && !StandsAsCopy(kMsdosBootFile)) StopWithNothingChanged(kMsdosBootFile);
   WriteReplacement(kMsdosBootFile);
-  SetFileAttributes(kMsDosSysName, kSystemFileAttributes);
+  SetFileAttributes(kMsdosBootFile.Name, kMsdosBootFile.Attributes);
 }
 
 // From the moment the clock is set the second stage or Recover puts things back.

@@ -19,22 +19,6 @@
 
 namespace {
 
-struct Backup {
-  const char* Copy;
-  const char* Name;
-  const char* CopyBackTail;
-  const char* DeleteCopyTail;
-  const BootFile* File;
-};
-const Backup kAutoexecBackup = {"AutoExec.Y2K", "AUTOEXEC.BAT",
-                                "/c copy autoexec.y2k autoexec.bat > nul", "/c del autoexec.y2k",
-                                &kAutoexecBootFile};
-const Backup kConfigBackup = {"Config.Y2K", "CONFIG.SYS", "/c copy config.y2k config.sys > nul",
-                              "/c del config.y2k", &kConfigBootFile};
-const Backup kMsdosBackup = {"MsDos.Y2K", "MSDOS.SYS", "/c Copy MsDos.y2k MsDos.Sys > Nul",
-                             "/c del msdos.y2k", &kMsdosBootFile};
-constexpr uint8_t kSystemFileAttributes = kAttrReadOnly | kAttrHidden | kAttrSystem;
-
 bool CanOpen(const char* name) {
   FileResult opened = TryOpenFile(name, OpenMode::Read);
   if (opened.Error != 0) return false;
@@ -58,39 +42,38 @@ bool CanOpen(const char* name) {
 // is copied over what stands there, and deleted only once the boot file holds its bytes (a
 // read-only file or a full disk makes the copy fail, and the command reports nothing).
 // True when it is back.
-bool PutBack(const Backup& backup) {
-  const BootFile& file = *backup.File;
+bool PutBack(const BootFile& file) {
   if (MayRenameCopyBack(file)) {
-    (void)TryDeleteFile(backup.Name);
+    (void)TryDeleteFile(file.Name);
     RunCommand(file.RenameBackTail);
-    return FileExists(backup.Name) && !FileExists(backup.Copy);
+    return FileExists(file.Name) && !FileExists(file.Copy);
   }
-  RunCommand(backup.CopyBackTail);
-  if (!FilesHoldSameBytes(backup.Copy, backup.Name)) return false;
-  RunCommand(backup.DeleteCopyTail);
+  RunCommand(file.CopyBackTail);
+  if (!FilesHoldSameBytes(file.Copy, file.Name)) return false;
+  RunCommand(file.DeleteCopyTail);
   return true;
 }
 
 // A boot file the user did not have gets no copy, but the test still wrote its
 // replacement there; nothing of the user's is lost by removing it whole. A first part of
 // it is left: without a copy beside it, it may be a file of the user's.
-bool IsReplacementWithoutCopy(const Backup& backup) {
-  return !CanOpen(backup.Copy) && FileExists(backup.Name) && HoldsWholeReplacement(*backup.File);
+bool IsReplacementWithoutCopy(const BootFile& file) {
+  return !CanOpen(file.Copy) && FileExists(file.Name) && HoldsWholeReplacement(file);
 }
-void RemoveReplacementWithoutCopy(const Backup& backup) {
-  if (!IsReplacementWithoutCopy(backup)) return;
-  (void)TrySetFileAttributes(backup.Name, kAttrNormal);
-  (void)TryDeleteFile(backup.Name);
+void RemoveReplacementWithoutCopy(const BootFile& file) {
+  if (!IsReplacementWithoutCopy(file)) return;
+  (void)TrySetFileAttributes(file.Name, kAttrNormal);
+  (void)TryDeleteFile(file.Name);
 }
 
 // Each copy that stands is put back; the others' boot files are left as they are but for
 // the test's own replacements. True when every copy that stood is back.
-bool PutBackWhereCopied(const Backup& backup) {
-  if (!CanOpen(backup.Copy)) {
-    RemoveReplacementWithoutCopy(backup);
+bool PutBackWhereCopied(const BootFile& file) {
+  if (!CanOpen(file.Copy)) {
+    RemoveReplacementWithoutCopy(file);
     return true;
   }
-  return PutBack(backup);
+  return PutBack(file);
 }
 
 // The test writes its first record before it renames anything and keeps one of its own
@@ -111,15 +94,16 @@ bool TestMayBeInFlight() {
 // do); cut short, it is removed, since AUTOEXEC.BAT still holds every byte of it but the
 // checker's lines. True when a work file was dealt with.
 bool FinishUnfinishedInstallation() {
-  if (!FileExists(kAutoexecBackup.Name) || HoldsWholeReplacement(kAutoexecBootFile)) return false;
+  if (!FileExists(kAutoexecBootFile.Name) || HoldsWholeReplacement(kAutoexecBootFile))
+    return false;
   if (TestMayBeInFlight()) return false;
   const WorkFileState state = UnfinishedInstallation();
   if (state == WorkFileState::NotAnInstallation) return false;
 
-  if (state == WorkFileState::Whole && TryDeleteFile(kAutoexecBackup.Name) == 0) {
+  if (state == WorkFileState::Whole && TryDeleteFile(kAutoexecBootFile.Name) == 0) {
     ProgramState.ComSpecPath = ReadEnvironment("ComSpec");
     RunCommand(kAutoexecBootFile.RenameBackTail);
-    if (FileExists(kAutoexecBackup.Name)) return true;
+    if (FileExists(kAutoexecBootFile.Name)) return true;
   }
   SetFileAttributes(kAutoexecWorkFile, kAttrNormal);
   (void)TryDeleteFile(kAutoexecWorkFile);
@@ -138,10 +122,10 @@ void RecoverBootFiles() {
   const bool with_msdos = ProgramState.DosMajor == 7;
   const bool finished_installation = FinishUnfinishedInstallation();
   const bool something_to_put_back =
-      CanOpen(kAutoexecBackup.Copy) || CanOpen(kConfigBackup.Copy) ||
-      (with_msdos && CanOpen(kMsdosBackup.Copy)) || IsReplacementWithoutCopy(kAutoexecBackup) ||
-      IsReplacementWithoutCopy(kConfigBackup) ||
-      (with_msdos && IsReplacementWithoutCopy(kMsdosBackup));
+      CanOpen(kAutoexecBootFile.Copy) || CanOpen(kConfigBootFile.Copy) ||
+      (with_msdos && CanOpen(kMsdosBootFile.Copy)) || IsReplacementWithoutCopy(kAutoexecBootFile) ||
+      IsReplacementWithoutCopy(kConfigBootFile) ||
+      (with_msdos && IsReplacementWithoutCopy(kMsdosBootFile));
   if (!something_to_put_back) {
     if (!finished_installation) RecoveryImpossible();
     ClearScreenForDos();
@@ -166,20 +150,21 @@ void RecoverBootFiles() {
   // of it leads to the second stage at the next boot, before Windows can start.
   bool all_back = true;
   if (with_msdos) {
-    if (CanOpen(kMsdosBackup.Copy)) {
-      SetFileAttributes(kMsDosSysName, kAttrNormal);
-      all_back = PutBack(kMsdosBackup);
+    if (CanOpen(kMsdosBootFile.Copy)) {
+      SetFileAttributes(kMsdosBootFile.Name, kAttrNormal);
+      all_back = PutBack(kMsdosBootFile);
     } else {
-      RemoveReplacementWithoutCopy(kMsdosBackup);
+      RemoveReplacementWithoutCopy(kMsdosBootFile);
     }
     // DOS 7 wants its start-up file read-only, hidden and system, also when a run cut
     // short by the power left it plain.
-    if (FileExists(kMsDosSysName)) SetFileAttributes(kMsDosSysName, kSystemFileAttributes);
+    if (FileExists(kMsdosBootFile.Name))
+      SetFileAttributes(kMsdosBootFile.Name, kMsdosBootFile.Attributes);
   }
   // AUTOEXEC.BAT last: until its copy is back, a cut leaves a copy for the next Recover or
   // the test's AUTOEXEC.BAT for the second stage.
-  all_back = PutBackWhereCopied(kConfigBackup) && all_back;
-  all_back = PutBackWhereCopied(kAutoexecBackup) && all_back;
+  all_back = PutBackWhereCopied(kConfigBootFile) && all_back;
+  all_back = PutBackWhereCopied(kAutoexecBootFile) && all_back;
   if (!all_back) {
     ClearRegion(21, 6, 59, 18, 10);
     WriteCentred(12, "A Copy Could Not Be Put Back", 0, 10);
