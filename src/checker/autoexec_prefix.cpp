@@ -1,5 +1,6 @@
 #include "checker/autoexec_prefix.hpp"
 
+#include "base/count_of.hpp"
 #include "base/file_bytes.hpp"
 #include "base/program_state.hpp"
 #include "base/run_command.hpp"
@@ -20,7 +21,7 @@ constexpr const char* kCheckerPrefixLines[] = {
     "Rem Must NOT Be Removed From The Beginning Of This AutoExec File",
 };
 constexpr const char* kMinimalAutoexecLines[] = {"@Echo Off", "Cls"};
-constexpr LineList kMinimalAutoexec = {kMinimalAutoexecLines, 2};
+constexpr LineList kMinimalAutoexec = {kMinimalAutoexecLines, CountOf(kMinimalAutoexecLines)};
 
 // Spelt so in the I/O error report of a failed open.
 constexpr const char kAutoexecName[] = "Autoexec.BAT";

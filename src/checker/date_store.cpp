@@ -6,19 +6,14 @@
 
 namespace {
 
-constexpr uint8_t kStoreAttributes = kAttrReadOnly | kAttrHidden | kAttrSystem;
-// A record cut short by the end of the file; DOS itself reports no error for a short
-// read, so it takes the number of a disk read error.
-constexpr uint16_t kErrorShortRecord = 100;
-
 // A store that is not there is dealt with by the next step; a drive that refuses the change
 // (write-protected, not ready) stops here with its own error, rather than later as an
 // "access denied" on a store that stayed read-only.
 void ExposeStore() {
   const uint16_t error = TrySetFileAttributes(kDateStoreFileName, kAttrNormal);
-  if (error >= 150) FailIo("Set attributes DATETIME.Y2K", error);
+  if (error >= kErrorDevice) FailIo("Set attributes DATETIME.Y2K", error);
 }
-void ProtectStore() { SetFileAttributes(kDateStoreFileName, kStoreAttributes); }
+void ProtectStore() { SetFileAttributes(kDateStoreFileName, kAttrReadOnlyHiddenSystem); }
 
 }  // namespace
 
@@ -41,8 +36,9 @@ void LoadDateStamp() {
 
   uint8_t record[kDateStampSize] = {};
   for (uint32_t position = 0; position < length; position += kDateStampSize) {
+    // DOS reports no error for a record cut short by the end of the file.
     if (ReadFile(store, record, kDateStampSize) != kDateStampSize)
-      FailIo("Read DATETIME.Y2K", kErrorShortRecord);
+      FailIo("Read DATETIME.Y2K", kErrorShortRead);
   }
   const DateStamp stamp = DecodeDateStamp(record);
   ProgramState.Stamp.Day = stamp.Day;
@@ -96,6 +92,6 @@ bool CutBackTornStore() {
       (void)TryWriteFile(store.Handle, "", 0);  // a write of no bytes ends the file here
     (void)TryCloseFile(store.Handle);
   }
-  SetFileAttributes(kDateStoreFileName, kAttrReadOnly | kAttrHidden | kAttrSystem);
+  SetFileAttributes(kDateStoreFileName, kAttrReadOnlyHiddenSystem);
   return true;
 }

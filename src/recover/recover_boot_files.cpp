@@ -11,6 +11,7 @@
 #include "platform/platform.hpp"
 #include "screen/any_key.hpp"
 #include "screen/clock.hpp"
+#include "screen/colours.hpp"
 #include "screen/cursor_at_end.hpp"
 #include "screen/orderly_exit.hpp"
 #include "screen/primitives.hpp"
@@ -30,7 +31,7 @@ bool CanOpen(const char* name) {
   SwitchClock("ON");
   SetCursorVisible(0);
   ShowCursorWhenProgramEnds();
-  WriteCentred(12, "Recovery Impossible - Press A Key", 0, 10);
+  WriteCentred(12, "Recovery Impossible - Press A Key", kBlack, kLightGreen);
   ProgramState.LastKey = WaitKey();
   SetCursorVisible(1);
   OrderlyExit();
@@ -115,7 +116,7 @@ bool FinishUnfinishedInstallation() {
 void RecoverBootFiles() {
   WindowsGuard();
   DrawSplash();
-  DrawFramedWindow(20, 5, 60, 19, 0, 10);
+  DrawFramedWindow(20, 5, 60, 19, kBlack, kLightGreen);
   DosVersion version = QueryDosVersion();
   ProgramState.DosMajor = version.Major;
   ProgramState.DosMinor = version.Minor;
@@ -132,7 +133,7 @@ void RecoverBootFiles() {
     return;
   }
 
-  WriteCentred(12, "Recovering System Files - Please Wait", 0, 10);
+  WriteCentred(12, "Recovering System Files - Please Wait", kBlack, kLightGreen);
   // Only a clock this test set, and nobody has put back since, is set back: the store may
   // hold the checker's day, an earlier test's record, or nothing readable at all.
   const TestRecord record = ReadTestRecord();
@@ -166,9 +167,9 @@ void RecoverBootFiles() {
   all_back = PutBackWhereCopied(kConfigBootFile) && all_back;
   all_back = PutBackWhereCopied(kAutoexecBootFile) && all_back;
   if (!all_back) {
-    ClearRegion(21, 6, 59, 18, 10);
-    WriteCentred(12, "A Copy Could Not Be Put Back", 0, 10);
-    WriteCentred(14, "It Is Kept - Press A Key", 0, 10);
+    ClearRegion(21, 6, 59, 18, kLightGreen);
+    WriteCentred(12, "A Copy Could Not Be Put Back", kBlack, kLightGreen);
+    WriteCentred(14, "It Is Kept - Press A Key", kBlack, kLightGreen);
     WaitForAnyKey();
   }
 
