@@ -1,12 +1,13 @@
 #include "checker/autoexec_prefix.hpp"
 
+#include "base/count_of.hpp"
+#include "base/file_bytes.hpp"
+#include "base/program_state.hpp"
+#include "base/run_command.hpp"
 #include "checker/autoexec_lines.hpp"
-#include "driver/program_state.hpp"
-#include "driver/startup.hpp"
-#include "millennium/any_key.hpp"
-#include "millennium/boot_file_messages.hpp"
-#include "millennium/file_bytes.hpp"
 #include "platform/platform.hpp"
+#include "screen/any_key.hpp"
+#include "screen/boot_file_messages.hpp"
 #include "screen/colours.hpp"
 #include "screen/keys.hpp"
 #include "screen/primitives.hpp"
@@ -20,10 +21,10 @@ constexpr const char* kCheckerPrefixLines[] = {
     "Rem Must NOT Be Removed From The Beginning Of This AutoExec File",
 };
 constexpr const char* kMinimalAutoexecLines[] = {"@Echo Off", "Cls"};
-constexpr LineList kMinimalAutoexec = {kMinimalAutoexecLines, 2};
+constexpr LineList kMinimalAutoexec = {kMinimalAutoexecLines, CountOf(kMinimalAutoexecLines)};
 
+// Spelt so in the I/O error report of a failed open.
 constexpr const char kAutoexecName[] = "Autoexec.BAT";
-constexpr const char kAutoexecCopyName[] = "AUTOEXEC.Y2K";
 // Carried over to the new AUTOEXEC.BAT; a read-only one is not replaced at all.
 constexpr uint8_t kKeptAttributes = kAttrHidden | kAttrSystem;
 
@@ -180,13 +181,13 @@ WorkFileState UnfinishedInstallation() {
 
 const LineList kCheckerPrefix = {kCheckerPrefixLines, 4};
 
-void WriteMinimalAutoexec() { WriteLineFile("AUTOEXEC.BAT", kMinimalAutoexec); }
+void WriteMinimalAutoexec() { WriteLineFile(kAutoexecBootFile.Name, kMinimalAutoexec); }
 
 InstallOutcome PrefixAutoexec(MayCreate may_create) {
   // The work file's name is the test's backup: an existing one may be the only copy of
   // the user's AUTOEXEC.BAT.
   if (FileExists(kAutoexecWorkFile)) {
-    ShowLeftoverCopy(kAutoexecCopyName);
+    ShowLeftoverCopy(kAutoexecBootFile.Copy);
     return InstallOutcome::Refused;
   }
   if (RefuseReadOnlyAutoexec()) return InstallOutcome::Failed;

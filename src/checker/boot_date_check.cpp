@@ -2,11 +2,10 @@
 // clock has gone back, propose the recorded date; record the date either way.
 #include "checker/boot_date_check.hpp"
 
+#include "base/program_state.hpp"
+#include "checker/checker.hpp"
 #include "checker/date_editor.hpp"
-#include "checker/date_store.hpp"
 #include "checker/day_number.hpp"
-#include "driver/modes.hpp"
-#include "driver/program_state.hpp"
 #include "platform/platform.hpp"
 #include "screen/colours.hpp"
 #include "screen/cursor_at_end.hpp"

@@ -1,6 +1,5 @@
 #pragma once
-// The boot-time date check (BootDateCheck is declared with the other modes in
-// driver/modes.hpp).
+// The boot-time date check (BootDateCheck is declared in checker/checker.hpp).
 #include <stdint.h>
 
 // Reads the clock date into ProgramState.Stamp (Year, Month, Day, DayOfWeek) and returns

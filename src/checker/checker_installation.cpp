@@ -1,12 +1,11 @@
 #include "checker/checker_installation.hpp"
 
+#include "base/program_state.hpp"
 #include "checker/autoexec_prefix.hpp"
-#include "checker/date_store.hpp"
-#include "driver/modes.hpp"
-#include "driver/program_state.hpp"
-#include "millennium/any_key.hpp"
-#include "millennium/boot_file_messages.hpp"
+#include "checker/checker.hpp"
 #include "platform/platform.hpp"
+#include "screen/any_key.hpp"
+#include "screen/boot_file_messages.hpp"
 #include "screen/colours.hpp"
 #include "screen/keys.hpp"
 #include "screen/primitives.hpp"
@@ -41,7 +40,7 @@ void InstallChecker() {
   // Refuse before the stamp is written: nothing may change while a test's backup of
   // AUTOEXEC.BAT is waiting to be put back.
   if (FileExists(kAutoexecWorkFile)) {
-    ShowLeftoverCopy("AUTOEXEC.Y2K");
+    ShowLeftoverCopy(kAutoexecBootFile.Copy);
     return;
   }
   if (RefuseReadOnlyAutoexec()) return;

@@ -1,24 +1,19 @@
-#include "checker/date_store.hpp"
+#include "checker/checker.hpp"
 
+#include "base/program_state.hpp"
 #include "checker/date_stamp.hpp"
-#include "driver/program_state.hpp"
 #include "platform/platform.hpp"
 
 namespace {
-
-constexpr uint8_t kStoreAttributes = kAttrReadOnly | kAttrHidden | kAttrSystem;
-// A record cut short by the end of the file; DOS itself reports no error for a short
-// read, so it takes the number of a disk read error.
-constexpr uint16_t kErrorShortRecord = 100;
 
 // A store that is not there is dealt with by the next step; a drive that refuses the change
 // (write-protected, not ready) stops here with its own error, rather than later as an
 // "access denied" on a store that stayed read-only.
 void ExposeStore() {
   const uint16_t error = TrySetFileAttributes(kDateStoreFileName, kAttrNormal);
-  if (error >= 150) FailIo("Set attributes DATETIME.Y2K", error);
+  if (error >= kErrorDevice) FailIo("Set attributes DATETIME.Y2K", error);
 }
-void ProtectStore() { SetFileAttributes(kDateStoreFileName, kStoreAttributes); }
+void ProtectStore() { SetFileAttributes(kDateStoreFileName, kAttrReadOnlyHiddenSystem); }
 
 }  // namespace
 
@@ -41,8 +36,9 @@ void LoadDateStamp() {
 
   uint8_t record[kDateStampSize] = {};
   for (uint32_t position = 0; position < length; position += kDateStampSize) {
+    // DOS reports no error for a record cut short by the end of the file.
     if (ReadFile(store, record, kDateStampSize) != kDateStampSize)
-      FailIo("Read DATETIME.Y2K", kErrorShortRecord);
+      FailIo("Read DATETIME.Y2K", kErrorShortRead);
   }
   const DateStamp stamp = DecodeDateStamp(record);
   ProgramState.Stamp.Day = stamp.Day;
@@ -80,4 +76,22 @@ void SaveDateStamp() {
 
   CloseFile(store);
   ProtectStore();
+}
+
+bool CutBackTornStore() {
+  const FileResult opened = TryOpenFile(kDateStoreFileName, OpenMode::Read);
+  if (opened.Error != 0) return false;  // the load makes a missing store afresh
+  const SeekResult end = TrySeekFile(opened.Handle, 0, SeekFrom::End);
+  CloseFile(opened.Handle);
+  if (end.Error != 0 || end.Position % kDateStampSize == 0) return false;
+  SetFileAttributes(kDateStoreFileName, kAttrNormal);
+  const FileResult store = TryOpenFile(kDateStoreFileName, OpenMode::ReadWrite);
+  if (store.Error == 0) {
+    const int32_t whole = static_cast<int32_t>(end.Position - end.Position % kDateStampSize);
+    if (TrySeekFile(store.Handle, whole, SeekFrom::Start).Error == 0)
+      (void)TryWriteFile(store.Handle, "", 0);  // a write of no bytes ends the file here
+    (void)TryCloseFile(store.Handle);
+  }
+  SetFileAttributes(kDateStoreFileName, kAttrReadOnlyHiddenSystem);
+  return true;
 }

@@ -1,7 +1,7 @@
 #include "driver/contact_lines.hpp"
 
 #include "base/count_of.hpp"
-#include "driver/program_state.hpp"
+#include "base/program_state.hpp"
 
 namespace {
 

@@ -2,14 +2,16 @@
 #include "driver/main_menu.hpp"
 
 #include "base/count_of.hpp"
-#include "driver/modes.hpp"
-#include "driver/startup.hpp"
-#include "millennium/boot_root.hpp"
+#include "checker/checker.hpp"
+#include "millennium/millennium.hpp"
+#include "output/output.hpp"
 #include "platform/platform.hpp"
 #include "screen/colours.hpp"
 #include "screen/key_codes.hpp"
 #include "screen/keys.hpp"
+#include "screen/orderly_exit.hpp"
 #include "screen/primitives.hpp"
+#include "screen/read_about_pager.hpp"
 
 namespace {
 

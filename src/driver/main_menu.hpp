@@ -7,3 +7,6 @@ void DrawMenuScreen();
 void DrawItemDescription(uint8_t item);
 // The maker's web address, shown under item 1's description.
 constexpr char kWebAddress[] = "kardolen.example.com";
+
+// The main menu; every way out of it ends the program.
+[[noreturn]] void MainMenu();

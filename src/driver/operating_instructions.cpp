@@ -1,7 +1,8 @@
 // The first screen of the interactive mode: a title bar, the important notes and a prompt.
-#include "driver/modes.hpp"
-#include "driver/program_state.hpp"
-#include "output/long_date.hpp"
+#include "driver/operating_instructions.hpp"
+
+#include "base/long_date.hpp"
+#include "base/program_state.hpp"
 #include "platform/platform.hpp"
 #include "screen/clock.hpp"
 #include "screen/colours.hpp"

@@ -1,14 +1,19 @@
 // Start-up, the dispatch on the first command-line word, and the orderly exit.
-#include "driver/startup.hpp"
-
+#include "base/program_state.hpp"
+#include "checker/checker.hpp"
 #include "driver/contact_lines.hpp"
-#include "driver/modes.hpp"
-#include "driver/program_state.hpp"
-#include "millennium/test_rollback.hpp"
+#include "driver/main_menu.hpp"
+#include "driver/operating_instructions.hpp"
+#include "driver/startup.hpp"
+#include "millennium/millennium.hpp"
 #include "platform/platform.hpp"
+#include "recover/recover.hpp"
 #include "screen/clock.hpp"
 #include "screen/cursor_at_end.hpp"
 #include "screen/primitives.hpp"
+#include "screen/splash.hpp"
+#include "screen/terms_pager.hpp"
+#include "screen/windows_guard.hpp"
 
 namespace {
 
@@ -62,33 +67,3 @@ void ProgramEntry() {
   if (IsRecoverWord(FirstArgument())) RecoverBootFiles();
   EndProgram(0);
 }
-
-void OrderlyExit() {
-  SwitchClock("OFF");
-  ClearScreenForDos();
-  SetCursorVisible(1);
-  EndProgram(0);
-}
-
-void FindBootRoot() {
-  // The drive DOS started from, where DOS says (DOS 4 and later); the interpreter may well
-  // lie on another one (DOSBox-X keeps it on Z:).
-  const char boot = BootDriveLetter();
-  if (boot != 0) {
-    Text root;
-    root.Append(boot);
-    root.Append(":\\");
-    ProgramState.BootRoot = root;
-    return;
-  }
-  const Text& path = ProgramState.ComSpecPath;
-  char drive = ToUpperAscii(path[0]);
-  if (drive >= 'A' && drive <= 'E' && path[1] == ':' && path[2] == '\\') {
-    Text root;
-    root.Append(drive);
-    root.Append(":\\");
-    ProgramState.BootRoot = root;
-  }
-}
-
-void RunCommand(const char* tail) { ExecuteProgram(ProgramState.ComSpecPath, tail); }

@@ -5,9 +5,3 @@
 // word ends at the next blank or control character; letters as typed.
 Text FirstWord(const Text& tail);
 Text FirstArgument();
-
-[[noreturn]] void OrderlyExit();
-void FindBootRoot();
-// Runs the command interpreter named by ComSpecPath with the tail ("/c ..."); nothing
-// is looked at.
-void RunCommand(const char* tail);

@@ -1,7 +1,7 @@
 #include "millennium/boot_file_guard.hpp"
 
-#include "driver/program_state.hpp"
-#include "driver/startup.hpp"
+#include "base/program_state.hpp"
+#include "base/run_command.hpp"
 #include "platform/platform.hpp"
 
 const char* FindLeftoverCopy(WithMsdosSys msdos) {
@@ -82,11 +82,11 @@ void PutMsdosSysBack() {
   const bool delete_msdos = ShouldDelete(kMsdosBootFile);
   const bool rename_msdos = FileExists(kMsdosBootFile.Copy);
   if (delete_msdos || rename_msdos) {
-    SetFileAttributes(kMsDosSysName, kAttrNormal);
+    SetFileAttributes(kMsdosBootFile.Name, kAttrNormal);
     if (delete_msdos) RunCommand(kMsdosBootFile.DeleteTail);
     if (rename_msdos) RunCommand(kMsdosBootFile.RenameBackTail);
   }
   // Also after a run cut short between the rename and this, which left it plain.
-  if (FileExists(kMsDosSysName))
-    SetFileAttributes(kMsDosSysName, kAttrReadOnly | kAttrHidden | kAttrSystem);
+  if (FileExists(kMsdosBootFile.Name))
+    SetFileAttributes(kMsdosBootFile.Name, kMsdosBootFile.Attributes);
 }

@@ -2,7 +2,8 @@
 // Keeping the user's boot files safe while the millennium test replaces them: a boot file
 // is deleted or overwritten only when a copy of it stands that reads to its end, or when it
 // is the test's own replacement.
-#include "millennium/boot_files.hpp"
+#include "base/boot_files.hpp"
+#include "millennium/millennium.hpp"
 
 enum class WithMsdosSys : uint8_t { No, Yes };
 
@@ -15,16 +16,11 @@ enum class WithMsdosSys : uint8_t { No, Yes };
 [[nodiscard]] bool StandsAsCopy(const BootFile& file);
 // Whether the file's .Y2K copy opens and reads to its end.
 [[nodiscard]] bool HasVerifiedCopy(const BootFile& file);
-// Whether the file holds the test's whole replacement, byte for byte.
-[[nodiscard]] bool HoldsWholeReplacement(const BootFile& file);
 // Whether the file is the test's own: its whole replacement, or one the writer left torn
 // (a whole number of its writes, the empty file included) beside a verified copy. Only
 // the copy makes a torn shape the test's: "@Echo Off" and "Cls" alone, or an empty file,
 // is an everyday boot file of the user's too.
 [[nodiscard]] bool HoldsTestReplacement(const BootFile& file);
-// Whether the copy may be renamed back over what stands: a verified copy stands beside
-// the test's replacement, whole or any first part of it (nothing there is the user's).
-[[nodiscard]] bool MayRenameCopyBack(const BootFile& file);
 // Whether the file may be deleted to make way for its copy: a verified copy stands, or it
 // is the whole replacement.
 [[nodiscard]] bool MayDeleteBootFile(const BootFile& file);

@@ -1,9 +1,9 @@
-#include "millennium/boot_root.hpp"
+#include "millennium/millennium.hpp"
 
-#include "driver/program_state.hpp"
-#include "driver/startup.hpp"
-#include "millennium/boot_file_messages.hpp"
+#include "base/boot_root.hpp"
+#include "base/program_state.hpp"
 #include "platform/platform.hpp"
+#include "screen/boot_file_messages.hpp"
 
 namespace {
 bool SameName(const Text& a, const Text& b) {

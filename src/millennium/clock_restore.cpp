@@ -1,8 +1,6 @@
 #include "millennium/clock_restore.hpp"
 
-#include "checker/date_stamp.hpp"
-#include "checker/date_store.hpp"
-#include "driver/program_state.hpp"
+#include "base/program_state.hpp"
 #include "platform/platform.hpp"
 
 namespace {
@@ -41,24 +39,6 @@ ClockMoment OneMinuteLater(const ClockMoment& moment) {
   later.Month = 1;
   ++later.Year;
   return later;
-}
-
-bool CutBackTornStore() {
-  const FileResult opened = TryOpenFile(kDateStoreFileName, OpenMode::Read);
-  if (opened.Error != 0) return false;  // the load makes a missing store afresh
-  const SeekResult end = TrySeekFile(opened.Handle, 0, SeekFrom::End);
-  CloseFile(opened.Handle);
-  if (end.Error != 0 || end.Position % kDateStampSize == 0) return false;
-  SetFileAttributes(kDateStoreFileName, kAttrNormal);
-  const FileResult store = TryOpenFile(kDateStoreFileName, OpenMode::ReadWrite);
-  if (store.Error == 0) {
-    const int32_t whole = static_cast<int32_t>(end.Position - end.Position % kDateStampSize);
-    if (TrySeekFile(store.Handle, whole, SeekFrom::Start).Error == 0)
-      (void)TryWriteFile(store.Handle, "", 0);  // a write of no bytes ends the file here
-    (void)TryCloseFile(store.Handle);
-  }
-  SetFileAttributes(kDateStoreFileName, kAttrReadOnly | kAttrHidden | kAttrSystem);
-  return true;
 }
 
 void SetClockBackFrom(const DateStamp& stamp) {

@@ -1,8 +1,9 @@
 #include "millennium/stage_messages.hpp"
 
-#include "millennium/any_key.hpp"
 #include "platform/platform.hpp"
+#include "screen/any_key.hpp"
 #include "screen/clock.hpp"
+#include "screen/colours.hpp"
 #include "screen/primitives.hpp"
 
 namespace {
@@ -17,11 +18,11 @@ constexpr const char kFilesBack[] = "Your Boot Files Are Back In Place.";
 constexpr const char kPressAKey[] = "Press A Key To Restart";
 
 void ShowStageMessage(const char* heading, const char* clock) {
-  DrawFramedWindow(10, 5, 70, 20, 0, 10);
-  WriteCentred(8, heading, 0, 10);
-  WriteCentred(11, kFilesBack, 0, 10);
-  WriteCentred(13, clock, 0, 10);
-  WriteCentred(17, kPressAKey, 0, 10);
+  DrawFramedWindow(10, 5, 70, 20, kBlack, kLightGreen);
+  WriteCentred(8, heading, kBlack, kLightGreen);
+  WriteCentred(11, kFilesBack, kBlack, kLightGreen);
+  WriteCentred(13, clock, kBlack, kLightGreen);
+  WriteCentred(17, kPressAKey, kBlack, kLightGreen);
   WaitForAnyKey();
 }
 }  // namespace

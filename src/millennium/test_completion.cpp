@@ -1,10 +1,11 @@
 // The millennium test's second half, run by the replacement AUTOEXEC.BAT after the
 // restart: judge the year, put the clock and the boot files back, give the verdict.
-#include "driver/modes.hpp"
-#include "driver/program_state.hpp"
-#include "driver/startup.hpp"
+#include "base/boot_root.hpp"
+#include "base/program_state.hpp"
+#include "checker/checker.hpp"
 #include "millennium/boot_file_guard.hpp"
 #include "millennium/clock_restore.hpp"
+#include "millennium/millennium.hpp"
 #include "millennium/stage_messages.hpp"
 #include "millennium/test_passed.hpp"
 #include "millennium/test_record.hpp"
@@ -12,6 +13,8 @@
 #include "screen/clock.hpp"
 #include "screen/cursor_at_end.hpp"
 #include "screen/primitives.hpp"
+#include "screen/splash.hpp"
+#include "screen/windows_guard.hpp"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "millennium/test_screens.hpp"
 #include "platform/platform.hpp"
+#include "screen/colours.hpp"
 #include "screen/primitives.hpp"
 
 namespace {
@@ -17,10 +18,10 @@ constexpr const char* kDisclaimerLines[] = {
 }  // namespace
 
 void ShowTestDisclaimer() {
-  DrawFramedWindow(10, 5, 70, 20, 0, 10);
-  SetForeground(0);
+  DrawFramedWindow(10, 5, 70, 20, kBlack, kLightGreen);
+  SetForeground(kBlack);
   uint8_t row = 6;
   for (const char* line : kDisclaimerLines) WriteAt(12, row++, line);
-  WriteCentred(16, "Only continue if you agree with the above.", 4, 10);
-  WriteCentred(18, "Use <C> To Continue    <E> To Exit", 0, 10);
+  WriteCentred(16, "Only continue if you agree with the above.", kRed, kLightGreen);
+  WriteCentred(18, "Use <C> To Continue    <E> To Exit", kBlack, kLightGreen);
 }

@@ -1,7 +1,9 @@
 #include "millennium/test_passed.hpp"
 
-#include "driver/program_state.hpp"
+#include "base/program_state.hpp"
 #include "platform/platform.hpp"
+#include "screen/colours.hpp"
+#include "screen/key_codes.hpp"
 #include "screen/keys.hpp"
 #include "screen/primitives.hpp"
 
@@ -15,17 +17,17 @@ constexpr const char* kAdviceLines[] = {
 }  // namespace
 
 void ShowTestPassed() {
-  DrawFramedWindow(10, 5, 70, 20, 0, 10);
-  WriteCentred(8, "Finished Testing", 0, 10);
-  WriteCentred(12, "Press <SPACE>", 0, 10);
-  ProgramState.LastKey = WaitForKey(" ");
+  DrawFramedWindow(10, 5, 70, 20, kBlack, kLightGreen);
+  WriteCentred(8, "Finished Testing", kBlack, kLightGreen);
+  WriteCentred(12, "Press <SPACE>", kBlack, kLightGreen);
+  ProgramState.LastKey = WaitForKey(kKeysSpace);
 
-  DrawFramedWindow(15, 6, 65, 18, 0, 10);
-  WriteCentred(7, " All Tests Passed ", 10, 0);
-  WriteCentred(9, "Your BIOS should experience", 0, 10);
-  WriteCentred(10, "no problems in the year 2000", 0, 10);
+  DrawFramedWindow(15, 6, 65, 18, kBlack, kLightGreen);
+  WriteCentred(7, " All Tests Passed ", kLightGreen, kBlack);
+  WriteCentred(9, "Your BIOS should experience", kBlack, kLightGreen);
+  WriteCentred(10, "no problems in the year 2000", kBlack, kLightGreen);
   uint8_t row = 12;
   for (const char* line : kAdviceLines) WriteAt(17, row++, line);
-  WriteCentred(17, "Press <ENTER> To Continue", 0, 10);
-  ProgramState.LastKey = WaitForKey("\r");
+  WriteCentred(17, "Press <ENTER> To Continue", kBlack, kLightGreen);
+  ProgramState.LastKey = WaitForKey(kKeysEnter);
 }

@@ -1,27 +1,24 @@
 // The millennium test's first half: save the boot files as .Y2K copies, put the
 // replacements in their place, record the date and time, set the clock to the last second
 // of 1999 and restart.
-#include "checker/date_store.hpp"
-#include "driver/modes.hpp"
-#include "driver/program_state.hpp"
-#include "driver/startup.hpp"
+#include "base/program_state.hpp"
+#include "base/run_command.hpp"
+#include "checker/checker.hpp"
 #include "millennium/boot_file_guard.hpp"
-#include "millennium/boot_file_messages.hpp"
-#include "millennium/boot_root.hpp"
+#include "millennium/millennium.hpp"
+#include "millennium/os_identification.hpp"
 #include "millennium/test_record.hpp"
 #include "millennium/test_rollback.hpp"
 #include "millennium/test_screens.hpp"
 #include "platform/platform.hpp"
+#include "screen/boot_file_messages.hpp"
 #include "screen/clock.hpp"
 #include "screen/keys.hpp"
+#include "screen/orderly_exit.hpp"
 #include "screen/primitives.hpp"
 
 namespace {
 
-constexpr const char kRenameAutoexec[] = "/c Ren Autoexec.Bat Autoexec.Y2K";
-constexpr const char kRenameConfig[] = " /c Ren Config.Sys Config.Y2K";
-constexpr const char kRenameMsdosSys[] = "/c Ren MsDos.Sys MsDos.Y2K";
-constexpr uint8_t kSystemFileAttributes = kAttrReadOnly | kAttrHidden | kAttrSystem;
 
 WithMsdosSys MsdosSysFor(uint8_t dos_major) {
   return dos_major == 7 ? WithMsdosSys::Yes : WithMsdosSys::No;
@@ -69,8 +66,8 @@ void StartWatchedTest() {
 void SaveAutoexecAndConfig() {
   const bool had_autoexec = FileExists(kAutoexecBootFile.Name);
   const bool had_config = FileExists(kConfigBootFile.Name);
-  RunCommand(kRenameAutoexec);
-  RunCommand(kRenameConfig);
+  RunCommand(kAutoexecBootFile.SaveTail);
+  RunCommand(kConfigBootFile.SaveTail);
   if (had_autoexec && !StandsAsCopy(kAutoexecBootFile)) StopWithNothingChanged(kAutoexecBootFile);
   if (had_config && !StandsAsCopy(kConfigBootFile)) StopWithNothingChanged(kConfigBootFile);
 }
@@ -83,12 +80,12 @@ void WriteReplacement(const BootFile& file) {
 }
 
 void ReplaceMsdosSys() {
-  const bool had_msdos = FileExists(kMsDosSysName);
-  SetFileAttributes(kMsDosSysName, kAttrNormal);
-  RunCommand(kRenameMsdosSys);
+  const bool had_msdos = FileExists(kMsdosBootFile.Name);
+  SetFileAttributes(kMsdosBootFile.Name, kAttrNormal);
+  RunCommand(kMsdosBootFile.SaveTail);
   if (had_msdos && !StandsAsCopy(kMsdosBootFile)) StopWithNothingChanged(kMsdosBootFile);
   WriteReplacement(kMsdosBootFile);
-  SetFileAttributes(kMsDosSysName, kSystemFileAttributes);
+  SetFileAttributes(kMsdosBootFile.Name, kMsdosBootFile.Attributes);
 }
 
 // From the moment the clock is set the second stage or Recover puts things back.

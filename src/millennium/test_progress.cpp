@@ -1,5 +1,7 @@
 #include "millennium/test_screens.hpp"
 #include "platform/platform.hpp"
+#include "screen/colours.hpp"
+#include "screen/key_codes.hpp"
 #include "screen/keys.hpp"
 #include "screen/primitives.hpp"
 
@@ -25,14 +27,14 @@ uint8_t NextPercentage(uint8_t percentage) {
 }  // namespace
 
 void ShowTestProgress() {
-  DrawFramedWindow(10, 5, 70, 20, 0, 10);
-  WriteCentred(8, "Testing Your System", 0, 10);
-  WriteCentred(kPercentRow, "Progress Indicator    %", 0, 10);
+  DrawFramedWindow(10, 5, 70, 20, kBlack, kLightGreen);
+  WriteCentred(8, "Testing Your System", kBlack, kLightGreen);
+  WriteCentred(kPercentRow, "Progress Indicator    %", kBlack, kLightGreen);
   uint8_t percentage = 0;
   WriteAt(kPercentColumn, kPercentRow, IntToText(percentage));
-  WriteCentred(18, BoxLine('\xC9', '\xCD', '\xBB'), 0, 10);
-  WriteCentred(19, BoxLine('\xBA', ' ', '\xBA'), 0, 10);
-  WriteCentred(20, BoxLine('\xCA', '\xCD', '\xCA'), 0, 10);
+  WriteCentred(18, BoxLine('\xC9', '\xCD', '\xBB'), kBlack, kLightGreen);
+  WriteCentred(19, BoxLine('\xBA', ' ', '\xBA'), kBlack, kLightGreen);
+  WriteCentred(20, BoxLine('\xCA', '\xCD', '\xCA'), kBlack, kLightGreen);
   PauseMs(5000);
 
   for (uint8_t k = 1; k <= kBarCells; ++k) {
@@ -44,8 +46,8 @@ void ShowTestProgress() {
   }
   PauseMs(2000);
 
-  DrawFramedWindow(10, 5, 70, 20, 0, 10);
-  WriteCentred(11, "I'm About To Reboot Your Computer!!", 0, 10);
-  WriteCentred(14, "Please Remove All Floppy Disks And Press <ENTER>", 0, 10);
-  WaitForKey("\r");
+  DrawFramedWindow(10, 5, 70, 20, kBlack, kLightGreen);
+  WriteCentred(11, "I'm About To Reboot Your Computer!!", kBlack, kLightGreen);
+  WriteCentred(14, "Please Remove All Floppy Disks And Press <ENTER>", kBlack, kLightGreen);
+  WaitForKey(kKeysEnter);
 }

@@ -1,13 +1,12 @@
 #include "millennium/test_record.hpp"
 
-#include "checker/date_store.hpp"
-#include "driver/program_state.hpp"
+#include "base/program_state.hpp"
+#include "checker/checker.hpp"
 #include "platform/platform.hpp"
 
 namespace {
 
 constexpr int32_t kStepBase = -0x10000;
-constexpr uint8_t kStoreAttributes = kAttrReadOnly | kAttrHidden | kAttrSystem;
 
 int32_t DayNumberOf(TestStep step) { return DayNumberOfStep(step); }
 
@@ -87,6 +86,6 @@ uint16_t TrySaveTestRecord(TestStep step, const DateStamp& stamp,
     // Once the record is on the disk the step is done, whatever the close says.
     (void)TryCloseFile(opened.Handle);
   }
-  SetFileAttributes(kDateStoreFileName, kStoreAttributes);
+  SetFileAttributes(kDateStoreFileName, kAttrReadOnlyHiddenSystem);
   return error;
 }

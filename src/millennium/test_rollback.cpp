@@ -1,7 +1,9 @@
 #include "millennium/test_rollback.hpp"
 
-#include "checker/date_store.hpp"
+#include "base/count_of.hpp"
+#include "checker/checker.hpp"
 #include "platform/platform.hpp"
+#include "screen/colours.hpp"
 
 namespace {
 
@@ -19,19 +21,19 @@ struct FileBefore {
 
 enum class StoreBefore : uint8_t { Absent, Kept, LeftAlone };
 
+const BootFile* const kFiles[] = {&kAutoexecBootFile, &kConfigBootFile, &kMsdosBootFile};
+
 struct RollbackState {
   bool Armed;
   bool WithMsdos;
   ExitAction Before;  // the end-of-program action in place before ours, run after it
-  FileBefore Files[3];  // AUTOEXEC.BAT, CONFIG.SYS, MSDOS.SYS
+  FileBefore Files[CountOf(kFiles)];  // as kFiles
   StoreBefore Store;
   uint8_t StoreAttributes;
   uint16_t StoreLength;
   uint8_t StoreBytes[kStoreBytesKept];
 };
 RollbackState g_rollback;
-
-const BootFile* const kFiles[3] = {&kAutoexecBootFile, &kConfigBootFile, &kMsdosBootFile};
 
 FileBefore Note(const char* name) {
   const AttributeResult found = GetFileAttributes(name);
@@ -136,8 +138,8 @@ void RollBackAtEnd() {
   const bool all_back = PutEverythingBack();
   // The line goes where the console now stands: DOS may have put its "^C" there itself.
   InitConsole();
-  SetForeground(7);
-  SetBackground(0);
+  SetForeground(kLightGrey);
+  SetBackground(kBlack);
   WriteString(all_back ? kNothingChanged : kRunRecover);
   WriteLineEnd();
 }
@@ -153,7 +155,7 @@ bool ArmTestRollback(WithMsdosSys msdos) {
   if (g_rollback.Armed) return true;
   if (!NoteStore()) return false;
   g_rollback.WithMsdos = msdos == WithMsdosSys::Yes;
-  for (int i = 0; i < 3; ++i) g_rollback.Files[i] = Note(kFiles[i]->Name);
+  for (uint8_t i = 0; i < CountOf(kFiles); ++i) g_rollback.Files[i] = Note(kFiles[i]->Name);
   g_rollback.Armed = true;
   if (CurrentExitAction() != RollBackAtEnd) {
     g_rollback.Before = CurrentExitAction();

@@ -14,5 +14,3 @@
 bool PutBackBeforeTest();
 // Ends the watch: the clock is about to be set, and the second stage takes over.
 void DisarmTestRollback();
-// Back to the state at program start; called by the start-up.
-void ResetTestRollback();

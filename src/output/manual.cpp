@@ -1,7 +1,8 @@
 // Menu item 4: the one-page manual on the first parallel printer.
+#include "output/output.hpp"
+
 #include "base/count_of.hpp"
-#include "driver/modes.hpp"
-#include "driver/program_state.hpp"
+#include "base/program_state.hpp"
 #include "output/manual_lines.hpp"
 #include "output/printer_error_dialog.hpp"
 #include "platform/platform.hpp"

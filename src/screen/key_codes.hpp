@@ -8,3 +8,8 @@ constexpr uint8_t kKeyCodeExtended = 0;
 constexpr uint8_t kKeyCodeEnter = 13;
 constexpr uint8_t kKeyCodeEscape = 27;
 constexpr uint8_t kKeyCodeSpace = 32;
+
+// The accepted-key lists that several screens wait on (WaitForKey's zero-terminated form).
+inline constexpr char kKeysEnter[] = {kKeyCodeEnter, 0};
+inline constexpr char kKeysSpace[] = {kKeyCodeSpace, 0};
+inline constexpr char kKeysEnterOrEscape[] = {kKeyCodeEnter, kKeyCodeEscape, 0};

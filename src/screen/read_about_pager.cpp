@@ -2,15 +2,14 @@
 #include "screen/read_about_pager.hpp"
 
 #include "base/count_of.hpp"
-#include "driver/modes.hpp"
-#include "driver/program_state.hpp"
+#include "base/program_state.hpp"
 #include "platform/platform.hpp"
 #include "screen/colours.hpp"
 #include "screen/key_codes.hpp"
 #include "screen/keys.hpp"
-#include "screen/primitives.hpp"
 #include "screen/packed_text.hpp"
 #include "screen/page_line.hpp"
+#include "screen/primitives.hpp"
 #include "screen/read_about_pages.hpp"
 
 namespace {

@@ -6,3 +6,6 @@ void DrawTermsPage(uint8_t page);
 // The Accept / Do Not Accept choice under page 4. Returns after Accept; Do Not Accept ends
 // the program.
 void AcceptChoice();
+
+// The terms of use, paged until the user accepts (returns) or declines (ends the program).
+void TermsOfUsePager();

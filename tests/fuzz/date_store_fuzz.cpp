@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "checker/date_store.hpp"
+#include "checker/checker.hpp"
 #include "platform/sim/machine.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

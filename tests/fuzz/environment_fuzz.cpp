@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "driver/windows_guard.hpp"
 #include "platform/platform.hpp"
 #include "platform/sim/machine.hpp"
+#include "screen/windows_guard.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 1) return 0;

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "checker/checker.hpp"
 #include "checker/date_stamp.hpp"
-#include "checker/date_store.hpp"
 #include "checker/day_number.hpp"
 #include "platform/sim/machine.hpp"
 #include "screen_snapshot.hpp"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "millennium/boot_files.hpp"
+#include "base/boot_files.hpp"
 
 // The test's replacement boot files.
 inline const std::string kTestAutoexecFile = "@Echo Off\r\nCls\r\nKardolen Stage_2\r\n";

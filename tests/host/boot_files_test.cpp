@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "millennium/boot_files.hpp"
+#include "base/boot_files.hpp"
 #include "platform/sim/machine.hpp"
 
 namespace {

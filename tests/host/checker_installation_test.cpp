@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "base/program_state.hpp"
 #include "checker/autoexec_prefix.hpp"
-#include "driver/modes.hpp"
-#include "driver/program_state.hpp"
+#include "checker/checker.hpp"
 #include "platform/sim/machine.hpp"
 #include "sim_fixture.hpp"
 

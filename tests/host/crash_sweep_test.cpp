@@ -9,9 +9,9 @@
 #include <map>
 #include <string>
 
+#include "base/program_state.hpp"
 #include "boot_file_samples.hpp"
-#include "checker/date_store.hpp"
-#include "driver/program_state.hpp"
+#include "checker/checker.hpp"
 #include "platform/platform.hpp"
 #include "reliability_support.hpp"
 #include "sim_fixture.hpp"

@@ -9,8 +9,8 @@
 #include <map>
 #include <string>
 
-#include "checker/date_store.hpp"
-#include "driver/program_state.hpp"
+#include "base/program_state.hpp"
+#include "checker/checker.hpp"
 #include "reliability_support.hpp"
 #include "sim_fixture.hpp"
 

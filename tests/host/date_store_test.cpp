@@ -3,9 +3,9 @@
 #include <functional>
 #include <string>
 
+#include "base/program_state.hpp"
+#include "checker/checker.hpp"
 #include "checker/date_stamp.hpp"
-#include "checker/date_store.hpp"
-#include "driver/program_state.hpp"
 #include "platform/sim/machine.hpp"
 #include "sim_fixture.hpp"
 

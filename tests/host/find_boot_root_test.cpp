@@ -1,8 +1,8 @@
 // FindBootRoot: the drive of the command interpreter's path becomes the boot root.
 #include <gtest/gtest.h>
 
-#include "driver/program_state.hpp"
-#include "driver/startup.hpp"
+#include "base/boot_root.hpp"
+#include "base/program_state.hpp"
 #include "platform/sim/machine.hpp"
 
 namespace {

@@ -1,11 +1,10 @@
-#include "driver/os_identification.hpp"
+#include "millennium/os_identification.hpp"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "driver/modes.hpp"
-#include "driver/program_state.hpp"
+#include "base/program_state.hpp"
 #include "screen/clock.hpp"
 #include "sim_fixture.hpp"
 

@@ -1,4 +1,4 @@
-#include "output/long_date.hpp"
+#include "base/long_date.hpp"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,6 @@
 #include <functional>
 #include <string>
 
-#include "driver/modes.hpp"
 #include "sim_fixture.hpp"
 
 namespace {

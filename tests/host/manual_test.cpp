@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "base/program_state.hpp"
 #include "driver/contact_lines.hpp"
-#include "driver/modes.hpp"
-#include "driver/program_state.hpp"
+#include "output/output.hpp"
 #include "platform/platform.hpp"
 #include "platform/sim/machine.hpp"
 #include "sim_fixture.hpp"

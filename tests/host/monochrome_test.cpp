@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "checker/checker.hpp"
 #include "checker/date_stamp.hpp"
-#include "checker/date_store.hpp"
 #include "checker/day_number.hpp"
 #include "sim_fixture.hpp"
 

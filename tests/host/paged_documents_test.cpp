@@ -3,11 +3,12 @@
 #include <functional>
 #include <string>
 
+#include "base/program_state.hpp"
 #include "driver/contact_lines.hpp"
-#include "driver/modes.hpp"
-#include "driver/program_state.hpp"
 #include "platform/platform.hpp"
 #include "screen/clock.hpp"
+#include "screen/read_about_pager.hpp"
+#include "screen/terms_pager.hpp"
 #include "sim_fixture.hpp"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "base/boot_files.hpp"
 #include "boot_file_samples.hpp"
-#include "millennium/boot_files.hpp"
 #include "platform/sim/machine.hpp"
 #include "sim_fixture.hpp"
 

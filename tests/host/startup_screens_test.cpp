@@ -1,4 +1,4 @@
-#include "driver/splash.hpp"
+#include "screen/splash.hpp"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "driver/modes.hpp"
 #include "platform/platform.hpp"
 #include "sim_fixture.hpp"
 

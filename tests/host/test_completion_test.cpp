@@ -1,9 +1,8 @@
 // Setting the clock back after the test: one minute after the recorded moment.
 #include <gtest/gtest.h>
 
+#include "base/boot_files.hpp"
 #include "boot_file_samples.hpp"
-#include "millennium/boot_files.hpp"
-
 #include "millennium/clock_restore.hpp"
 #include "platform/sim/machine.hpp"
 #include "sim_fixture.hpp"

@@ -1,11 +1,10 @@
-#include "driver/windows_guard.hpp"
+#include "screen/windows_guard.hpp"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
 
-#include "driver/modes.hpp"
 #include "sim_fixture.hpp"
 
 namespace {

@@ -3,13 +3,12 @@
 // count the calls that are BIOS services on the real PC (video interrupt 10h).
 #include <cstdio>
 
+#include "base/program_state.hpp"
 #include "driver/main_menu.hpp"
-#include "driver/modes.hpp"
-#include "driver/program_state.hpp"
-#include "driver/splash.hpp"
 #include "platform/platform.hpp"
 #include "platform/sim/machine.hpp"
 #include "screen/primitives.hpp"
+#include "screen/splash.hpp"
 
 namespace {
 unsigned g_bios_calls = 0;

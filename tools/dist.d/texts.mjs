@@ -29,11 +29,11 @@ function cString(literal) {
 // The version as the title bar shows it, and the nine contact lines as the last read-about
 // page shows them.
 export function programFacts(root = repoRoot) {
-  const splash = readFileSync(path.join(root, "src/driver/splash.cpp"), "utf8");
+  const splash = readFileSync(path.join(root, "src/screen/splash.cpp"), "utf8");
   const version = splash.match(/constexpr char kVersion\[\] = "((?:[^"\\]|\\.)*)";/);
-  if (!version) throw new Error("src/driver/splash.cpp: no kVersion");
+  if (!version) throw new Error("src/screen/splash.cpp: no kVersion");
   const contacts = readFileSync(path.join(root, "src/driver/contact_lines.cpp"), "utf8");
-  const table = contacts.match(/kContactLines\[9\] = \{([\s\S]*?)\n\};/);
+  const table = contacts.match(/kContactLines\[9?\] = \{([\s\S]*?)\n\};/);
   if (!table) throw new Error("src/driver/contact_lines.cpp: no kContactLines");
   const lines = [...table[1].matchAll(/Line\("((?:[^"\\]|\\.)*)"\)/g)].map((m) => cString(m[1]));
   if (lines.length !== 9) throw new Error(`kContactLines holds ${lines.length} lines, not 9`);

@@ -4,23 +4,24 @@
 
 namespace {
 constexpr uint16_t kFailOnCriticalError = 83;
-constexpr uint16_t kDeviceErrorBase = 150;
+constexpr uint8_t kBreakInterrupt = 0x23;
+constexpr uint8_t kCriticalErrorInterrupt = 0x24;
 }  // namespace
 
 uint16_t DosErrorNumber(uint16_t ax) {
   if (ax == kFailOnCriticalError)
-    return static_cast<uint16_t>(kDeviceErrorBase + kardolen_critical_error_code);
+    return static_cast<uint16_t>(kErrorDevice + kardolen_critical_error_code);
   return ax;
 }
 
 // DOS puts the vectors 23h and 24h back from the PSP when the program ends, so they are
 // never restored here.
 extern "C" void InstallBreakHandlers() {
-  kardolen_saved_break_vector = GetInterruptVector(0x23);
-  SetInterruptVector(0x23, FarPointer{NearOffset(reinterpret_cast<const void*>(
+  kardolen_saved_break_vector = GetInterruptVector(kBreakInterrupt);
+  SetInterruptVector(kBreakInterrupt, FarPointer{NearOffset(reinterpret_cast<const void*>(
                                           &kardolen_break_entry)),
                                       ProgramSegment()});
-  SetInterruptVector(0x24, FarPointer{NearOffset(reinterpret_cast<const void*>(
+  SetInterruptVector(kCriticalErrorInterrupt, FarPointer{NearOffset(reinterpret_cast<const void*>(
                                           &kardolen_critical_error_entry)),
                                       ProgramSegment()});
 }

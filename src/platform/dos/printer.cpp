@@ -5,8 +5,6 @@ namespace {
 
 constexpr uint16_t kDeviceBit = 0x80;
 constexpr uint16_t kRawModeBit = 0x20;
-constexpr uint16_t kShortWrite = 101;
-constexpr uint16_t kNotReady = 152;  // 150 + "drive not ready"
 
 bool g_printer_open;  // false at start (.bss)
 FileHandle g_printer;
@@ -45,13 +43,13 @@ void OpenPrinter() {
 }
 
 uint16_t TryWritePrinter(const void* data, uint16_t count) {
-  if (!g_printer_open) return kNotReady;
+  if (!g_printer_open) return kErrorDriveNotReady;
   kardolen_critical_error_code = 0xFFFF;  // no device error seen in this write yet
   const IoResult written = TryWriteFile(g_printer, data, count);
   if (written.Error != 0) return written.Error;
   if (written.Count == count) return 0;
   // A device that failed part way may report only the shorter count.
   if (kardolen_critical_error_code != 0xFFFF)
-    return static_cast<uint16_t>(150 + kardolen_critical_error_code);
-  return kShortWrite;
+    return static_cast<uint16_t>(kErrorDevice + kardolen_critical_error_code);
+  return kErrorShortWrite;
 }

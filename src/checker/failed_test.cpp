@@ -1,9 +1,12 @@
 // The verdict when the clock did not reach the year 2000, and the offer to install the
 // date checker.
+#include "checker/checker.hpp"
+
+#include "base/program_state.hpp"
 #include "checker/autoexec_prefix.hpp"
-#include "driver/modes.hpp"
-#include "driver/program_state.hpp"
 #include "platform/platform.hpp"
+#include "screen/colours.hpp"
+#include "screen/key_codes.hpp"
 #include "screen/keys.hpp"
 #include "screen/primitives.hpp"
 
@@ -24,30 +27,30 @@ constexpr PlacedLine kExplanation[] = {
 
 void ShowFailureExplanation() {
   SetCursorVisible(0);
-  ClearRegion(1, 2, 80, 24, 4);
-  DrawFramedWindow(3, 3, 77, 22, 0, 2);
-  SetForeground(0);
-  SetBackground(10);
+  ClearRegion(1, 2, 80, 24, kRed);
+  DrawFramedWindow(3, 3, 77, 22, kBlack, kGreen);
+  SetForeground(kBlack);
+  SetBackground(kLightGreen);
   for (const PlacedLine& line : kExplanation) WriteAt(line.Column, line.Row, line.Text);
 }
 }  // namespace
 
 void InstallAfterFailedTest() {
-  DrawFramedWindow(11, 6, 69, 20, 0, 10);
-  WriteCentred(8, "Finished Testing", 0, 10);
-  WriteCentred(12, "Press <SPACE>", 0, 10);
-  ProgramState.LastKey = WaitForKey(" ");
+  DrawFramedWindow(11, 6, 69, 20, kBlack, kLightGreen);
+  WriteCentred(8, "Finished Testing", kBlack, kLightGreen);
+  WriteCentred(12, "Press <SPACE>", kBlack, kLightGreen);
+  ProgramState.LastKey = WaitForKey(kKeysSpace);
 
-  DrawFramedWindow(15, 8, 65, 18, 14, 12);
-  WriteCentred(10, "BIOS Test Failed", 14, 12);
-  WriteCentred(11, "Your System will experience", 14, 12);
-  WriteCentred(12, "problems in the year 2000", 14, 12);
-  WriteCentred(18, "Press <ENTER> To Continue", 14, 12);
-  ProgramState.LastKey = WaitForKey("\r");
+  DrawFramedWindow(15, 8, 65, 18, kYellow, kLightRed);
+  WriteCentred(10, "BIOS Test Failed", kYellow, kLightRed);
+  WriteCentred(11, "Your System will experience", kYellow, kLightRed);
+  WriteCentred(12, "problems in the year 2000", kYellow, kLightRed);
+  WriteCentred(18, "Press <ENTER> To Continue", kYellow, kLightRed);
+  ProgramState.LastKey = WaitForKey(kKeysEnter);
 
   ShowFailureExplanation();
-  ProgramState.LastKey = WaitForKey("\r\x1B");
-  if (ProgramState.LastKey == 27) return;
+  ProgramState.LastKey = WaitForKey(kKeysEnterOrEscape);
+  if (ProgramState.LastKey == kKeyCodeEscape) return;
   (void)PrefixAutoexec(MayCreate::No);
   SetCursorVisible(1);
 }

@@ -1,4 +1,4 @@
-#include "output/long_date.hpp"
+#include "base/long_date.hpp"
 
 #include "base/count_of.hpp"
 #include "platform/platform.hpp"

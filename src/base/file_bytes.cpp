@@ -1,4 +1,4 @@
-#include "millennium/file_bytes.hpp"
+#include "base/file_bytes.hpp"
 
 void StartFileBytes(FileByteReader& reader, FileHandle file) {
   reader.File = file;

@@ -7,3 +7,6 @@
 void NoticeGlyphRows(uint8_t height, uint8_t* rows);
 // Loads the symbol into the adapter's character set for the cell height in use.
 void LoadNoticeGlyph();
+
+// The desktop behind the menu and the modes: title bar with the date, the notice bar.
+void DrawSplash();

@@ -1,7 +1,7 @@
 #pragma once
 // The messages that stop the test or the installation before a user's file is put at risk.
 // Each draws its window and waits for a key; the caller decides where to go next.
-#include "millennium/boot_files.hpp"
+#include "base/boot_files.hpp"
 #include "platform/text.hpp"
 
 // `copy` is the name of the .Y2K copy found, for example "AUTOEXEC.Y2K".

@@ -1,4 +1,4 @@
-#include "driver/program_state.hpp"
+#include "base/program_state.hpp"
 
 #include "platform/platform.hpp"
 

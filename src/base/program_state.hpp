@@ -36,5 +36,4 @@ ClockTime ReadClockTimeIntoStamp();
 
 // File names bound at start, all in the current directory.
 constexpr const char kProgramFileName[] = "KARDOLEN.EXE";
-constexpr const char kMsDosSysName[] = "MsDos.Sys";
-constexpr const char kDateStoreName[] = "DateTime.Y2K";
+constexpr const char kDateStoreFileName[] = "DATETIME.Y2K";

@@ -1,9 +1,8 @@
 // The title screen: the shaded desktop between the title bar and the maker's notice. Later
 // screens draw their windows over it.
-#include "driver/splash.hpp"
+#include "screen/splash.hpp"
 
-#include "driver/modes.hpp"
-#include "output/long_date.hpp"
+#include "base/long_date.hpp"
 #include "platform/platform.hpp"
 #include "screen/colours.hpp"
 #include "screen/primitives.hpp"

@@ -1,24 +1,24 @@
 // The DOS version shown for confirmation before the test touches MSDOS.SYS, and the way
 // out that undoes the two boot files already replaced.
-#include "driver/os_identification.hpp"
+#include "millennium/os_identification.hpp"
 
-#include "driver/modes.hpp"
-#include "driver/program_state.hpp"
-#include "driver/startup.hpp"
+#include "base/program_state.hpp"
+#include "base/run_command.hpp"
 #include "millennium/test_rollback.hpp"
 #include "platform/platform.hpp"
 #include "screen/colours.hpp"
 #include "screen/keys.hpp"
+#include "screen/orderly_exit.hpp"
 #include "screen/primitives.hpp"
 
 namespace {
 
 // The commands that put the user's boot files back, in this order.
 constexpr const char* kUndoReplacements[] = {
-    "/c del AUTOEXEC.BAT > NUL",
-    "/c del CONFIG.SYS > NUL",
-    "/c ren autoexec.Y2K autoexec.bat > NUL",
-    "/c ren config.Y2K config.sys > nul",
+    kAutoexecBootFile.LeaveDeleteTail,
+    kConfigBootFile.LeaveDeleteTail,
+    kAutoexecBootFile.LeaveRenameBackTail,
+    kConfigBootFile.LeaveRenameBackTail,
 };
 
 void WriteVersionLine(const char* prefix, const Text& rest) {

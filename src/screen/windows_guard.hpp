@@ -5,3 +5,6 @@
 // inside Windows. Lower-case entries "w??b..." count 1 and "w??d..." count 2; the result is
 // the score less one.
 uint16_t DetectWindows();
+
+// Ends the program with a message when it runs inside Windows; returns otherwise.
+void WindowsGuard();

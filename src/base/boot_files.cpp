@@ -1,4 +1,6 @@
-#include "millennium/boot_files.hpp"
+#include "base/boot_files.hpp"
+
+#include "base/count_of.hpp"
 
 namespace {
 
@@ -51,24 +53,12 @@ constexpr const char* kTestMsdosSysLines[] = {
     "Logo=0",
 };
 
-template <typename T, unsigned N>
-constexpr uint8_t CountOf(T (&)[N]) {
-  return static_cast<uint8_t>(N);
-}
-
 }  // namespace
 
 const LineList kTestAutoexec = {kTestAutoexecLines, CountOf(kTestAutoexecLines)};
 const LineList kTestConfig = {kTestConfigLines, CountOf(kTestConfigLines)};
 const LineList kTestMsdosSys = {kTestMsdosSysLines, CountOf(kTestMsdosSysLines)};
 
-void WriteTestAutoexec() { WriteLineFile("AUTOEXEC.BAT", kTestAutoexec); }
-void WriteTestConfig() { WriteLineFile("CONFIG.SYS", kTestConfig); }
-void WriteTestMsdosSys() { WriteLineFile("MSDOS.SYS", kTestMsdosSys); }
-
-const BootFile kAutoexecBootFile = {"AUTOEXEC.BAT", "AUTOEXEC.Y2K", &kTestAutoexec,
-                                    "/c del Autoexec.bat", "/c Ren Autoexec.Y2K AutoExec.Bat"};
-const BootFile kConfigBootFile = {"CONFIG.SYS", "CONFIG.Y2K", &kTestConfig, "/c del Config.Sys",
-                                  " /c Ren Config.Y2K Config.Sys"};
-const BootFile kMsdosBootFile = {"MSDOS.SYS", "MSDOS.Y2K", &kTestMsdosSys, "/c Del MsDos.Sys",
-                                 "/c Ren MsDos.Y2K MsDos.Sys"};
+void WriteTestAutoexec() { WriteLineFile(kAutoexecBootFile.Name, kTestAutoexec); }
+void WriteTestConfig() { WriteLineFile(kConfigBootFile.Name, kTestConfig); }
+void WriteTestMsdosSys() { WriteLineFile(kMsdosBootFile.Name, kTestMsdosSys); }

@@ -1,7 +1,8 @@
-#include "millennium/boot_file_messages.hpp"
+#include "screen/boot_file_messages.hpp"
 
-#include "millennium/any_key.hpp"
 #include "platform/platform.hpp"
+#include "screen/any_key.hpp"
+#include "screen/colours.hpp"
 #include "screen/primitives.hpp"
 
 namespace {
@@ -25,12 +26,12 @@ constexpr const char kPressAKey[] = "Press A Key";
 // Both refusals share one window: a heading, the file in red, what it means, what to do.
 void ShowRefusal(const char* heading, const Text& file, const char* meaning,
                  const char* advice) {
-  DrawFramedWindow(10, 5, 70, 20, 0, 10);
-  WriteCentred(8, heading, 0, 10);
-  WriteCentred(10, file, 4, 10);
-  WriteCentred(12, meaning, 0, 10);
-  WriteCentred(14, advice, 0, 10);
-  WriteCentred(17, kPressAKey, 0, 10);
+  DrawFramedWindow(10, 5, 70, 20, kBlack, kLightGreen);
+  WriteCentred(8, heading, kBlack, kLightGreen);
+  WriteCentred(10, file, kRed, kLightGreen);
+  WriteCentred(12, meaning, kBlack, kLightGreen);
+  WriteCentred(14, advice, kBlack, kLightGreen);
+  WriteCentred(17, kPressAKey, kBlack, kLightGreen);
   WaitForAnyKey();
 }
 }  // namespace

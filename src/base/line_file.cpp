@@ -1,6 +1,6 @@
-#include "millennium/line_file.hpp"
+#include "base/line_file.hpp"
 
-#include "millennium/file_bytes.hpp"
+#include "base/file_bytes.hpp"
 #include "platform/platform.hpp"
 
 namespace {
@@ -27,7 +27,7 @@ namespace {
 uint16_t TryWriteAll(FileHandle file, const char* bytes, uint16_t count) {
   const IoResult written = TryWriteFile(file, bytes, count);
   if (written.Error != 0) return written.Error;
-  return written.Count == count ? 0 : 101;
+  return written.Count == count ? 0 : kErrorShortWrite;
 }
 
 // The lines go out in as few writes as a small buffer allows: a power cut in the middle of

@@ -1,8 +1,7 @@
 // The guard that keeps the program out of Windows: Windows leaves lower-case variables in
 // the environment of the programs it runs ("windir", and DOS 7's own "winbootdir").
-#include "driver/windows_guard.hpp"
+#include "screen/windows_guard.hpp"
 
-#include "driver/modes.hpp"
 #include "platform/platform.hpp"
 #include "screen/primitives.hpp"
 

@@ -1,0 +1,57 @@
+#pragma once
+// What the driver and the other subsystems may call of the millennium test: its two
+// stages, its records in the date store, the state of the boot files it replaces and the
+// clock it sets back (Recover finishes what a broken-off test left).
+#include <stdint.h>
+
+#include "base/boot_files.hpp"
+#include "checker/checker.hpp"
+
+// The test's first stage, from the menu: prepare, replace the boot files, restart.
+[[noreturn]] void RunMillenniumTest();
+// The second stage ("Kardolen Stage_2"): the verdict and the user's boot files back.
+[[noreturn]] void CompleteTest();
+
+// Finds the boot root and, when the running program is KARDOLEN.EXE in it, makes it the
+// current directory. Otherwise says where the program must be started from and returns
+// false, nothing changed: the replacement AUTOEXEC.BAT and the checker's line run the
+// program by its bare name from that root.
+[[nodiscard]] bool EnterBootRootOfProgram();
+
+// Back to the state at program start; called by the start-up.
+void ResetTestRollback();
+
+enum class TestStep : uint8_t {
+  NotTheTests,      // no store, an empty one, or a record the test did not write
+  Unreadable,       // a store that cannot be read (a directory, a read error, torn)
+  Started,          // the test began; the clock has not been touched
+  ClockMoved,       // written at the restart warning, just before the clock is set
+  ClockBackPassed,  // the second stage put the clock back; the year 2000 had come
+  ClockBackFailed,  // the same; it had not
+  ClockBack,        // Recover put the clock back; no verdict
+};
+
+struct TestRecord {
+  TestStep Step;
+  DateStamp Stamp;  // when Step is one of the test's
+};
+
+// Reads the store's last record without creating, changing or stopping on anything.
+[[nodiscard]] TestRecord ReadTestRecord();
+// Writes `stamp` as the record of `step` over the store's last record (an existing store
+// only), reporting a failure (0 or the DOS error number) instead of stopping. `then` runs
+// right after the record has reached the disk, before anything else is written: what it
+// does and the record that says it is done are never apart at a power cut. Once the
+// record is written the result is 0.
+[[nodiscard]] uint16_t TrySaveTestRecord(TestStep step, const DateStamp& stamp,
+                                         void (*then)(const DateStamp&) = nullptr);
+
+// Sets the clock to the date of `stamp` and its time one minute later; also into
+// ProgramState.Stamp. A stamp of zeros leaves the clock as it is.
+void SetClockBackFrom(const DateStamp& stamp);
+
+// Whether the file holds the test's whole replacement, byte for byte.
+[[nodiscard]] bool HoldsWholeReplacement(const BootFile& file);
+// Whether the copy may be renamed back over what stands: a verified copy stands beside
+// the test's replacement, whole or any first part of it (nothing there is the user's).
+[[nodiscard]] bool MayRenameCopyBack(const BootFile& file);
