@@ -67,9 +67,8 @@ test("a break at the restart warning beside a stale store puts back every file a
     await pc.waitForText("Please Remove All Floppy Disks And Press <ENTER>", { timeoutMs: 45000 });
 
     await pressBreak(pc);
-    // DOS writes its "^C" into a cell of the window, whose bright background is the blink
-    // bit again once the program has given the adapter back: the "^C" blinks. Wait for a
-    // screen that shows it.
+    // DOS writes its "^C" into a cell of the window that carries the blink bit (background
+    // 10), so on the emulated colour display the "^C" blinks: wait for a screen showing it.
     const screen = await pc.waitForScreen(
       (s) => s.text.includes("The test was broken off - nothing was changed.") && s.text.includes("^C"),
       { timeoutMs: 20000, what: "the broken-off line after one ^C" });
