@@ -49,12 +49,13 @@ void RenameBack(const BootFile& file) {
 }
 
 // The renames run through the command interpreter, which reports nothing; only what
-// stands in the directory afterwards tells whether each file is safe as its copy.
+// stands in the directory afterwards tells whether each file is safe as its copy. A file
+// that is not there is not renamed: the interpreter would only print its error.
 void SaveAutoexecAndConfig() {
   const bool had_autoexec = FileExists(kAutoexecBootFile.Name);
   const bool had_config = FileExists(kConfigBootFile.Name);
-  RunCommand(kRenameAutoexec);
-  RunCommand(kRenameConfig);
+  if (had_autoexec) RunCommand(kRenameAutoexec);
+  if (had_config) RunCommand(kRenameConfig);
   const BootFile* unsaved = nullptr;
   if (had_config && !StandsAsCopy(kConfigBootFile)) unsaved = &kConfigBootFile;
   if (had_autoexec && !StandsAsCopy(kAutoexecBootFile)) unsaved = &kAutoexecBootFile;
@@ -81,8 +82,10 @@ void WriteReplacement(const BootFile& file) {
 
 void ReplaceMsdosSys() {
   const AttributeResult before = GetFileAttributes(kMsDosSysName);
-  SetFileAttributes(kMsDosSysName, kAttrNormal);
-  RunCommand(kRenameMsdosSys);
+  if (before.Error == 0) {
+    SetFileAttributes(kMsDosSysName, kAttrNormal);
+    RunCommand(kRenameMsdosSys);
+  }
   if (before.Error == 0 && !StandsAsCopy(kMsdosBootFile)) {
     // Put MSDOS.SYS back as it was, then the two files already replaced.
     RenameBack(kMsdosBootFile);
