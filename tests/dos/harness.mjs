@@ -11,9 +11,11 @@
 //     const s = await pc.screen();            // s.rows[0] is screen row 1
 //   });
 //
-// test(name, [options,] fn) is node:test's test, run again (up to three times in all) when
-// the emulator itself crashed (EmulatorStopped; DOSBox-X's backend does so now and then,
-// more often on a loaded machine), never on a failure.
+// test(name, [options,] fn) is node:test's test, run once. When the emulator itself
+// crashes (its process ends on its own, or the backend reports "Backend crashed"), the
+// waiting call throws EmulatorStopped with the emulator's own message; the test fails with
+// it, and the crash is counted: `npm test` (tests/dos/suite.mjs) prints "emulator
+// crashes: N" after node:test's summary, with each crash's test and message.
 //
 // boot(t, options) → PC. Starts a machine and waits until it has reached C:\AUTOEXEC.BAT.
 //   t          the test context; the machine is shut down when the test ends (pass null
@@ -32,24 +34,31 @@
 //   cycles     DOSBox-X's [cpu] cycles (default "max": as fast as the host goes, adjusted
 //              as it runs); e.g. "fixed 20000" for a CPU of one speed throughout
 //   timeoutMs  how long to wait for the first boot (default 30 s)
-// "date /t" and "time /t" in AUTOEXEC.BAT and in any .BAT given as text are run by the
-// harness's DOSCLOCK.COM, which prints the same; DOSBox-X's own commands crash the
-// emulator now and then. "date /t > FILE" becomes "DOSCLOCK date FILE", which writes and
-// closes the file itself: DOSBox-X can crash when DOS closes a file that a program left
-// open as it ends, and a program's output sent to a file with ">" is one, so a test
-// should not send a program's output to a file.
-// DOSBox-X's DATE takes MM/DD/YYYY with slashes ("date 12/31/1999"); with dashes it only
-// prints the date. TIME takes H:MM:SS.
+// The clock in batch files: DOSBox-X's own DATE and TIME commands bring the emulator down
+// now and then, so in AUTOEXEC.BAT and in any .BAT given as text the harness runs its own
+// programs instead. "date 12/31/1999" (MM/DD/YYYY) and "time 23:59:59" (H:MM:SS) become
+// "C:\SETCLOCK.COM date ..." / "... time ...", which set the clock through int 21h
+// 2Bh/2Dh (and print "Clock refused" for a value DOS refuses); "date /t" and "time /t"
+// are run by DOSCLOCK.COM, which prints the same. "date /t > FILE" becomes "DOSCLOCK date
+// FILE", which writes and closes the file itself: DOSBox-X can crash when DOS closes a
+// file that a program left open as it ends, and a program's output sent to a file with
+// ">" is one, so a test should not send a program's output to a file.
 // Every boot is a real new boot: the [autoexec] section mounts the same folder as C:,
 // changes to it and calls C:\AUTOEXEC.BAT, so files, date and time survive a restart.
 //
-// The PC:
-//   pc.press(...keys)        keys by name, one after another, each held ~40 ms:
+// The PC. A screen is complete once it has stopped changing: the same cells (the clock,
+// row 1, columns 72-79, and cells of no font glyph, such as the blinking cursor, aside)
+// for SETTLE_MS. Every wait below returns only a complete screen, and every key is pressed
+// once, only when the screen is complete: a key sent while a window is still being drawn
+// can be lost in the emulated PC, and a test must see a key the program drops.
+//   pc.press(...keys)        keys by name, one after another, each once the screen is
+//                            complete and held ~40 ms:
 //                            "Enter" "Esc" "Up" "Down" "Left" "Right" "PgUp" "PgDn" "Home"
 //                            "End" "Tab" "Backspace" "Space" "F1".."F12", a letter or digit,
 //                            and chords "Ctrl+C", "Shift+A", "Alt+X"
-//   pc.type(text)            types characters (letters in their case, digits, space,
-//                            common punctuation; "\n" is Enter)
+//   pc.type(text)            once the screen is complete, types characters (letters in
+//                            their case, digits, space, common punctuation; "\n" is Enter)
+//   pc.sendKey(key)          one key at once, without waiting (the terminal of make run)
 //   pc.screen()              → Screen { rows: string[25] of 80 characters (Unicode),
 //                            codes: number[25][80] (code page 437), attrs: number[25][80]
 //                            (foreground | background << 4), text: the rows joined by "\n",
@@ -59,11 +68,14 @@
 //                            guesses lists the cells, [x, y], whose picture is no glyph of
 //                            the font (see screenshot.mjs; compare with screens.mjs)
 //   pc.screenshot()          → the raw picture { width, height, data (RGBA) }
-//   pc.waitForText(text | RegExp, { timeoutMs = 20000 })  → Screen that shows it
-//   pc.waitForScreen(predicate(Screen), { timeoutMs })     → Screen that satisfies it
-//   pc.pressFor(key, text | RegExp | predicate, { timeoutMs = 4000 }) → Screen that shows
-//                            it after the key, the key pressed again (up to four times)
-//                            while nothing follows: keys can be lost while a window draws
+//   pc.waitForText(text | RegExp, { timeoutMs = 20000 })  → the complete Screen that
+//                            shows it; on a time-out the error holds the last screen
+//   pc.waitForScreen(predicate(Screen), { timeoutMs, what }) → the complete Screen that
+//                            satisfies it (likewise)
+//   pc.waitForCompleteScreen({ timeoutMs }) → the screen once it has stopped changing
+//   pc.pressFor(key, text | RegExp | predicate, { timeoutMs = 20000 }) → presses the key
+//                            once (as press) and waits for the complete Screen that
+//                            shows it; never presses again
 //   pc.reachMenu()           from the operating instructions through the terms of use
 //                            to the main menu → its Screen
 //   pc.readFile(name)        → Uint8Array, or null when C:\name does not exist
@@ -82,6 +94,7 @@
 //   pc.waitForBoot(n, { timeoutMs = 30000 })  waits until boot number n has reached
 //                            C:\AUTOEXEC.BAT (a restart of the program is boot 2)
 //   pc.console               every line the DOS console printed, as text
+//   pc.crash                 the emulator's own message once it has crashed, else null
 //   pc.exit()                shuts the machine down (also done by the test's end)
 //
 // Batch helpers (lines for AUTOEXEC.BAT or another batch file):
@@ -97,13 +110,15 @@
 //                            in ComSpec and every command tail the program runs is appended,
 //                            with CR LF, to C:\TAILS.TXT (read them with pc.tails()) and then
 //                            run by Z:\COMMAND.COM
+//   setClock({ date, time }) a batch line (or two) that sets DOS's date "MM/DD/YYYY" and
+//                            time "H:MM:SS" with SETCLOCK.COM
 //   clockReader()            bytes of CLOCK.COM: run it in a batch file and pc.readClock()
 //                            gives DOS's date and time at that moment (use it rather than
 //                            DOSBox-X's TIME command, which brings the emulator down now
 //                            and then)
 //   fixtureProgram(file)     bytes of the .COM assembled from tests/dos/programs/<file>
 //   keyCodes                 the key names and their codes
-import { existsSync, readFileSync } from "node:fs";
+import { appendFileSync, existsSync, readFileSync } from "node:fs";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { fork } from "node:child_process";
@@ -111,6 +126,7 @@ import { test as nodeTest } from "node:test";
 
 import { decodeCp437Text, encodeCp437 } from "./cp437.mjs";
 import { decodeScreenshot } from "./screenshot.mjs";
+import { CLOCK } from "./screens.mjs";
 import { assembleCom, buildLauncher } from "./launcher/build.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -119,7 +135,10 @@ export const repoRoot = path.resolve(here, "../..");
 const EMULATORS_VERSION = "8.4.2";
 const KEY_HOLD_MS = 40;
 const KEY_GAP_MS = 40;
-const POLL_MS = 200;
+const POLL_MS = 100;
+// A screen unchanged this long counts as complete: a window is drawn in a few
+// milliseconds of the emulated PC, and a busy host stalls it for far less.
+const SETTLE_MS = 600;
 
 // ---------------------------------------------------------------- keys
 export const keyCodes = {
@@ -162,9 +181,17 @@ function batchText(lines) {
 }
 
 const CLOCK_TEXT_PROGRAM = "C:\\DOSCLOCK.COM";
+const CLOCK_SETTING_PROGRAM = "C:\\SETCLOCK.COM";
 function withClockText(text) {
-  return text.replace(/\b(date|time)\s+\/t\b(?:\s*>\s*([^\s>]+))?/gi,
-    (_, which, file) => `${CLOCK_TEXT_PROGRAM} ${which.toLowerCase()}${file ? ` ${file}` : ""}`);
+  return text
+    .replace(/\b(date|time)\s+\/t\b(?:\s*>\s*([^\s>]+))?/gi,
+      (_, which, file) => `${CLOCK_TEXT_PROGRAM} ${which.toLowerCase()}${file ? ` ${file}` : ""}`)
+    .replace(/^(\s*@?)(date|time)[ \t]+(\d[\d/:.-]*)[ \t]*$/gim,
+      (_, lead, which, value) => `${lead}${CLOCK_SETTING_PROGRAM} ${which.toLowerCase()} ${value}`);
+}
+
+export function setClock({ date, time } = {}) {
+  return [...(date ? [`${CLOCK_SETTING_PROGRAM} date ${date}`] : []), ...(time ? [`${CLOCK_SETTING_PROGRAM} time ${time}`] : [])];
 }
 
 // ---------------------------------------------------------------- batch helpers
@@ -228,19 +255,26 @@ export function launcher({ env, program = "KARDOLEN.EXE" } = {}) {
 }
 
 // ---------------------------------------------------------------- tests
-// The backend, not the program, stopped: the emulator's process ended on its own.
+// The backend, not the program, stopped: the emulator's process ended on its own, or the
+// backend reported its own crash.
 export class EmulatorStopped extends Error {}
+
+// Each crash is appended, one JSON line, to the file the suite's runner names, which
+// counts them after the run.
+function recordCrash(testName, message) {
+  const file = process.env.KARDOLEN_CRASH_LOG;
+  if (!file) return;
+  appendFileSync(file, JSON.stringify({ test: testName, file: path.basename(process.argv[1] ?? ""), message }) + "\n");
+}
 
 export function test(name, options, fn) {
   if (typeof options === "function") [options, fn] = [{}, options];
   return nodeTest(name, options, async (t) => {
-    for (let attempt = 1; ; attempt++) {
-      try {
-        return await fn(t);
-      } catch (error) {
-        if (!(error instanceof EmulatorStopped) || attempt === 3) throw error;
-        t.diagnostic(`the emulator crashed (${error.message.split("\n")[0]}); running the test again`);
-      }
+    try {
+      return await fn(t);
+    } catch (error) {
+      if (error instanceof EmulatorStopped) t.diagnostic(`the emulator crashed: ${error.message.split("\n")[0]}`);
+      throw error;
     }
   });
 }
@@ -279,9 +313,10 @@ export async function boot(t, options = {}) {
     }
   }
   all["DOSCLOCK.COM"] = fixtureProgram("dos_clock_text.s");
+  all["SETCLOCK.COM"] = fixtureProgram("set_clock.s");
   const initFiles = Object.entries(all).map(([name, contents]) => ({ path: name, contents: toBytes(contents) }));
 
-  const pc = new PC();
+  const pc = new PC(t?.fullName ?? t?.name ?? "(outside a test)");
   if (t) t.after(() => pc.exit());
   await pc.start({
     repoRoot,
@@ -292,8 +327,30 @@ export async function boot(t, options = {}) {
   return pc;
 }
 
+// The two screens show the same cells, the clock and cells of no font glyph (the
+// blinking cursor, a glyph the program loaded) aside.
+function sameCells(a, b) {
+  const skip = new Set([...a.guesses, ...b.guesses].map(([x, y]) => (y - 1) * 80 + x - 1));
+  for (let x = CLOCK.from; x <= CLOCK.to; x++) skip.add((CLOCK.row - 1) * 80 + x - 1);
+  for (let i = 0; i < 80 * 25; i++) {
+    if (skip.has(i)) continue;
+    const y = Math.floor(i / 80);
+    const x = i % 80;
+    if (a.codes[y][x] !== b.codes[y][x] || a.attrs[y][x] !== b.attrs[y][x]) return false;
+  }
+  return true;
+}
+
+const framed = (screen) => screen.rows.map((r, i) => `${String(i + 1).padStart(2)}|${r}|`).join("\n");
+
+// The emulators library logs this when the wasm backend has died but the process goes on.
+const BACKEND_CRASHED = /Backend crashed, cause: ([^\n]*)/;
+
 class PC {
-  constructor() {
+  constructor(testName) {
+    this.testName = testName;
+    this.crash = null;
+    this.complete = null;
     this.child = null;
     this.boots = 0;
     this.console = [];
@@ -311,7 +368,11 @@ class PC {
       this.child = fork(fileURLToPath(new URL("./emulator-process.mjs", import.meta.url)), [],
         { serialization: "advanced", stdio: ["ignore", "pipe", "pipe", "ipc"] });
       for (const stream of [this.child.stdout, this.child.stderr]) {
-        stream.on("data", (chunk) => { this.backendLog = (this.backendLog + chunk).slice(-200000); });
+        stream.on("data", (chunk) => {
+          this.backendLog = (this.backendLog + chunk).slice(-200000);
+          const crashed = !this.exited && !this.crash && BACKEND_CRASHED.exec(this.backendLog);
+          if (crashed) this.noteCrash(`the emulator's backend crashed: ${crashed[1]}; its log ends:\n${this.logTail()}`);
+        });
       }
       this.child.on("message", (message) => {
         if (message.ready) resolve();
@@ -325,6 +386,7 @@ class PC {
       });
       const fail = (error) => {
         if (this.exited) return; // the backend may panic on its way out
+        if (error instanceof EmulatorStopped) this.noteCrash(error.message);
         this.failure = error;
         reject(error);
         for (const waiting of this.pending.values()) waiting.reject(error);
@@ -335,6 +397,19 @@ class PC {
         `the emulator stopped (${signal ?? `code ${code}`}); its log ends:\n${this.logTail()}`)));
       this.child.send({ start: startData });
     });
+  }
+
+  noteCrash(message) {
+    if (this.crash) return;
+    this.crash = message;
+    recordCrash(this.testName, message.split("\n").slice(0, 3).join(" | "));
+  }
+
+  // Throws when the emulator has crashed: no wait can end well after that.
+  checkRunning() {
+    if (this.failure) throw this.failure;
+    if (this.crash) throw new EmulatorStopped(this.crash);
+    if (this.exited) throw new Error("the machine was shut down");
   }
 
   // The backend's last messages, without the lines of its own minified source that Node
@@ -349,7 +424,19 @@ class PC {
     const id = this.nextId++;
     return new Promise((resolve, reject) => {
       this.pending.set(id, { resolve, reject });
-      this.child.send({ id, op, args });
+      // A process that has just died refuses the message before its exit is reported.
+      const refused = (error) => {
+        if (!error || !this.pending.has(id)) return;
+        this.pending.delete(id);
+        const gone = new Promise((r) => (this.child.exitCode !== null || this.child.signalCode !== null ? r() : this.child.once("exit", r)));
+        Promise.race([gone, sleep(3000)]).then(() => reject(this.failure ?? new EmulatorStopped(
+          `the emulator's process refused a request (${error.message}); its log ends:\n${this.logTail()}`)));
+      };
+      try {
+        this.child.send({ id, op, args }, refused);
+      } catch (error) {
+        refused(error);
+      }
     });
   }
 
@@ -371,8 +458,7 @@ class PC {
   async waitForBoot(n, { timeoutMs = 30000 } = {}) {
     const until = Date.now() + timeoutMs;
     while (this.boots < n) {
-      if (this.failure) throw this.failure;
-      if (this.exited) throw new Error("the machine was shut down");
+      this.checkRunning();
       if (Date.now() > until) {
         throw new Error(`boot ${n} did not reach AUTOEXEC.BAT within ${timeoutMs} ms; console:\n` +
           this.console.slice(-20).join("\n"));
@@ -381,25 +467,33 @@ class PC {
     }
   }
 
+  // One key (or chord) at once, held KEY_HOLD_MS.
+  async sendKey(name) {
+    const parts = name.length > 1 && name.includes("+") ? name.split("+") : [name];
+    const codes = parts.map(keyCode);
+    this.complete = null;
+    for (const code of codes) await this.call("key", code, true);
+    await sleep(KEY_HOLD_MS);
+    for (const code of codes.slice().reverse()) await this.call("key", code, false);
+    await sleep(KEY_GAP_MS);
+  }
+
   async press(...names) {
     for (const name of names) {
-      const parts = name.length > 1 && name.includes("+") ? name.split("+") : [name];
-      const codes = parts.map(keyCode);
-      for (const code of codes) await this.call("key", code, true);
-      await sleep(KEY_HOLD_MS);
-      for (const code of codes.slice().reverse()) await this.call("key", code, false);
-      await sleep(KEY_GAP_MS);
+      await this.waitForCompleteScreen();
+      await this.sendKey(name);
     }
   }
 
   async type(text) {
+    await this.waitForCompleteScreen();
     for (const ch of text) {
-      if (ch === "\n") await this.press("Enter");
-      else if (ch === " ") await this.press("Space");
-      else if (/[A-Z]/.test(ch)) await this.press(`Shift+${ch}`);
-      else if (/[a-z]/.test(ch)) await this.press(ch.toUpperCase());
-      else if (shifted[ch]) await this.press(`Shift+${shifted[ch]}`);
-      else await this.press(ch);
+      if (ch === "\n") await this.sendKey("Enter");
+      else if (ch === " ") await this.sendKey("Space");
+      else if (/[A-Z]/.test(ch)) await this.sendKey(`Shift+${ch}`);
+      else if (/[a-z]/.test(ch)) await this.sendKey(ch.toUpperCase());
+      else if (shifted[ch]) await this.sendKey(`Shift+${shifted[ch]}`);
+      else await this.sendKey(ch);
     }
   }
 
@@ -407,39 +501,55 @@ class PC {
     return decodeScreenshot(await this.screenshot());
   }
 
+  // The first screen that satisfies the predicate and has shown the same cells for
+  // SETTLE_MS; on a time-out the error shows the last screen.
   async waitForScreen(predicate, { timeoutMs = 20000, what = "the expected screen" } = {}) {
     const until = Date.now() + timeoutMs;
     let last = null;
+    let since = 0;
+    let seen = false;
     for (;;) {
-      last = await this.screen();
-      if (predicate(last)) return last;
-      if (Date.now() > until) {
-        throw new Error(`${what} did not appear within ${timeoutMs} ms; the screen was:\n${last.text}`);
+      this.checkRunning();
+      const screen = await this.screen();
+      const now = Date.now();
+      if (!last || !sameCells(screen, last)) since = now;
+      last = screen;
+      const shows = predicate(screen);
+      seen ||= shows;
+      if (shows && now - since >= SETTLE_MS) {
+        this.complete = screen;
+        return screen;
+      }
+      if (now > until) {
+        throw new Error(`${what} did not appear ${seen ? "on a screen that stopped changing " : ""}within ` +
+          `${timeoutMs} ms; the last screen was:\n${framed(screen)}`);
       }
       await sleep(POLL_MS);
     }
   }
 
-  waitForText(text, { timeoutMs = 20000 } = {}) {
-    const found = typeof text === "string" ? (s) => s.text.includes(text) : (s) => text.test(s.text);
-    return this.waitForScreen(found, { timeoutMs, what: String(text) });
+  // The screen once it has stopped changing; at once when it still shows the complete
+  // screen a wait has just returned.
+  async waitForCompleteScreen({ timeoutMs = 20000 } = {}) {
+    if (this.complete) {
+      const screen = await this.screen();
+      if (sameCells(screen, this.complete)) return screen;
+    }
+    return this.waitForScreen(() => true, { timeoutMs, what: "a screen that stops changing" });
   }
 
-  // A key pressed while a window is still being drawn can be lost in the emulated PC: each
-  // key waits until its screen is complete, and is pressed again if nothing follows.
-  async pressFor(key, next, { timeoutMs = 4000 } = {}) {
+  waitForText(text, { timeoutMs = 20000 } = {}) {
+    const found = typeof text === "string" ? (s) => s.text.includes(text) : (s) => text.test(s.text);
+    return this.waitForScreen(found, { timeoutMs, what: JSON.stringify(String(text)) });
+  }
+
+  // The key once the screen is complete, then the complete screen that follows it. A key
+  // is never pressed again: one the program dropped is a fault the test must show.
+  async pressFor(key, next, { timeoutMs = 20000 } = {}) {
     const found = typeof next === "function" ? next
       : typeof next === "string" ? (s) => s.text.includes(next) : (s) => next.test(s.text);
-    for (let attempt = 0; attempt < 4; attempt++) {
-      await sleep(400);
-      await this.press(key);
-      try {
-        return await this.waitForScreen(found, { timeoutMs, what: String(next) });
-      } catch {
-        // the key was lost: press it again
-      }
-    }
-    return this.waitForScreen(found, { timeoutMs: 1, what: String(next) });
+    await this.press(key);
+    return this.waitForScreen(found, { timeoutMs, what: `${typeof next === "function" ? "the screen" : JSON.stringify(String(next))} after ${key}` });
   }
 
   // Through the operating instructions and the terms of use (Page Down to the choice,
@@ -476,6 +586,7 @@ class PC {
   async waitForFile(name, { timeoutMs = 20000 } = {}) {
     const until = Date.now() + timeoutMs;
     for (;;) {
+      this.checkRunning();
       const bytes = await this.readFile(name);
       if (bytes !== null) return bytes;
       if (Date.now() > until) throw new Error(`${name} did not appear within ${timeoutMs} ms`);
@@ -508,6 +619,7 @@ class PC {
   async exitCode(file = "EXITCODE.TXT", { timeoutMs = 20000 } = {}) {
     const until = Date.now() + timeoutMs;
     for (;;) {
+      this.checkRunning();
       const text = await this.readText(file);
       if (text !== null && /^\d+\s*$/.test(text)) return Number(text.trim());
       if (Date.now() > until) throw new Error(`no exit code in ${file} within ${timeoutMs} ms`);
