@@ -84,7 +84,7 @@
 //   pc.waitForFile(name, { timeoutMs = 20000 }) → Uint8Array once C:\name exists
 //   pc.writeFile(name, data) puts a file on C: (Uint8Array or string as in `files`)
 //   pc.deleteFile(name)
-//   pc.files()               → names in C:\, as stored (the harness's own DOSCLOCK.COM left out)
+//   pc.files()               → names in C:\, as stored (the harness's own HARNESS_FILES left out)
 //   pc.exitCode(file = "EXITCODE.TXT", { timeoutMs }) → number written by recordExitCode
 //   pc.tails()               → the lines TAILREC.COM recorded, blanks at the ends trimmed
 //   pc.readClock(file = "CLOCK.BIN") → { year, month, day, hour, minute, second,
@@ -95,6 +95,8 @@
 //                            C:\AUTOEXEC.BAT (a restart of the program is boot 2)
 //   pc.console               every line the DOS console printed, as text
 //   pc.crash                 the emulator's own message once it has crashed, else null
+//   pc.expectCrash(RegExp, reason) a crash of the emulator the test knows and works around:
+//                            counted all the same, printed with the reason
 //   pc.exit()                shuts the machine down (also done by the test's end)
 //
 // Batch helpers (lines for AUTOEXEC.BAT or another batch file):
@@ -180,6 +182,8 @@ function batchText(lines) {
   return text.endsWith("\n") ? text : text + "\n";
 }
 
+// The harness's own programs on every C: drive.
+export const HARNESS_FILES = ["DOSCLOCK.COM", "SETCLOCK.COM"];
 const CLOCK_TEXT_PROGRAM = "C:\\DOSCLOCK.COM";
 const CLOCK_SETTING_PROGRAM = "C:\\SETCLOCK.COM";
 function withClockText(text) {
@@ -261,10 +265,10 @@ export class EmulatorStopped extends Error {}
 
 // Each crash is appended, one JSON line, to the file the suite's runner names, which
 // counts them after the run.
-function recordCrash(testName, message) {
+function recordCrash(testName, message, expected) {
   const file = process.env.KARDOLEN_CRASH_LOG;
   if (!file) return;
-  appendFileSync(file, JSON.stringify({ test: testName, file: path.basename(process.argv[1] ?? ""), message }) + "\n");
+  appendFileSync(file, JSON.stringify({ test: testName, file: path.basename(process.argv[1] ?? ""), message, expected }) + "\n");
 }
 
 export function test(name, options, fn) {
@@ -370,7 +374,7 @@ class PC {
       for (const stream of [this.child.stdout, this.child.stderr]) {
         stream.on("data", (chunk) => {
           this.backendLog = (this.backendLog + chunk).slice(-200000);
-          const crashed = !this.exited && !this.crash && BACKEND_CRASHED.exec(this.backendLog);
+          const crashed = !this.leaving && !this.crash && BACKEND_CRASHED.exec(this.backendLog);
           if (crashed) this.noteCrash(`the emulator's backend crashed: ${crashed[1]}; its log ends:\n${this.logTail()}`);
         });
       }
@@ -385,7 +389,7 @@ class PC {
         }
       });
       const fail = (error) => {
-        if (this.exited) return; // the backend may panic on its way out
+        if (this.leaving) return; // the backend may panic on its way out
         if (error instanceof EmulatorStopped) this.noteCrash(error.message);
         this.failure = error;
         reject(error);
@@ -402,7 +406,15 @@ class PC {
   noteCrash(message) {
     if (this.crash) return;
     this.crash = message;
-    recordCrash(this.testName, message.split("\n").slice(0, 3).join(" | "));
+    const expected = this.expectedCrash && this.expectedCrash.pattern.test(this.backendLog + message)
+      ? this.expectedCrash.reason : null;
+    recordCrash(this.testName, message.split("\n").slice(0, 3).join(" | "), expected);
+  }
+
+  // A crash of the emulator that the test knows and works around (its reason is printed
+  // with the count); the PC is gone all the same.
+  expectCrash(pattern, reason) {
+    this.expectedCrash = { pattern, reason };
   }
 
   // Throws when the emulator has crashed: no wait can end well after that.
@@ -613,7 +625,7 @@ class PC {
     const tree = await this.call("fsTree");
     // DOSBox-X keeps a file's DOS attributes in a ".DBLOCALFILE_ATR_<name>" beside it.
     return (tree.nodes ?? []).map((n) => n.name)
-      .filter((n) => n !== ".jsdos" && n !== "DOSCLOCK.COM" && !n.startsWith(".DBLOCALFILE"));
+      .filter((n) => n !== ".jsdos" && !HARNESS_FILES.includes(n) && !n.startsWith(".DBLOCALFILE"));
   }
 
   async exitCode(file = "EXITCODE.TXT", { timeoutMs = 20000 } = {}) {
@@ -644,6 +656,7 @@ class PC {
 
   async exit() {
     if (this.exited || !this.child) return;
+    this.leaving = true;
     try {
       await Promise.race([this.call("exit"), sleep(3000)]);
     } catch {

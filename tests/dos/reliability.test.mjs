@@ -6,7 +6,6 @@ import assert from "node:assert/strict";
 
 import { boot, exe, fixtureProgram, needExe, recordExitCode, test } from "./harness.mjs";
 
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 // The vector before the program, the program with its exit code, the next program, the
 // vector after, and a line the console prints once the program is gone.
@@ -15,30 +14,19 @@ function breakableRun(command) {
     "NEXTPROG", "VEC1C", "date /t > AFTER.TXT", "echo the console after the break"];
 }
 
-// DOSBox-X gives Ctrl-Break for Ctrl + Pause; Ctrl+C is the way in that always reaches DOS.
-// Returns the chord that ended the program.
+// DOSBox-X gives Ctrl-Break for Ctrl + Pause, pressed once its screen is complete.
 async function pressBreak(pc) {
-  for (const chord of ["Ctrl+Pause", "Ctrl+C"]) {
-    await pc.press(chord);
-    for (let i = 0; i < 25; i++) {
-      if ((await pc.readText("EXITCODE.TXT")) !== null) return chord;
-      await sleep(200);
-    }
-  }
-  return null;
+  await pc.press("Ctrl+Pause");
 }
 
 async function expectBrokenOff(t, pc) {
-  const chord = await pressBreak(pc);
-  assert.notEqual(chord, null, "neither Ctrl+Pause nor Ctrl+C ended the program");
-  t.diagnostic(`the break came with ${chord}`);
+  await pressBreak(pc);
   assert.equal(await pc.exitCode(), 255);
   await pc.waitForText("after the break");
   const before = await pc.readFile("BEFORE.VEC");
   const after = await pc.readFile("VEC.BIN");
   assert.deepEqual([...after], [...before], "the timer vector is back as it was");
   assert.notEqual(await pc.readText("NEXT.TXT"), null, "the break fell on the next program too");
-  return chord;
 }
 
 const toMenuFiles = () => ({

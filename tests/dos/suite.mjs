@@ -25,5 +25,7 @@ try {
 }
 rmSync(dir, { recursive: true, force: true });
 console.log(`emulator crashes: ${crashes.length}`);
-for (const crash of crashes) console.log(`  ${crash.file}: ${crash.test}: ${crash.message}`);
+for (const crash of crashes) {
+  console.log(`  ${crash.file}: ${crash.test}: ${crash.message}${crash.expected ? ` [expected by the test: ${crash.expected}]` : ""}`);
+}
 process.exit(code);

@@ -75,15 +75,8 @@ export async function wholeMillenniumTest(t, config) {
   await pc.deleteFile("RUNKARD.TXT");
   const warning = "Please Remove All Floppy Disks And Press <ENTER>";
   await pc.waitForText(warning, { timeoutMs: 45000 });
-  for (let attempt = 0; pc.boots < 2 && attempt < 4; attempt++) {
-    await sleep(400);
-    await pc.press("Enter");
-    try {
-      await pc.waitForBoot(2, { timeoutMs: 15000 });
-    } catch {
-      // the key was lost while the screen was drawn
-    }
-  }
+  await pc.press("Enter");
+  await pc.waitForBoot(2, { timeoutMs: 30000 });
   await pc.waitForText("Press <SPACE>", { timeoutMs: 30000 });
   const verdict = await pc.pressFor("Space", "Press <ENTER> To Continue");
   assert.match(verdict.text, /All Tests Passed/);
