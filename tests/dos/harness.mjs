@@ -332,15 +332,16 @@ export async function boot(t, options = {}) {
 }
 
 // The two screens show the same cells, the clock and cells of no font glyph (the
-// blinking cursor, a glyph the program loaded) aside.
+// blinking cursor, a glyph the program loaded) aside. (A monochrome screen reader gives
+// codes alone.)
 function sameCells(a, b) {
-  const skip = new Set([...a.guesses, ...b.guesses].map(([x, y]) => (y - 1) * 80 + x - 1));
+  const skip = new Set([...(a.guesses ?? []), ...(b.guesses ?? [])].map(([x, y]) => (y - 1) * 80 + x - 1));
   for (let x = CLOCK.from; x <= CLOCK.to; x++) skip.add((CLOCK.row - 1) * 80 + x - 1);
   for (let i = 0; i < 80 * 25; i++) {
     if (skip.has(i)) continue;
     const y = Math.floor(i / 80);
     const x = i % 80;
-    if (a.codes[y][x] !== b.codes[y][x] || a.attrs[y][x] !== b.attrs[y][x]) return false;
+    if (a.codes[y][x] !== b.codes[y][x] || a.attrs?.[y][x] !== b.attrs?.[y][x]) return false;
   }
   return true;
 }
