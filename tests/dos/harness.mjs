@@ -59,6 +59,7 @@
 //   pc.type(text)            once the screen is complete, types characters (letters in
 //                            their case, digits, space, common punctuation; "\n" is Enter)
 //   pc.sendKey(key)          one key at once, without waiting (the terminal of make run)
+//   keyForCharacter(ch)      the key or chord that types a character, for sendKey
 //   pc.screen()              → Screen { rows: string[25] of 80 characters (Unicode),
 //                            codes: number[25][80] (code page 437), attrs: number[25][80]
 //                            (foreground | background << 4), text: the rows joined by "\n",
@@ -160,6 +161,16 @@ const shifted = {
   ")": "0", "_": "-", "+": "=", "{": "[", "}": "]", "|": "\\", ":": ";", "\"": "'", "<": ",",
   ">": ".", "?": "/", "~": "`",
 };
+
+// The key (or chord) that types a character: "\n" is Enter.
+export function keyForCharacter(ch) {
+  if (ch === "\n") return "Enter";
+  if (ch === " ") return "Space";
+  if (/[A-Z]/.test(ch)) return `Shift+${ch}`;
+  if (/[a-z]/.test(ch)) return ch.toUpperCase();
+  if (shifted[ch]) return `Shift+${shifted[ch]}`;
+  return ch;
+}
 
 function keyCode(name) {
   const code = keyCodes[name] ?? keyCodes[name.length === 1 ? name.toUpperCase() : name];
@@ -500,14 +511,7 @@ class PC {
 
   async type(text) {
     await this.waitForCompleteScreen();
-    for (const ch of text) {
-      if (ch === "\n") await this.sendKey("Enter");
-      else if (ch === " ") await this.sendKey("Space");
-      else if (/[A-Z]/.test(ch)) await this.sendKey(`Shift+${ch}`);
-      else if (/[a-z]/.test(ch)) await this.sendKey(ch.toUpperCase());
-      else if (shifted[ch]) await this.sendKey(`Shift+${shifted[ch]}`);
-      else await this.sendKey(ch);
-    }
+    for (const ch of text) await this.sendKey(keyForCharacter(ch));
   }
 
   async screen() {
