@@ -1,6 +1,7 @@
 # The DOS build as a configuration of its own in build/dos, with cmake/dos-toolchain.cmake,
-# made by every build of the host configuration; it writes KARDOLEN.EXE into this build
-# folder, and its compile_commands.json holds the DOS objects alone.
+# made by every build of the host configuration; it writes KARDOLEN.EXE (and PROBE.EXE of
+# the platform checks) into this build folder, and its compile_commands.json holds the DOS
+# objects alone.
 include(ExternalProject)
 
 # The header check, a host program the DOS build runs on each EXE it links.
@@ -17,9 +18,4 @@ ExternalProject_Add(kardolen_dos
   BUILD_ALWAYS ON
   INSTALL_COMMAND ""
   DEPENDS mzcheck
-  BUILD_BYPRODUCTS ${CMAKE_BINARY_DIR}/KARDOLEN.EXE)
-
-# PROBE.EXE of the DOS build, on demand.
-add_custom_target(dos_probe
-  COMMAND ${CMAKE_COMMAND} --build ${CMAKE_BINARY_DIR}/dos --target dos_probe
-  DEPENDS kardolen_dos)
+  BUILD_BYPRODUCTS ${CMAKE_BINARY_DIR}/KARDOLEN.EXE ${CMAKE_BINARY_DIR}/PROBE.EXE)

@@ -65,13 +65,13 @@ set(KARDOLEN_EXE ${KARDOLEN_EXE_DIR}/KARDOLEN.EXE)
 kardolen_link_dos_exe(${KARDOLEN_EXE} kardolen_dos_objects)
 add_custom_target(kardolen_exe ALL DEPENDS ${KARDOLEN_EXE})
 
-# PROBE.EXE (not built by default): the DOS platform alone under a small driver that
-# exercises one service per command word, for the checks in tools/dos-smoke.
+# PROBE.EXE: the DOS platform alone under a small driver that exercises one service per
+# command word, for the checks of tests/dos/probe.test.mjs.
 file(GLOB KARDOLEN_COMMON_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/common/*.cpp)
-add_library(kardolen_probe_objects OBJECT EXCLUDE_FROM_ALL
-  ${KARDOLEN_COMMON_SOURCES} ${KARDOLEN_DOS_SOURCES} ${CMAKE_SOURCE_DIR}/tools/dos-smoke/probe.cpp)
+add_library(kardolen_probe_objects OBJECT
+  ${KARDOLEN_COMMON_SOURCES} ${KARDOLEN_DOS_SOURCES} ${CMAKE_SOURCE_DIR}/tests/dos/probe/probe.cpp)
 target_include_directories(kardolen_probe_objects PRIVATE ${CMAKE_SOURCE_DIR}/src)
 target_compile_options(kardolen_probe_objects PRIVATE ${KARDOLEN_DOS_COMPILE_FLAGS})
 kardolen_link_dos_exe(${KARDOLEN_EXE_DIR}/PROBE.EXE kardolen_probe_objects)
-add_custom_target(dos_probe DEPENDS ${KARDOLEN_EXE_DIR}/PROBE.EXE)
+add_custom_target(dos_probe ALL DEPENDS ${KARDOLEN_EXE_DIR}/PROBE.EXE)
 

@@ -63,3 +63,21 @@ test("RECOVER, Recover and recover all start Recover mode", { skip }, async (t) 
     await pc.exit();
   }
 });
+
+// A full command line of odd bytes (no CR, LF, EOF or the shell's |<>%): an unknown word.
+test("a 126-character command line of odd bytes ends the run with exit code 0", { skip }, async (t) => {
+  const odd = [];
+  for (let c = 1; odd.length < 126; c = (c % 255) + 1) {
+    if ([10, 13, 26, 0x7c, 0x3c, 0x3e, 0x25, 0x22].includes(c)) continue;
+    odd.push(c);
+  }
+  odd[0] = 0xff;
+  const line = Buffer.concat([Buffer.from("KARDOLEN.EXE "), Buffer.from(odd)]);
+  const batch = Buffer.concat([line, Buffer.from("\r\nif errorlevel 1 goto bad\r\necho 0> EXITCODE.TXT\r\ngoto end\r\n:bad\r\necho bad> EXITCODE.TXT\r\n:end\r\n")]);
+  const pc = await boot(t, {
+    files: { "KARDOLEN.EXE": exe(), "ODD.BAT": new Uint8Array(batch) },
+    autoexec: ["@echo off", "call ODD.BAT"],
+  });
+  await pc.waitForFile("EXITCODE.TXT");
+  assert.equal(await pc.readText("EXITCODE.TXT"), "0\r\n");
+});
