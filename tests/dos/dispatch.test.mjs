@@ -2,7 +2,7 @@
 // any other word ends the run at once with exit code 0, showing and changing nothing.
 import assert from "node:assert/strict";
 
-import { boot, exe, needExe, recordExitCode, test } from "./harness.mjs";
+import { boot, exe, needExe, recordExitCode, setClock, test } from "./harness.mjs";
 import { assertScreen } from "./screens.mjs";
 
 const skip = needExe();
@@ -47,7 +47,7 @@ test("the word is found after leading blanks and the words after it are ignored"
   // day, so that the title bar matches the shared screen.
   const pc = await boot(t, {
     files: { "KARDOLEN.EXE": exe() },
-    autoexec: ["@echo off", "date 06/15/1998", ...recordExitCode("KARDOLEN    Recover now please")],
+    autoexec: ["@echo off", ...setClock({ date: "06/15/1998" }), ...recordExitCode("KARDOLEN    Recover now please")],
   });
   assertScreen(await pc.waitForText("Recovery Impossible - Press A Key"), "recover_impossible");
   await pc.press("Enter");

@@ -2,7 +2,7 @@
 // verdict and back into the user's own boot files; the failed verdict with the checker
 // installed; Recover after an interrupted test; the menu's installation.
 import assert from "node:assert/strict";
-import { boot, exe, needExe, test } from "./harness.mjs";
+import { boot, exe, needExe, setClock, test } from "./harness.mjs";
 
 const crlf = (lines) => lines.map((l) => l + "\r\n").join("");
 const bytes = (text) => new Uint8Array([...text].map((c) => c.charCodeAt(0)));
@@ -152,7 +152,7 @@ test("a clock that falls back to 1980 fails, and Enter installs the checker abov
         "MSDOS.SYS": bytes(USER_MSDOS),
         "DATETIME.Y2K": new Uint8Array([15, 0, 3, 0, 0xCF, 7, 14, 0, 30, 0, 5, 0, 0x6D, 0x22, 0, 0]),
       },
-      autoexec: ["@Echo Off", "date 01/01/1980", "Cls", "Kardolen Stage_2"],
+      autoexec: ["@Echo Off", ...setClock({ date: "01/01/1980" }), "Cls", "Kardolen Stage_2"],
       dos: "6.22",
     });
     await pc.waitForText("Press <SPACE>", { timeoutMs: 30000 });

@@ -4,7 +4,7 @@
 // goes on working, and the date proposal leaves the date alone.
 import assert from "node:assert/strict";
 
-import { boot, exe, fixtureProgram, needExe, recordExitCode, test } from "./harness.mjs";
+import { boot, exe, fixtureProgram, needExe, recordExitCode, setClock, test } from "./harness.mjs";
 
 
 // The vector before the program, the program with its exit code, the next program, the
@@ -57,7 +57,7 @@ test("Ctrl-Break at the date proposal ends the check with 255 and leaves the dat
     const stamp = new Uint8Array([20, 0, 6, 0, 0xCF, 0x07, 8, 0, 45, 0, 30, 0, 0xCE, 0x22, 0, 0]);
     const pc = await boot(t, {
       files: { ...toMenuFiles(), "DATETIME.Y2K": stamp },
-      autoexec: ["@echo off", "date 03/15/1999", ...breakableRun("KARDOLEN DateChk").slice(1)],
+      autoexec: ["@echo off", ...setClock({ date: "03/15/1999" }), ...breakableRun("KARDOLEN DateChk").slice(1)],
     });
     await pc.waitForText("I think the date may be");
     await pc.press("Up");

@@ -4,7 +4,7 @@
 // ({ machine, dos, cpu, mono }) and fails by throwing.
 import assert from "node:assert/strict";
 
-import { boot, exe, recordExitCode } from "../harness.mjs";
+import { boot, exe, recordExitCode, setClock } from "../harness.mjs";
 import { decodeMonoScreenshot } from "./mono-screen.mjs";
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
@@ -51,7 +51,7 @@ export async function dateCheckWithAProposal(t, config) {
   const store = new Uint8Array([20, 0, 6, 0, 0xCF, 7, 8, 0, 45, 0, 30, 0, 0xCE, 0x22, 0, 0]);
   const pc = await bootFor(t, config, {
     files: { "KARDOLEN.EXE": exe(), "DATETIME.Y2K": store },
-    autoexec: ["@echo off", "date 03/15/1999", ...recordExitCode("KARDOLEN DateChk"), "date /t > AFTER.TXT"],
+    autoexec: ["@echo off", ...setClock({ date: "03/15/1999" }), ...recordExitCode("KARDOLEN DateChk"), "date /t > AFTER.TXT"],
   });
   await pc.waitForText("I think the date may be", { timeoutMs: 30000 });
   await pc.waitForText("20:06:1999");
