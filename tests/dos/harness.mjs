@@ -43,6 +43,9 @@
 // FILE", which writes and closes the file itself: DOSBox-X can crash when DOS closes a
 // file that a program left open as it ends, and a program's output sent to a file with
 // ">" is one, so a test should not send a program's output to a file.
+// CLS, in any batch file and at the prompt, runs the harness's DOSCLS.COM (an alias of
+// the shell), which clears the screen through the video BIOS: DOSBox-X's own CLS brings
+// the emulator down now and then.
 // Every boot is a real new boot: the [autoexec] section mounts the same folder as C:,
 // changes to it and calls C:\AUTOEXEC.BAT, so files, date and time survive a restart.
 //
@@ -194,7 +197,7 @@ function batchText(lines) {
 }
 
 // The harness's own programs on every C: drive.
-export const HARNESS_FILES = ["DOSCLOCK.COM", "SETCLOCK.COM"];
+export const HARNESS_FILES = ["DOSCLOCK.COM", "SETCLOCK.COM", "DOSCLS.COM"];
 const CLOCK_TEXT_PROGRAM = "C:\\DOSCLOCK.COM";
 const CLOCK_SETTING_PROGRAM = "C:\\SETCLOCK.COM";
 function withClockText(text) {
@@ -311,6 +314,9 @@ function dosboxConf({ dos, printer, machine = "svga_s3", cpu, cycles = "max" }) 
     "[autoexec]",
     "mount c .",
     "c:",
+    // DOSBox-X's CLS can bring the emulator down; the shell runs the harness's own for it,
+    // also for the CLS in the AUTOEXEC.BAT the program writes.
+    "alias cls=C:\\DOSCLS.COM",
     "call C:\\AUTOEXEC.BAT",
     "",
   ].join("\n");
@@ -329,6 +335,7 @@ export async function boot(t, options = {}) {
   }
   all["DOSCLOCK.COM"] = fixtureProgram("dos_clock_text.s");
   all["SETCLOCK.COM"] = fixtureProgram("set_clock.s");
+  all["DOSCLS.COM"] = fixtureProgram("clear_screen.s");
   const initFiles = Object.entries(all).map(([name, contents]) => ({ path: name, contents: toBytes(contents) }));
 
   const pc = new PC(t?.fullName ?? t?.name ?? "(outside a test)");
@@ -597,7 +604,13 @@ class PC {
   async readFile(name) {
     const stored = await this.storedPath(name);
     if (stored === null) return null;
-    return await this.call("fsReadFile", stored);
+    try {
+      return await this.call("fsReadFile", stored);
+    } catch (error) {
+      // The program may rename or delete the file between the listing and the read.
+      if (error instanceof EmulatorStopped || (await this.storedPath(name)) !== null) throw error;
+      return null;
+    }
   }
 
   async waitForFile(name, { timeoutMs = 20000 } = {}) {
