@@ -4,7 +4,7 @@
 # GoogleTest); the DOS objects are a configuration of their own in build/dos.
 BUILD ?= build
 
-.PHONY: all build test run deps run-deps host-test dos-test fuzz-test fuzz-long screenshots clean
+.PHONY: all build test run deps run-deps host-test dos-test fuzz-test fuzz-long screenshots dist clean
 
 all: build
 
@@ -37,6 +37,10 @@ fuzz-long:
 # Every screen of the program, taken from the real binary in the emulated PC.
 screenshots: deps build
 	tools/screenshots
+
+# The release: build/dist/KARDOLEN.ZIP and build/dist/KARDOLEN.IMA (a 1.44 MB floppy).
+dist: deps build
+	tools/dist
 
 run: run-deps build
 	tools/run

@@ -1,5 +1,6 @@
 #include "driver/contact_lines.hpp"
 
+#include "base/count_of.hpp"
 #include "driver/program_state.hpp"
 
 namespace {
@@ -16,7 +17,7 @@ constexpr ContactLine Line(const char (&chars)[N]) {
 }
 
 // The maker's contact lines: name and postal address 1-6, telephone 7, fax 8, e-mail 9.
-constexpr ContactLine kContactLines[9] = {
+constexpr ContactLine kContactLines[] = {
     Line("Kardolen Software Works"),
     Line("Unit 4, The Old Clock House"),
     Line("17 Example Street"),
@@ -31,7 +32,9 @@ constexpr ContactLine kContactLines[9] = {
 }  // namespace
 
 void SetContactLines() {
-  for (int i = 0; i < 9; ++i) {
+  static_assert(CountOf(kContactLines) == CountOf(ProgramState.ContactLines),
+                "one text per contact line");
+  for (size_t i = 0; i < CountOf(kContactLines); ++i) {
     Text& line = ProgramState.ContactLines[i];
     line.Clear();
     line.Append(kContactLines[i].Chars, kContactLines[i].Length);

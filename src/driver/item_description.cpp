@@ -3,6 +3,7 @@
 #include "driver/main_menu.hpp"
 #include "platform/platform.hpp"
 #include "screen/packed_text.hpp"
+#include "screen/colours.hpp"
 #include "screen/page_line.hpp"
 #include "screen/primitives.hpp"
 
@@ -13,31 +14,31 @@ struct ItemDescription {
   uint8_t Column;
 };
 
-constexpr ItemDescription kDescriptions[5] = {
+constexpr ItemDescription kDescriptions[] = {
     {"Read About The Program", 10},       {"Detect For Year 2000 Problems", 7},
     {"Install The Date Checker", 9},      {"Print The Single Page Manual", 7},
     {"Exit From The Program", 10},
 };
 // The blue box with the web address under item 1's description, shadowed in black.
 void DrawWebSiteBox() {
-  ClearRegion(8, 12, 34, 15, 1);
-  ClearRegion(9, 16, 35, 16, 0);
-  ClearRegion(35, 13, 35, 16, 0);
-  SetForeground(14);
-  SetBackground(1);
+  ClearRegion(8, 12, 34, 15, kBlue);
+  ClearRegion(9, 16, 35, 16, kBlack);
+  ClearRegion(35, 13, 35, 16, kBlack);
+  SetForeground(kYellow);
+  SetBackground(kBlue);
   WriteAt(11, 13, "See Our Web Site At:");
   WriteAt(12, 14, kWebAddress);
-  SetForeground(0);
-  SetBackground(10);
+  SetForeground(kBlack);
+  SetBackground(kLightGreen);
 }
 
 }  // namespace
 
 void DrawItemDescription(uint8_t item) {
   const ItemDescription& description = kDescriptions[item - 1];
-  ClearRegion(3, 4, 39, 16, 10);
-  SetForeground(0);
-  SetBackground(10);
+  ClearRegion(3, 4, 39, 16, kLightGreen);
+  SetForeground(kBlack);
+  SetBackground(kLightGreen);
 
   Text underline;
   for (const char* p = description.Heading; *p; ++p) underline.Append('~');

@@ -56,7 +56,7 @@ constexpr PageLine kExitBody[] = {
     {14, "plain DOS."},
 };
 
-constexpr PageText kItemDescriptionPages[5] = {
+constexpr PageText kItemDescriptionPages[] = {
     Page(kReadAboutBody), Page(kDetectBody), Page(kInstallBody), Page(kManualBody),
     Page(kExitBody),
 };

@@ -1,9 +1,12 @@
 // The main menu: five actions on the right, the highlighted one described on the left.
 #include "driver/main_menu.hpp"
 
+#include "base/count_of.hpp"
 #include "driver/modes.hpp"
 #include "driver/startup.hpp"
 #include "platform/platform.hpp"
+#include "screen/colours.hpp"
+#include "screen/key_codes.hpp"
 #include "screen/keys.hpp"
 #include "screen/primitives.hpp"
 
@@ -14,18 +17,19 @@ struct MenuItem {
   uint8_t Column;
 };
 
-constexpr MenuItem kMenuItems[5] = {
+constexpr MenuItem kMenuItems[] = {
     {"     Read About The Program     ", 45},
     {" Detect For Year 2000 Problems ", 46},
     {" Install The Date Checker ", 49},
     {" Print The Single Page Manual", 46},
     {" Exit From The Program", 50},
 };
-constexpr uint8_t kItemCount = 5;
+constexpr uint8_t kItemCount = CountOf(kMenuItems);
 constexpr uint8_t kFirstItemRow = 5;
 constexpr uint8_t kLastItemRow = 13;
 constexpr uint8_t kBarFirstColumn = 45;
 constexpr uint8_t kBarLastColumn = 76;
+constexpr char kMenuKeys[] = {kScanCodeUp, kScanCodeDown, kKeyCodeEnter, 0};
 
 uint8_t ItemRow(uint8_t item) { return static_cast<uint8_t>(kFirstItemRow + 2 * (item - 1)); }
 
@@ -56,16 +60,16 @@ void RunItem(uint8_t item) {
 }  // namespace
 
 void DrawMenuScreen() {
-  DrawFramedWindow(43, 3, 78, 17, 0, 10);
-  DrawFramedWindow(2, 3, 40, 17, 0, 10);
-  DrawFramedWindow(10, 20, 70, 22, 0, 10);
-  SetBackground(10);
-  WriteCentred(21, "Use The Cursor Keys To Point - ENTER To Select", 14, 10);
-  SetForeground(0);
+  DrawFramedWindow(43, 3, 78, 17, kBlack, kLightGreen);
+  DrawFramedWindow(2, 3, 40, 17, kBlack, kLightGreen);
+  DrawFramedWindow(10, 20, 70, 22, kBlack, kLightGreen);
+  SetBackground(kLightGreen);
+  WriteCentred(21, "Use The Cursor Keys To Point - ENTER To Select", kYellow, kLightGreen);
+  SetForeground(kBlack);
   for (uint8_t item = 2; item <= kItemCount; ++item)
     WriteAt(kMenuItems[item - 1].Column, ItemRow(item), kMenuItems[item - 1].Label);
-  SetForeground(10);
-  SetBackground(0);
+  SetForeground(kLightGreen);
+  SetBackground(kBlack);
   WriteAt(kMenuItems[0].Column, ItemRow(1), kMenuItems[0].Label);
 }
 
@@ -80,10 +84,10 @@ void MainMenu() {
     // Up and Down move the bar round the five items; Enter runs the one under it, and an
     // action that comes back gets the whole menu afresh.
     for (;;) {
-      uint8_t key = WaitForKey("\x48\x50\r");
-      if (key == kKeyEnter) break;
-      RecolourBar(bar_row, 0, 10);
-      if (key == kScanUp) {
+      uint8_t key = WaitForKey(kMenuKeys);
+      if (key == kKeyCodeEnter) break;
+      RecolourBar(bar_row, kBlack, kLightGreen);
+      if (key == kScanCodeUp) {
         bar_row = static_cast<uint8_t>(bar_row - 2);
         item = item == 1 ? kItemCount : static_cast<uint8_t>(item - 1);
         DrawItemDescription(item);
@@ -94,7 +98,7 @@ void MainMenu() {
         DrawItemDescription(item);
         if (bar_row > kLastItemRow) bar_row = kFirstItemRow;
       }
-      RecolourBar(bar_row, 10, 0);
+      RecolourBar(bar_row, kLightGreen, kBlack);
     }
     RunItem(item);
   }

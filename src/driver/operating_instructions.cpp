@@ -4,7 +4,8 @@
 #include "output/long_date.hpp"
 #include "platform/platform.hpp"
 #include "screen/clock.hpp"
-#include "screen/keys.hpp"
+#include "screen/colours.hpp"
+#include "screen/key_codes.hpp"
 #include "screen/primitives.hpp"
 
 namespace {
@@ -42,25 +43,25 @@ constexpr NoteLine kImportantNotes[] = {
 
 void ShowOperatingInstructions() {
   ClearTextWindow();
-  ClearRegion(1, 1, 80, 1, 7);
-  ClearRegion(1, 25, 80, 25, 7);
-  ClearRegion(1, 2, 80, 24, 1);
+  ClearRegion(1, 1, 80, 1, kLightGrey);
+  ClearRegion(1, 25, 80, 25, kLightGrey);
+  ClearRegion(1, 2, 80, 24, kBlue);
 
   Text today = LongDate();
-  SetForeground(0);
-  SetBackground(7);
+  SetForeground(kBlack);
+  SetBackground(kLightGrey);
   WriteAt(2, 1, today);
-  WriteCentred(1, "Kardolen Operating Instructions", 0, 7);
+  WriteCentred(1, "Kardolen Operating Instructions", kBlack, kLightGrey);
 
-  DrawFramedWindow(10, 3, 70, 22, 0, 10);
-  WriteCentred(4, " ********** IMPORTANT NOTES ********** ", 12, 0);
-  SetForeground(0);
-  SetBackground(10);
+  DrawFramedWindow(10, 3, 70, 22, kBlack, kLightGreen);
+  WriteCentred(4, " ********** IMPORTANT NOTES ********** ", kLightRed, kBlack);
+  SetForeground(kBlack);
+  SetBackground(kLightGreen);
   for (const NoteLine& line : kImportantNotes) WriteAt(12, line.Row, line.Text);
 
-  WriteCentred(25, "Press any key to continue or <ESC> to abort", 0, 7);
+  WriteCentred(25, "Press any key to continue or <ESC> to abort", kBlack, kLightGrey);
 
   // An extended key continues too; its scan code is left for the next screen to read.
   ProgramState.LastKey = WaitKey();
-  if (ProgramState.LastKey == kKeyEscape) AbortAtInstructions();
+  if (ProgramState.LastKey == kKeyCodeEscape) AbortAtInstructions();
 }

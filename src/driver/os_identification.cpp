@@ -6,13 +6,14 @@
 #include "driver/program_state.hpp"
 #include "driver/startup.hpp"
 #include "platform/platform.hpp"
+#include "screen/colours.hpp"
 #include "screen/keys.hpp"
 #include "screen/primitives.hpp"
 
 namespace {
 
 // The commands that put the user's boot files back, in this order.
-constexpr const char* kUndoReplacements[4] = {
+constexpr const char* kUndoReplacements[] = {
     "/c del AUTOEXEC.BAT > NUL",
     "/c del CONFIG.SYS > NUL",
     "/c ren autoexec.Y2K autoexec.bat > NUL",
@@ -20,8 +21,8 @@ constexpr const char* kUndoReplacements[4] = {
 };
 
 void WriteVersionLine(const char* prefix, const Text& rest) {
-  SetForeground(0);
-  SetBackground(10);
+  SetForeground(kBlack);
+  SetBackground(kLightGreen);
   PlaceCursor(35, 12);
   WriteString(prefix);
   WriteString(rest);
@@ -31,7 +32,7 @@ void WriteVersionLine(const char* prefix, const Text& rest) {
 }  // namespace
 
 void IdentifyOperatingSystem() {
-  DrawFramedWindow(13, 9, 67, 16, 0, 10);
+  DrawFramedWindow(13, 9, 67, 16, kBlack, kLightGreen);
   DosVersion version = QueryDosVersion();
   ProgramState.DosMajor = version.Major;
   ProgramState.DosMinor = version.Minor;
@@ -48,16 +49,16 @@ void IdentifyOperatingSystem() {
     return;
   }
 
-  WriteCentred(10, "I Believe You Are Running Operating System", 0, 10);
-  WriteCentred(14, "Press <Y> to confirm this or <N> to quit program", 0, 10);
+  WriteCentred(10, "I Believe You Are Running Operating System", kBlack, kLightGreen);
+  WriteCentred(14, "Press <Y> to confirm this or <N> to quit program", kBlack, kLightGreen);
   if (WaitForKeyUpper("YN") == 'N') UnidentifiedSystemPrompt();
 }
 
 void UnidentifiedSystemPrompt() {
-  DrawFramedWindow(10, 5, 70, 20, 0, 10);
-  WriteCentred(10, "I cannot identify your operating system!", 0, 10);
-  WriteCentred(12, "As long as you are using DOS or Windows 95, Press <C>", 0, 10);
-  WriteCentred(14, "to continue otherwise press <E> to exit", 0, 10);
+  DrawFramedWindow(10, 5, 70, 20, kBlack, kLightGreen);
+  WriteCentred(10, "I cannot identify your operating system!", kBlack, kLightGreen);
+  WriteCentred(12, "As long as you are using DOS or Windows 95, Press <C>", kBlack, kLightGreen);
+  WriteCentred(14, "to continue otherwise press <E> to exit", kBlack, kLightGreen);
   if (WaitForKeyUpper("CE") == 'C') return;
 
   EnterDirectory(ProgramState.BootRoot.Chars());

@@ -5,6 +5,7 @@
 #include "driver/modes.hpp"
 #include "output/long_date.hpp"
 #include "platform/platform.hpp"
+#include "screen/colours.hpp"
 #include "screen/primitives.hpp"
 
 namespace {
@@ -48,14 +49,14 @@ void LoadNoticeGlyph() {
 
 void DrawSplash() {
   FillDesktop();
-  ClearRegion(1, 1, 80, 1, 7);
-  WriteDirect(2, 1, LongDate(), 0, 7);
+  ClearRegion(1, 1, 80, 1, kLightGrey);
+  WriteDirect(2, 1, LongDate(), kBlack, kLightGrey);
   WriteAt(35, 1, kProductName);
   WriteAt(46, 1, kVersion);
 
-  ClearRegion(1, 25, 80, 25, 7);
-  SetForeground(0);
-  SetBackground(7);
+  ClearRegion(1, 25, 80, 25, kLightGrey);
+  SetForeground(kBlack);
+  SetBackground(kLightGrey);
   LoadNoticeGlyph();
-  WriteCentred(25, kNotice, 0, 7);
+  WriteCentred(25, kNotice, kBlack, kLightGrey);
 }

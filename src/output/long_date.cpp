@@ -1,10 +1,11 @@
 #include "output/long_date.hpp"
 
+#include "base/count_of.hpp"
 #include "platform/platform.hpp"
 
 namespace {
 
-constexpr const char* kMonthAbbreviations[12] = {
+constexpr const char* kMonthAbbreviations[] = {
     "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sept", "Oct", "Nov", "Dec",
 };
 // DOS never reports such a month; a visible mark beats a wrong name.
@@ -28,7 +29,8 @@ const char* OrdinalSuffix(uint16_t day) {
 }
 
 const char* MonthAbbreviation(uint16_t month) {
-  return month >= 1 && month <= 12 ? kMonthAbbreviations[month - 1] : kUnknownMonth;
+  if (month < 1 || month > CountOf(kMonthAbbreviations)) return kUnknownMonth;
+  return kMonthAbbreviations[month - 1];
 }
 
 }  // namespace

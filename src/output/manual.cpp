@@ -1,4 +1,5 @@
 // Menu item 4: the one-page manual on the first parallel printer.
+#include "base/count_of.hpp"
 #include "driver/modes.hpp"
 #include "driver/program_state.hpp"
 #include "output/manual_lines.hpp"
@@ -44,7 +45,7 @@ const uint8_t* SendLine(const uint8_t* entry) {
       SendChars(&kFormFeed, 1);
       break;
   }
-  SendChars(kLineEnd, sizeof kLineEnd);
+  SendChars(kLineEnd, CountOf(kLineEnd));
   return next;
 }
 

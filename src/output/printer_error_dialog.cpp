@@ -1,15 +1,17 @@
 #include "output/printer_error_dialog.hpp"
 
 #include "platform/platform.hpp"
+#include "screen/colours.hpp"
+#include "screen/key_codes.hpp"
 #include "screen/keys.hpp"
 #include "screen/primitives.hpp"
 
 namespace {
 
-constexpr uint8_t kYellow = 14, kRed = 4, kBlack = 0;
 constexpr uint8_t kChoiceRow = 14;
 constexpr uint8_t kBarWidth = 9;
 constexpr uint8_t kRetryBar = 30, kCancelBar = 40;
+constexpr char kDialogKeys[] = {kKeyCodeEnter, kScanCodeLeft, kScanCodeRight, 0};
 
 // Draws the bar (9 cells from `bar`) either highlighted or in the window's own colours.
 enum class BarLook : uint8_t { Normal, Highlighted };
@@ -37,13 +39,11 @@ PrinterChoice PrinterErrorDialog() {
   uint8_t choice = 1;
   uint8_t bar = kRetryBar;
   PaintBar(bar, BarLook::Highlighted);
-  const char accepted[] = {static_cast<char>(kKeyEnter), static_cast<char>(kScanLeft),
-                           static_cast<char>(kScanRight), 0};
   for (;;) {
-    const uint8_t key = WaitForKey(accepted);
-    if (key == kKeyEnter) return choice == 1 ? PrinterChoice::Retry : PrinterChoice::Cancel;
+    const uint8_t key = WaitForKey(kDialogKeys);
+    if (key == kKeyCodeEnter) return choice == 1 ? PrinterChoice::Retry : PrinterChoice::Cancel;
     PaintBar(bar, BarLook::Normal);
-    if (key == kScanLeft) {
+    if (key == kScanCodeLeft) {
       bar = static_cast<uint8_t>(bar - 10);
       if (bar < 29) bar = kCancelBar;
       if (--choice < 1) choice = 2;

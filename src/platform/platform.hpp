@@ -11,6 +11,50 @@
 
 #include "platform/text.hpp"
 
+// ---------------------------------------------------------------- the machine's numbers
+// DOS error numbers, as the file, directory and printer operations give them (0 = done).
+constexpr uint16_t kErrorFileNotFound = 2;
+constexpr uint16_t kErrorPathNotFound = 3;
+constexpr uint16_t kErrorTooManyOpenFiles = 4;
+constexpr uint16_t kErrorAccessDenied = 5;
+constexpr uint16_t kErrorInvalidHandle = 6;
+constexpr uint16_t kErrorInvalidDrive = 15;
+constexpr uint16_t kErrorSeek = 25;
+// The program's own: a read that gives less than a whole record, and a write that stores
+// fewer bytes than asked (a full disk).
+constexpr uint16_t kErrorShortRead = 100;
+constexpr uint16_t kErrorShortWrite = 101;
+// A device that is not ready gives kErrorDevice + the critical-error code.
+constexpr uint16_t kErrorDevice = 150;
+constexpr uint16_t kErrorWriteProtected = 150;  // code 0
+constexpr uint16_t kErrorDriveNotReady = 152;   // code 2
+constexpr uint16_t kErrorOutOfPaper = 159;      // code 9
+
+// Read-only, hidden and system at once, as MSDOS.SYS stands and as the program keeps its
+// date store: kAttrReadOnly | kAttrHidden | kAttrSystem (FileAttributeBits, below).
+constexpr uint8_t kAttrReadOnlyHiddenSystem = 0x07;
+
+// Scan codes of the keys without a character, as WaitKey gives them after a 0.
+constexpr uint8_t kScanCodeUp = 72;        // "H"
+constexpr uint8_t kScanCodePageUp = 73;    // "I"
+constexpr uint8_t kScanCodeLeft = 75;      // "K"
+constexpr uint8_t kScanCodeRight = 77;     // "M"
+constexpr uint8_t kScanCodeDown = 80;      // "P"
+constexpr uint8_t kScanCodePageDown = 81;  // "Q"
+
+// Text video modes (the BIOS video-mode byte): 80 columns in grey, in colour, and on a
+// monochrome adapter.
+constexpr uint8_t kVideoModeGrey80 = 2;
+constexpr uint8_t kVideoModeColour80 = 3;
+constexpr uint8_t kVideoModeMonochrome = 7;
+
+// The timer tick's interrupt, 18.2 times a second.
+constexpr uint8_t kTimerTickInterrupt = 0x1C;
+
+// The BIOS's cursor position of display page 0 (column, then row, from 0), in segment 0040h
+// beside kBiosVideoMode below.
+constexpr uint16_t kBiosCursorPosition = 0x50;
+
 // ---------------------------------------------------------------- program entry and end
 // The program's entry point, provided by the core (src/driver) and called by the platform's
 // start-up once the machine is ready (stack, data, constructors).

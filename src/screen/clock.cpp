@@ -2,22 +2,25 @@
 // with ClockOn, which prepares both before the handler is installed.
 #include "screen/clock.hpp"
 
+#include "base/count_of.hpp"
 #include "platform/platform.hpp"
+#include "screen/colours.hpp"
 #include "screen/primitives.hpp"
 
 namespace {
 
-constexpr uint8_t kTimerTickInterrupt = 0x1C;
 constexpr uint8_t kTicksPerRedraw = 18;
 constexpr uint8_t kClockColumn = 72;
 constexpr uint8_t kClockRow = 1;
+
+constexpr char kMidnightText[] = "00:00:00";
 
 enum class ClockWord : uint8_t { Off, On };
 
 struct ClockStateRecord {
   ClockWord StateWord;
   volatile uint8_t Countdown;
-  char TimeText[9];  // hh:mm:ss and a closing zero
+  char TimeText[CountOf(kMidnightText)];  // hh:mm:ss and a closing zero
   FarPointer SavedTickVector;
   ExitAction SavedExitAction;
 };
@@ -30,6 +33,11 @@ bool SameWord(const char* a, const char* b) {
     ++b;
   }
   return *a == *b;
+}
+
+// The time text back to midnight, its closing zero included.
+void SetMidnightText() {
+  for (uint8_t i = 0; i < CountOf(kMidnightText); ++i) ClockState.TimeText[i] = kMidnightText[i];
 }
 
 char Digit(uint8_t n) { return static_cast<char>('0' + n); }
@@ -53,8 +61,7 @@ void FormatTickTime(uint8_t high, uint16_t low, char* time) {
 void ResetClockState() {
   ClockState.StateWord = ClockWord::Off;
   ClockState.Countdown = 0;
-  for (uint8_t i = 0; i < 8; ++i) ClockState.TimeText[i] = "00:00:00"[i];
-  ClockState.TimeText[8] = 0;
+  SetMidnightText();
   ClockState.SavedTickVector = FarPointer{0, 0};
   ClockState.SavedExitAction = nullptr;
 }
@@ -64,7 +71,7 @@ void ClockOn() {
   ClockState.SavedExitAction = CurrentExitAction();
   SetExitAction(ClockEndAction);
   ClockState.Countdown = kTicksPerRedraw;
-  for (uint8_t i = 0; i < 8; ++i) ClockState.TimeText[i] = "00:00:00"[i];
+  SetMidnightText();
   ClockState.SavedTickVector = GetInterruptVector(kTimerTickInterrupt);
   SetInterruptVector(kTimerTickInterrupt, TickEntry(ClockTick, ClockState.SavedTickVector));
   ClockState.StateWord = ClockWord::On;
@@ -87,7 +94,7 @@ void ClockEndAction() {
 void ClockTick() {
   if (--ClockState.Countdown != 0) return;
   FormatTickTime(ReadBiosByte(kBiosTickHigh), ReadBiosWord(kBiosTickLow), ClockState.TimeText);
-  WriteDirect(kClockColumn, kClockRow, ClockState.TimeText, 0, 7);
+  WriteDirect(kClockColumn, kClockRow, ClockState.TimeText, kBlack, kLightGrey);
   ClockState.Countdown = kTicksPerRedraw;
 }
 

@@ -1,6 +1,7 @@
 #include "screen/primitives.hpp"
 
 #include "platform/platform.hpp"
+#include "screen/colours.hpp"
 
 namespace {
 
@@ -14,9 +15,13 @@ constexpr char kSingleHorizontal = '\xC4', kSingleVertical = '\xB3';
 constexpr char kSingleTeeTop = '\xC2', kSingleTeeBottom = '\xC1';
 constexpr char kDesktopPattern = '\xB1';
 
+// Cursor shapes (start line << 8 | end line): the usual underline, and none.
+constexpr uint16_t kCursorUnderline = 0x0607;
+constexpr uint16_t kCursorHidden = 0x2020;
+
 void WriteDirectChars(uint8_t x, uint8_t y, const char* chars, uint16_t count, uint8_t fg,
                       uint8_t bg) {
-  const bool monochrome = VideoMode() == 7;
+  const bool monochrome = VideoMode() == kVideoModeMonochrome;
   const uint16_t segment = monochrome ? kMonoTextSegment : kColourTextSegment;
   const uint16_t attribute = static_cast<uint8_t>(16 * bg + fg);
   uint16_t offset = static_cast<uint16_t>(((y - 1) * 80 + (x - 1)) * 2);
@@ -39,8 +44,8 @@ void WriteCharAt(uint8_t x, uint8_t y, char c) {
 
 void DrawShadow(uint8_t x1, uint8_t y1, uint8_t x2, uint8_t y2, uint8_t fg, uint8_t bg) {
   SetTextWindow(1, 1, 80, 25);
-  SetForeground(8);
-  SetBackground(0);
+  SetForeground(kDarkGrey);
+  SetBackground(kBlack);
   RecolourRun(static_cast<uint8_t>(x1 + 1), static_cast<uint8_t>(x2 + 1),
               static_cast<uint8_t>(y2 + 1));
   for (uint8_t y = static_cast<uint8_t>(y1 + 1); y <= y2 + 1; ++y)
@@ -81,7 +86,8 @@ void ClearRegion(uint8_t x1, uint8_t y1, uint8_t x2, uint8_t y2, uint8_t bg) {
 void DrawFramedWindow(uint8_t x1, uint8_t y1, uint8_t x2, uint8_t y2, uint8_t fg, uint8_t bg) {
   SetTextWindow(x1, y1, x2, y2);
   SetBackground(bg);
-  const uint8_t frame_fg = bg > 8 ? static_cast<uint8_t>(fg + 128) : fg;
+  // Backgrounds from light blue up take the cell's blink bit (see colours.hpp).
+  const uint8_t frame_fg = bg > kDarkGrey ? static_cast<uint8_t>(fg + kBlink) : fg;
   SetForeground(frame_fg);
   ClearTextWindow();
 
@@ -118,18 +124,18 @@ void RecolourRun(uint8_t x1, uint8_t x2, uint8_t y) {
   }
 }
 
-void SetCursorVisible(uint8_t on) { SetCursorShape(on == 1 ? 0x0607 : 0x2020); }
+void SetCursorVisible(uint8_t on) { SetCursorShape(on == 1 ? kCursorUnderline : kCursorHidden); }
 
 void ClearScreenForDos() {
-  SetForeground(7);
-  SetBackground(0);
+  SetForeground(kLightGrey);
+  SetBackground(kBlack);
   SetTextWindow(1, 1, 80, 25);
   ClearTextWindow();
 }
 
 void FillDesktop() {
-  SetForeground(0);
-  SetBackground(1);
+  SetForeground(kBlack);
+  SetBackground(kBlue);
   for (uint8_t x = 1; x <= 80; ++x)
     for (uint8_t y = 2; y <= 24; ++y) WriteCharAt(x, y, kDesktopPattern);
 }
@@ -161,14 +167,14 @@ void RecolourChoice(uint8_t which, uint8_t y) {
 }  // namespace
 
 void MarkChoice(uint8_t which, uint8_t y) {
-  SetForeground(10);
-  SetBackground(0);
+  SetForeground(kLightGreen);
+  SetBackground(kBlack);
   RecolourChoice(which, y);
 }
 
 void UnmarkChoice(uint8_t which, uint8_t y) {
-  SetForeground(0);
-  SetBackground(10);
+  SetForeground(kBlack);
+  SetBackground(kLightGreen);
   RecolourChoice(which, y);
 }
 

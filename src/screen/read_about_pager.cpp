@@ -1,34 +1,39 @@
 // The five read-about pages in one framed window, turned with PgUp and PgDn, left with Esc.
 #include "screen/read_about_pager.hpp"
 
+#include "base/count_of.hpp"
 #include "driver/modes.hpp"
 #include "driver/program_state.hpp"
 #include "platform/platform.hpp"
+#include "screen/colours.hpp"
+#include "screen/key_codes.hpp"
 #include "screen/keys.hpp"
 #include "screen/primitives.hpp"
 #include "screen/packed_text.hpp"
 #include "screen/page_line.hpp"
+#include "screen/read_about_pages.hpp"
 
 namespace {
 
-constexpr uint8_t kPageCount = 5;
+constexpr uint8_t kPageCount = CountOf(kReadAboutPages);
+constexpr char kPagerKeys[] = {kKeyCodeEscape, kScanCodePageUp, kScanCodePageDown, 0};
 
 // The maker's address in a blue box, telephone and fax below it, the e-mail last.
 void DrawContactBlock(const Text (&contact_lines)[9]) {
-  DrawFramedWindow(15, 10, 65, 17, 14, 1);
+  DrawFramedWindow(15, 10, 65, 17, kYellow, kBlue);
   for (uint8_t i = 0; i < 6; ++i)
-    WriteCentred(static_cast<uint8_t>(11 + i), contact_lines[i], 14, 1);
-  SetBackground(10);
-  SetForeground(0);
+    WriteCentred(static_cast<uint8_t>(11 + i), contact_lines[i], kYellow, kBlue);
+  SetBackground(kLightGreen);
+  SetForeground(kBlack);
   WriteAt(10, 19, contact_lines[6]);
   WriteAt(45, 19, contact_lines[7]);
-  WriteCentred(20, contact_lines[8], 0, 10);
+  WriteCentred(20, contact_lines[8], kBlack, kLightGreen);
 }
 
 }  // namespace
 
 void DrawReadAboutPage(uint8_t page, const Text (&contact_lines)[9]) {
-  ClearRegion(3, 6, 77, 20, 10);
+  ClearRegion(3, 6, 77, 20, kLightGreen);
   WriteAt(70, 4, IntToText(page));
   WritePackedPageText(PackedPage(kPackedReadAboutPages, page));  // read_about_pages.hpp
   if (page == kPageCount) DrawContactBlock(contact_lines);
@@ -36,22 +41,22 @@ void DrawReadAboutPage(uint8_t page, const Text (&contact_lines)[9]) {
 
 void ReadAboutPager() {
   const Text(&contact_lines)[9] = ProgramState.ContactLines;
-  DrawFramedWindow(2, 3, 78, 22, 0, 10);
-  SetForeground(0);
+  DrawFramedWindow(2, 3, 78, 22, kBlack, kLightGreen);
+  SetForeground(kBlack);
   WriteAt(4, 4, "Read About The Program");
   WriteAt(4, 5, "~~~~~~~~~~~~~~~~~~~~~~");
-  SetForeground(1);
+  SetForeground(kBlue);
   WriteAt(4, 22, " Use PgUp / PgDn To View Pages ");
   WriteAt(50, 22, " Use ESC To Return To Menu ");
-  SetForeground(0);
+  SetForeground(kBlack);
   WriteAt(65, 4, "Page   Of 5");
 
   uint8_t page = 1;
   DrawReadAboutPage(page, contact_lines);
   for (;;) {
-    const uint8_t key = WaitForKey("\x1B\x49\x51");
-    if (key == kKeyEscape) return;
-    if (key == kScanPageUp) {
+    const uint8_t key = WaitForKey(kPagerKeys);
+    if (key == kKeyCodeEscape) return;
+    if (key == kScanCodePageUp) {
       page = page == 1 ? kPageCount : static_cast<uint8_t>(page - 1);
     } else {
       page = page == kPageCount ? 1 : static_cast<uint8_t>(page + 1);

@@ -61,7 +61,7 @@ constexpr PageLine kReadAboutPage5[] = {
     {9, "Any comments  or suggestions can be made to us at the address shown below"},
 };
 
-constexpr PageText kReadAboutPages[5] = {
+constexpr PageText kReadAboutPages[] = {
     Page(kReadAboutPage1), Page(kReadAboutPage2), Page(kReadAboutPage3),
     Page(kReadAboutPage4), Page(kReadAboutPage5),
 };

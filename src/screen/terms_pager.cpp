@@ -2,20 +2,26 @@
 // them or to leave the program.
 #include "screen/terms_pager.hpp"
 
+#include "base/count_of.hpp"
 #include "driver/modes.hpp"
 #include "driver/program_state.hpp"
 #include "platform/platform.hpp"
 #include "screen/clock.hpp"
+#include "screen/colours.hpp"
+#include "screen/key_codes.hpp"
 #include "screen/keys.hpp"
 #include "screen/primitives.hpp"
 #include "screen/packed_text.hpp"
 #include "screen/page_line.hpp"
+#include "screen/terms_pages.hpp"
 
 namespace {
 
-constexpr uint8_t kPageCount = 4;
+constexpr uint8_t kPageCount = CountOf(kTermsPages);
 constexpr uint8_t kChoiceRow = 20;
 enum Choice : uint8_t { kAccept = 1, kDoNotAccept = 2 };
+constexpr char kChoiceKeys[] = {kKeyCodeEnter, kScanCodeLeft, kScanCodeRight, 0};
+constexpr char kPagerKeys[] = {kScanCodePageDown, kScanCodePageUp, kScanCodeLeft, 0};
 
 [[noreturn]] void LeaveWithoutAccepting() {
   SetCursorVisible(1);
@@ -27,19 +33,19 @@ enum Choice : uint8_t { kAccept = 1, kDoNotAccept = 2 };
 }  // namespace
 
 void DrawTermsPage(uint8_t page) {
-  DrawFramedWindow(2, 3, 78, 22, 0, 10);
-  WriteCentred(3, " CUSTOMER SOFTWARE LICENCE ", 1, 10);
+  DrawFramedWindow(2, 3, 78, 22, kBlack, kLightGreen);
+  WriteCentred(3, " CUSTOMER SOFTWARE LICENCE ", kBlue, kLightGreen);
   WriteAt(3, 22, " Page   of 4 ");
   WriteAt(9, 22, IntToText(page));
-  SetForeground(0);
+  SetForeground(kBlack);
   WritePackedPageText(PackedPage(kPackedTermsPages, page));  // texts: terms_pages.hpp
-  SetForeground(1);
+  SetForeground(kBlue);
   if (page == 1) {
     WriteAt(59, 22, " Use PgDn For More ");
   } else {
     WriteAt(49, 22, " Use PgDn/PgUp For Prev/More ");
   }
-  SetForeground(0);
+  SetForeground(kBlack);
 }
 
 void AcceptChoice() {
@@ -50,10 +56,10 @@ void AcceptChoice() {
   MarkChoice(choice, kChoiceRow);
 
   for (;;) {
-    const uint8_t key = WaitForKey("\r\x4B\x4D");
-    if (key == kKeyEnter) break;
+    const uint8_t key = WaitForKey(kChoiceKeys);
+    if (key == kKeyCodeEnter) break;
     UnmarkChoice(choice, kChoiceRow);
-    if (key == kScanLeft) {
+    if (key == kScanCodeLeft) {
       choice = choice == kAccept ? kDoNotAccept : kAccept;
     } else {
       choice = choice == kDoNotAccept ? kAccept : kDoNotAccept;
@@ -71,12 +77,12 @@ void TermsOfUsePager() {
   DrawTermsPage(page);
   // Left leaves pages 1-3 without accepting; page 4 keeps the keyboard until a choice.
   while (!ProgramState.TermsAccepted) {
-    const uint8_t key = WaitForKey("\x51\x49\x4B");
-    if (key == kScanLeft) {
-      if (page <= 3) return;
+    const uint8_t key = WaitForKey(kPagerKeys);
+    if (key == kScanCodeLeft) {
+      if (page < kPageCount) return;
       continue;
     }
-    if (key == kScanPageDown) {
+    if (key == kScanCodePageDown) {
       page = page == kPageCount ? 1 : static_cast<uint8_t>(page + 1);
     } else {
       page = page == 1 ? kPageCount : static_cast<uint8_t>(page - 1);

@@ -73,6 +73,6 @@ constexpr PageLine kTermsPage4[] = {
     {18, "software was bought, and its courts alone shall hear any dispute."},
 };
 
-constexpr PageText kTermsPages[4] = {
+constexpr PageText kTermsPages[] = {
     Page(kTermsPage1), Page(kTermsPage2), Page(kTermsPage3), Page(kTermsPage4),
 };

@@ -34,6 +34,13 @@
 //   cycles     DOSBox-X's [cpu] cycles (default "max": as fast as the host goes, adjusted
 //              as it runs); e.g. "fixed 20000" for a CPU of one speed throughout
 //   timeoutMs  how long to wait for the first boot (default 30 s)
+//   disk       "folder" (default): C: is a folder of the emulator's own file system;
+//              "fat": C: is a FAT16 hard-disk image made from `files` (fat_disk.mjs), on
+//              which DOSBox-X keeps hidden and system attributes through a rename (in a
+//              folder it drops them); pc.readFile, readText, files and attributes read the
+//              image as it stands, and writeFile and deleteFile are refused
+//   attributes { "NAME.EXT": byte } attributes of files on a "fat" disk
+//   floppy     bytes of a 1.44 MB floppy image, mounted as A:
 // The clock in batch files: DOSBox-X's own DATE and TIME commands bring the emulator down
 // now and then, so in AUTOEXEC.BAT and in any .BAT given as text the harness runs its own
 // programs instead. "date 12/31/1999" (MM/DD/YYYY) and "time 23:59:59" (H:MM:SS) become
@@ -82,6 +89,7 @@
 //                            shows it; never presses again
 //   pc.reachMenu()           from the operating instructions through the terms of use
 //                            to the main menu → its Screen
+//   pc.attributes(name)      → the DOS attribute byte of C:\name, or null ("fat" disk only)
 //   pc.readFile(name)        → Uint8Array, or null when C:\name does not exist
 //                            (names are matched without regard to case)
 //   pc.readText(name)        → string (code page 437 decoded, CR LF kept), or null
@@ -133,6 +141,7 @@ import { test as nodeTest } from "node:test";
 import { decodeCp437Text, encodeCp437 } from "./cp437.mjs";
 import { decodeScreenshot } from "./screenshot.mjs";
 import { CLOCK } from "./screens.mjs";
+import { hardDiskSize, makeHardDisk, readFatDisk } from "./fat_disk.mjs";
 import { assembleCom, buildLauncher } from "./launcher/build.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -298,7 +307,10 @@ export function test(name, options, fn) {
 }
 
 // ---------------------------------------------------------------- the machine
-function dosboxConf({ dos, printer, machine = "svga_s3", cpu, cycles = "max" }) {
+const HARD_DISK_IMAGE = "C.IMG";
+const FLOPPY_IMAGE = "A.IMA";
+
+function dosboxConf({ dos, printer, machine = "svga_s3", cpu, cycles = "max", disk, floppy }) {
   return [
     "[sdl]",
     "autolock=false",
@@ -312,7 +324,8 @@ function dosboxConf({ dos, printer, machine = "svga_s3", cpu, cycles = "max" }) 
     "[parallel]",
     printer ? "parallel1=file file:LPTOUT.PRN" : "parallel1=disabled",
     "[autoexec]",
-    "mount c .",
+    ...(floppy ? [`imgmount a ${FLOPPY_IMAGE} -t floppy`] : []),
+    disk === "fat" ? `imgmount c ${HARD_DISK_IMAGE} -t hdd -size ${hardDiskSize}` : "mount c .",
     "c:",
     // DOSBox-X's CLS can bring the emulator down; the shell runs the harness's own for it,
     // also for the CLS in the AUTOEXEC.BAT the program writes.
@@ -323,7 +336,9 @@ function dosboxConf({ dos, printer, machine = "svga_s3", cpu, cycles = "max" }) 
 }
 
 export async function boot(t, options = {}) {
-  const { files = {}, autoexec, config, dos = "7.10", printer = true, machine, cpu, cycles, timeoutMs = 30000 } = options;
+  const { files = {}, autoexec, config, dos = "7.10", printer = true, machine, cpu, cycles, timeoutMs = 30000,
+    disk = "folder", attributes = {}, floppy } = options;
+  if (disk !== "folder" && disk !== "fat") throw new Error(`disk must be "folder" or "fat", not ${JSON.stringify(disk)}`);
   const all = { ...files };
   const givenAutoexec = Object.keys(all).some((name) => name.toUpperCase() === "AUTOEXEC.BAT");
   if (autoexec !== undefined || !givenAutoexec) all["AUTOEXEC.BAT"] = batchText(autoexec ?? "@echo off");
@@ -336,13 +351,20 @@ export async function boot(t, options = {}) {
   all["DOSCLOCK.COM"] = fixtureProgram("dos_clock_text.s");
   all["SETCLOCK.COM"] = fixtureProgram("set_clock.s");
   all["DOSCLS.COM"] = fixtureProgram("clear_screen.s");
-  const initFiles = Object.entries(all).map(([name, contents]) => ({ path: name, contents: toBytes(contents) }));
+  let initFiles = Object.entries(all).map(([name, contents]) => ({ path: name, contents: toBytes(contents) }));
+  if (disk === "fat") {
+    const image = makeHardDisk(Object.fromEntries(initFiles.map((f) => [f.path, f.contents])), attributes);
+    initFiles = [{ path: HARD_DISK_IMAGE, contents: image }];
+  } else if (Object.keys(attributes).length) {
+    throw new Error("attributes need disk: \"fat\" (a host folder keeps no hidden or system bits)");
+  }
+  if (floppy) initFiles.push({ path: FLOPPY_IMAGE, contents: new Uint8Array(floppy) });
 
-  const pc = new PC(t?.fullName ?? t?.name ?? "(outside a test)");
+  const pc = new PC(t?.fullName ?? t?.name ?? "(outside a test)", disk);
   if (t) t.after(() => pc.exit());
   await pc.start({
     repoRoot,
-    config: { dosboxConf: dosboxConf({ dos, printer, machine, cpu, cycles }), jsdosConf: { version: EMULATORS_VERSION } },
+    config: { dosboxConf: dosboxConf({ dos, printer, machine, cpu, cycles, disk, floppy }), jsdosConf: { version: EMULATORS_VERSION } },
     files: initFiles,
   });
   await pc.waitForBoot(1, { timeoutMs });
@@ -370,8 +392,9 @@ const framed = (screen) => screen.rows.map((r, i) => `${String(i + 1).padStart(2
 const BACKEND_CRASHED = /Backend crashed, cause: ([^\n]*)/;
 
 class PC {
-  constructor(testName) {
+  constructor(testName, disk = "folder") {
     this.testName = testName;
+    this.disk = disk;
     this.crash = null;
     this.complete = null;
     this.child = null;
@@ -601,7 +624,24 @@ class PC {
     return parts.join("/");
   }
 
+  // C: as DOS sees it, read from the disk image as it stands now.
+  async fatDisk() {
+    return readFatDisk(await this.call("fsReadFile", HARD_DISK_IMAGE));
+  }
+
+  onlyInFolder(what) {
+    if (this.disk === "fat") throw new Error(`${what} works only on a folder C:, not on a disk image`);
+  }
+
+  // The DOS attribute byte of C:\name (1 read-only, 2 hidden, 4 system, 32 archive), or
+  // null when it does not exist; on a disk image only.
+  async attributes(name) {
+    if (this.disk !== "fat") throw new Error("attributes need disk: \"fat\"");
+    return (await this.fatDisk()).attributes(name);
+  }
+
   async readFile(name) {
+    if (this.disk === "fat") return (await this.fatDisk()).file(name);
     const stored = await this.storedPath(name);
     if (stored === null) return null;
     try {
@@ -630,16 +670,19 @@ class PC {
   }
 
   async writeFile(name, contents) {
+    this.onlyInFolder("writeFile");
     const stored = (await this.storedPath(name)) ?? name.replace(/^[Cc]:\\/, "").replace(/\\/g, "/");
     await this.call("fsWriteFile", stored, toBytes(contents));
   }
 
   async deleteFile(name) {
+    this.onlyInFolder("deleteFile");
     const stored = await this.storedPath(name);
     if (stored !== null) await this.call("fsDeleteFile", stored);
   }
 
   async files() {
+    if (this.disk === "fat") return (await this.fatDisk()).names().filter((n) => !HARNESS_FILES.includes(n));
     const tree = await this.call("fsTree");
     // DOSBox-X keeps a file's DOS attributes in a ".DBLOCALFILE_ATR_<name>" beside it.
     return (tree.nodes ?? []).map((n) => n.name)

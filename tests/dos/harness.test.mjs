@@ -4,6 +4,7 @@ import assert from "node:assert/strict";
 
 import { boot, launcher, recordExitCode, test } from "./harness.mjs";
 import { FONT_COM } from "./programs/all_codes.mjs";
+import { makeFloppy } from "./fat_disk.mjs";
 
 // mov ax,4C2Ah / int 21h: ends with exit code 42.
 const EXIT_42 = Uint8Array.from([0xb8, 0x2a, 0x4c, 0xcd, 0x21]);
@@ -72,6 +73,33 @@ test("a restart is a new boot that runs AUTOEXEC.BAT again with the files kept",
   assert.equal(await pc.readText("BOOT1.TXT"), "first\r\n");
   await pc.waitForText("C:\\>");
   assert.equal(await pc.readText("BOOT2.TXT"), "second\r\n");
+});
+
+test("on a FAT disk image, attributes survive a rename and a restart, and a floppy image is drive A:", async (t) => {
+  const pc = await boot(t, {
+    disk: "fat",
+    floppy: makeFloppy({ "FROM_A.TXT": "on the floppy\r\n" }),
+    files: { "RESTART.COM": RESTART, "KEPT.TXT": "kept\n", "UTILS/INNER.TXT": "inner\n" },
+    attributes: { "KEPT.TXT": 2 | 4 },
+    autoexec: [
+      "@echo off",
+      "if exist BOOT1.TXT goto second",
+      "echo first> BOOT1.TXT",
+      "ren KEPT.TXT KEPT.OLD",
+      "copy A:\\FROM_A.TXT C:\\ > nul",
+      "RESTART.COM",
+      ":second",
+      "echo second> BOOT2.TXT",
+    ],
+  });
+  await pc.waitForBoot(2);
+  await pc.waitForFile("BOOT2.TXT");
+  assert.equal(await pc.attributes("KEPT.OLD"), 2 | 4);
+  assert.equal(await pc.attributes("KEPT.TXT"), null);
+  assert.equal(await pc.readText("KEPT.OLD"), "kept\r\n");
+  assert.equal(await pc.readText("UTILS\\INNER.TXT"), "inner\r\n");
+  assert.equal(await pc.readText("FROM_A.TXT"), "on the floppy\r\n");
+  assert.deepEqual((await pc.files()).sort(), ["BOOT1.TXT", "BOOT2.TXT", "FROM_A.TXT", "KEPT.OLD", "AUTOEXEC.BAT", "RESTART.COM", "UTILS"].sort());
 });
 
 test("the DOS version is the one asked for", async (t) => {

@@ -68,33 +68,11 @@ class StartupScreens : public SimTest {
 TEST_F(StartupScreens, InstructionsShowTheDateTitleNotesAndPrompt) {
   Clock(2000, 1, 1, 9, 30);
   RunToKeyWait();
-  EXPECT_EQ(Text(1, 1, 15), " 1st Jan 2000  ") << Screen();
-  EXPECT_EQ(Text(25, 1, 31), "Kardolen Operating Instructions") << Screen();
-  EXPECT_EQ(Text(19, 25, 43), "Press any key to continue or <ESC> to abort") << Screen();
-  EXPECT_EQ(Text(21, 4, 39), " ********** IMPORTANT NOTES ********** ") << Screen();
-  for (int x = 1; x <= 80; ++x) {
-    EXPECT_EQ(AttributeAt(x, 1) & 0xF0, 0x70) << "title bar, column " << x;
-    EXPECT_EQ(AttributeAt(x, 25) & 0xF0, 0x70) << "prompt bar, column " << x;
-  }
-  EXPECT_EQ(AttributeAt(19, 25), 0x70);
-  EXPECT_EQ(AttributeAt(2, 1), 0x70);
-  for (int x = 21; x <= 59; ++x) EXPECT_EQ(AttributeAt(x, 4), 0x0C) << "notes heading " << x;
-  EXPECT_EQ(AttributeAt(5, 12) & 0xF0, 0x10) << "the blue field";
-  EXPECT_EQ(AttributeAt(80, 24) & 0xF0, 0x10) << "the blue field";
-  EXPECT_EQ(uint8_t(Row(3)[9]), 0xC9);
-  EXPECT_EQ(uint8_t(Row(22)[69]), 0xBC);
-  EXPECT_EQ(AttributeAt(71, 23), 0x08) << "the window's shadow";
-  // The notes: at column 12, in black on green, at most 57 characters a line.
-  const int note_rows[] = {7, 8, 9, 10, 12, 13, 14, 15, 16, 17, 18};
-  for (int y : note_rows) {
-    EXPECT_NE(Row(y)[11], ' ') << "row " << y << Screen();
-    EXPECT_EQ(Text(69, y, 1), " ") << "row " << y;
-    EXPECT_EQ(AttributeAt(12, y), 0x20) << "row " << y;
-  }
-  const int blank_rows[] = {5, 6, 11, 19, 20, 21};
-  for (int y : blank_rows) EXPECT_EQ(Text(11, y, 59), std::string(59, ' ')) << "row " << y;
-  EXPECT_TRUE(machine.Screen().CursorHidden());
   EXPECT_TRUE(ScreenMatches("operating_instructions.txt"));
+  // The file leaves the clock's cells out; they stand on the title bar's grey all the same.
+  for (int x = snapshot::kClockCells.From; x <= snapshot::kClockCells.To; ++x)
+    EXPECT_EQ(AttributeAt(x, 1) & 0xF0, 0x70) << "title bar, column " << x << Screen();
+  EXPECT_TRUE(machine.Screen().CursorHidden());
 }
 
 TEST_F(StartupScreens, EscAtTheInstructionsEndsTheProgramWithItsMessage) {
@@ -104,12 +82,8 @@ TEST_F(StartupScreens, EscAtTheInstructionsEndsTheProgramWithItsMessage) {
   EXPECT_EQ(run.ExitCode, 0);
   EXPECT_FALSE(run.TimerLeftHooked);
   EXPECT_NE(machine.Tick().Handler, nullptr) << "the clock ran during the instructions";
-  for (int y = 1; y <= 25; ++y) {
-    std::string expected(80, ' ');
-    if (y == 2) expected.replace(1, 59, "Kardolen program aborted - Type KARDOLEN <Return> To Re-Run");
-    EXPECT_EQ(Row(y), expected) << "row " << y << Screen();
-    for (int x = 1; x <= 80; ++x) ASSERT_EQ(AttributeAt(x, y), 0x07) << x << "," << y;
-  }
+  // The whole screen, the clock's cells included: the clock is off by now.
+  EXPECT_TRUE(snapshot::MatchesFile(machine.Screen(), "instructions_aborted.txt", {}));
   EXPECT_FALSE(machine.Screen().CursorHidden());
   EXPECT_EQ(machine.Screen().CursorColumn(), 1);
   EXPECT_EQ(machine.Screen().CursorRow(), 5);
@@ -151,19 +125,8 @@ TEST_F(StartupScreens, SplashShadesTheDesktopBetweenTheTitleBarAndTheNotice) {
     cursor_row = machine.Screen().CursorRow();
   });
   ASSERT_EQ(run.Ended, sim::RunEnd::Returned) << run.Describe() << Screen();
-  for (int y = 2; y <= 24; ++y)
-    for (int x = 1; x <= 80; ++x) {
-      ASSERT_EQ(uint8_t(Row(y)[x - 1]), 0xB1) << x << "," << y << Screen();
-      ASSERT_EQ(AttributeAt(x, y), 0x10) << x << "," << y;
-    }
-  for (int x = 1; x <= 80; ++x) {
-    EXPECT_EQ(AttributeAt(x, 1), 0x70) << "title bar, column " << x;
-    EXPECT_EQ(AttributeAt(x, 25), 0x70) << "notice bar, column " << x;
-  }
-  EXPECT_EQ(Text(1, 1, 16), " 22nd Sept 1999 ") << Screen();
-  EXPECT_EQ(Text(35, 1, 8), "Kardolen");
-  EXPECT_EQ(Text(46, 1, 5), "V1.02");
-  EXPECT_NE(Row(25).find('\xA8'), std::string::npos) << "the notice's symbol" << Screen();
+  // The whole screen, the clock's cells included: no clock runs here.
+  EXPECT_TRUE(snapshot::MatchesFile(machine.Screen(), "splash.txt", {}));
   EXPECT_EQ(colours, 0x70);
   // The date goes straight into video memory: the cursor last stood after the notice.
   EXPECT_EQ(cursor_row, 25);

@@ -5,15 +5,22 @@
 
 namespace {
 
+// The characters the console acts on instead of showing them.
+constexpr char kBell = 7, kBackspace = 8, kLineFeed = 10, kCarriageReturn = 13;
+// A cell's attribute: foreground, background and blink.
+constexpr uint8_t kForegroundBits = 0x0F, kBackgroundBits = 0x70, kBlinkBit = 0x80;
+// DOS's own light grey on black, the colours before the program sets any.
+constexpr uint8_t kDosAttribute = 0x07;
+
 struct Console {
   uint8_t x1 = 1, y1 = 1, x2 = 80, y2 = 25;  // window, full-screen coordinates
   uint8_t column = 1, row = 1;               // cursor, full-screen coordinates
-  uint8_t attribute = 0x07;
+  uint8_t attribute = kDosAttribute;
 };
 Console g_console;
 
 uint16_t TextSegment() {
-  return VideoMode() == 7 ? kMonoTextSegment : kColourTextSegment;
+  return VideoMode() == kVideoModeMonochrome ? kMonoTextSegment : kColourTextSegment;
 }
 
 uint16_t CellOffset(uint8_t column, uint8_t row) {
@@ -60,15 +67,15 @@ void LineFeed() {
 
 void PutCharacter(char c) {
   switch (c) {
-    case 7:
-      return;  // the bell: the program sounds its tones itself
-    case 8:
+    case kBell:
+      return;  // the program sounds its tones itself
+    case kBackspace:
       if (g_console.column > g_console.x1) --g_console.column;
       return;
-    case 10:
+    case kLineFeed:
       LineFeed();
       return;
-    case 13:
+    case kCarriageReturn:
       g_console.column = g_console.x1;
       return;
     default:
@@ -93,19 +100,19 @@ void ResetSharedPlatformState() {
 
 void InitConsole() {
   uint8_t mode = VideoMode();
-  if (mode != 2 && mode != 3 && mode != 7) {
-    SetVideoMode(3);
-    mode = 3;
+  if (mode != kVideoModeGrey80 && mode != kVideoModeColour80 && mode != kVideoModeMonochrome) {
+    SetVideoMode(kVideoModeColour80);
+    mode = kVideoModeColour80;
   }
   g_console = Console();
   // BIOS cursor position of page 0: low byte column, high byte row, from 0.
-  uint16_t position = ReadBiosWord(0x50);
+  uint16_t position = ReadBiosWord(kBiosCursorPosition);
   g_console.column = static_cast<uint8_t>((position & 0xFF) + 1);
   g_console.row = static_cast<uint8_t>((position >> 8) + 1);
   if (g_console.column > 80) g_console.column = 80;
   if (g_console.row > 25) g_console.row = 25;
   uint16_t cell = LoadVideoWord(TextSegment(), CellOffset(g_console.column, g_console.row));
-  g_console.attribute = static_cast<uint8_t>((cell >> 8) & 0x7F);
+  g_console.attribute = static_cast<uint8_t>((cell >> 8) & (kBackgroundBits | kForegroundBits));
 }
 
 void SetTextWindow(uint8_t x1, uint8_t y1, uint8_t x2, uint8_t y2) {
@@ -153,24 +160,25 @@ void WriteChar(char c) {
 }
 
 void WriteLineEnd() {
-  PutCharacter(13);
-  PutCharacter(10);
+  PutCharacter(kCarriageReturn);
+  PutCharacter(kLineFeed);
   SyncHardwareCursor();
 }
 
 void SetForeground(uint8_t colour) {
-  uint8_t a = g_console.attribute & 0x70;
-  if (colour <= 15) {
+  uint8_t a = g_console.attribute & kBackgroundBits;
+  if (colour <= kForegroundBits) {
     a |= colour;
   } else {
-    a |= static_cast<uint8_t>((colour & 0x0F) | 0x80);
+    a |= static_cast<uint8_t>((colour & kForegroundBits) | kBlinkBit);
   }
   g_console.attribute = a;
 }
 
 void SetBackground(uint8_t colour) {
   g_console.attribute =
-      static_cast<uint8_t>((g_console.attribute & 0x8F) | ((colour & 0x07) << 4));
+      static_cast<uint8_t>((g_console.attribute & (kBlinkBit | kForegroundBits)) |
+                           ((colour & 0x07) << 4));
 }
 
 uint8_t CurrentAttribute() { return g_console.attribute; }

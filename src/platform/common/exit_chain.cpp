@@ -2,7 +2,8 @@
 
 namespace {
 ExitAction g_exit_action = nullptr;
-}
+constexpr uint8_t kBreakExitCode = 255;
+}  // namespace
 
 ExitAction CurrentExitAction() { return g_exit_action; }
 void SetExitAction(ExitAction action) { g_exit_action = action; }
@@ -26,7 +27,7 @@ void BreakProgram() {
   WriteString("^C");
   WriteLineEnd();
   RunExitActions();
-  TerminateProcess(255);
+  TerminateProcess(kBreakExitCode);
 }
 
 void FailIo(const char* operation, uint16_t error) {

@@ -2,6 +2,9 @@
 // I/O failure path on any error.
 #include "platform/common/internal.hpp"
 
+static_assert(kAttrReadOnlyHiddenSystem == (kAttrReadOnly | kAttrHidden | kAttrSystem),
+              "the three attribute bits together");
+
 namespace {
 [[noreturn]] void FailNamed(const char* operation, const char* name, uint16_t error) {
   Text what(operation);
@@ -34,7 +37,7 @@ uint16_t ReadFile(FileHandle file, void* buffer, uint16_t count) {
 void WriteFile(FileHandle file, const void* data, uint16_t count) {
   IoResult r = TryWriteFile(file, data, count);
   if (r.Error != 0) FailIo("Write", r.Error);
-  if (r.Count != count) FailIo("Write", 101);
+  if (r.Count != count) FailIo("Write", kErrorShortWrite);
 }
 
 uint32_t SeekFile(FileHandle file, int32_t offset, SeekFrom from) {

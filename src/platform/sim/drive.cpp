@@ -7,6 +7,11 @@
 namespace sim {
 
 namespace {
+// An 8.3 name: the base, the extension, and both as the directory entry's blank-padded
+// fields.
+constexpr size_t kBaseLength = 8, kExtensionLength = 3;
+constexpr size_t kFieldsLength = kBaseLength + kExtensionLength;
+
 bool IsNameChar(unsigned char c) {
   if (c <= ' ' || c == 0x7F) return false;
   return std::strchr("\"*+,./:;<=>?[\\]|", c) == nullptr;
@@ -23,11 +28,11 @@ std::string CanonicalName(const std::string& name) {
   if (base_part.empty()) return "";
   for (char c : base_part) {
     if (!IsNameChar(static_cast<unsigned char>(c))) return "";
-    if (base.size() < 8) base += Upper(c);
+    if (base.size() < kBaseLength) base += Upper(c);
   }
   for (char c : ext_part) {
     if (!IsNameChar(static_cast<unsigned char>(c))) return "";
-    if (ext.size() < 3) ext += Upper(c);
+    if (ext.size() < kExtensionLength) ext += Upper(c);
   }
   return ext.empty() ? base : base + "." + ext;
 }
@@ -35,7 +40,7 @@ std::string CanonicalName(const std::string& name) {
 namespace {
 // Splits a name or pattern into its 8 + 3 blank-padded fields, "*" filling with "?".
 std::string Fields(const std::string& name) {
-  std::string out(11, ' ');
+  std::string out(kFieldsLength, ' ');
   size_t dot = name.find('.');
   std::string base = name.substr(0, dot);
   std::string ext = dot == std::string::npos ? "" : name.substr(dot + 1);
@@ -48,15 +53,15 @@ std::string Fields(const std::string& name) {
       }
     }
   };
-  fill(base, 0, 8);
-  fill(ext, 8, 3);
+  fill(base, 0, kBaseLength);
+  fill(ext, kBaseLength, kExtensionLength);
   return out;
 }
 }  // namespace
 
 bool MatchesWildcard(const std::string& pattern, const std::string& name) {
   std::string p = Fields(pattern), n = Fields(name);
-  for (size_t i = 0; i < 11; ++i)
+  for (size_t i = 0; i < kFieldsLength; ++i)
     if (p[i] != '?' && p[i] != n[i]) return false;
   return true;
 }
@@ -66,13 +71,13 @@ bool HasWildcard(const std::string& name) {
 }
 
 std::string ApplyWildcard(const std::string& pattern, const std::string& name) {
-  std::string p = Fields(pattern), n = Fields(name), out(11, ' ');
-  for (size_t i = 0; i < 11; ++i) out[i] = p[i] == '?' ? n[i] : p[i];
+  std::string p = Fields(pattern), n = Fields(name), out(kFieldsLength, ' ');
+  for (size_t i = 0; i < kFieldsLength; ++i) out[i] = p[i] == '?' ? n[i] : p[i];
   auto trim = [](std::string s) {
     while (!s.empty() && s.back() == ' ') s.pop_back();
     return s;
   };
-  std::string base = trim(out.substr(0, 8)), ext = trim(out.substr(8));
+  std::string base = trim(out.substr(0, kBaseLength)), ext = trim(out.substr(kBaseLength));
   return ext.empty() ? base : base + "." + ext;
 }
 

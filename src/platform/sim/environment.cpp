@@ -1,5 +1,7 @@
 #include "platform/sim/environment.hpp"
 
+#include "platform/platform.hpp"
+
 namespace sim {
 
 EnvironmentBlock::EnvironmentBlock() { Rebuild(); }
@@ -83,7 +85,7 @@ void EnvironmentBlock::Rebuild() {
 }
 
 uint8_t EnvironmentBlock::Byte(uint32_t offset) const {
-  if (offset >= 32768) return 0;
+  if (offset >= kEnvironmentLimit) return 0;
   if (offset < bytes_.size()) return static_cast<uint8_t>(bytes_[offset]);
   return fill_;
 }

@@ -182,7 +182,8 @@ class Command {
   bool Refused(Drive& drive) {
     const uint16_t error = m_.WriteRefusal(drive, "command");
     if (error == 0) return false;
-    Say(std::string(error == 152 ? kNotReadyWriting : kWriteProtect) + drive.Letter());
+    Say(std::string(error == kErrorDriveNotReady ? kNotReadyWriting : kWriteProtect) +
+        drive.Letter());
     return true;
   }
 
@@ -199,7 +200,7 @@ class Command {
   bool CopyOne(const DosFile& from, Drive& to, const std::string& new_name) {
     std::string bytes = from.Bytes;
     DosFile* existing = to.Find(new_name);
-    if (existing && (existing->Attributes & (kAttrReadOnly | kAttrHidden | kAttrSystem))) {
+    if (existing && (existing->Attributes & kAttrReadOnlyHiddenSystem)) {
       Say(kAccessDenied);
       return true;
     }

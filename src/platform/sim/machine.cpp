@@ -120,7 +120,7 @@ RunResult Machine::RunBody(const std::function<void()>& body, const std::string&
     EndDriveFault();
     result.TimerLeftHooked = TimerHooked();
     // DOS does not put 1Ch back: a hook left behind would call into a program that is gone.
-    if (result.TimerLeftHooked) vectors_[0x1C] = tick_.Chain;
+    if (result.TimerLeftHooked) vectors_[kTimerTickInterrupt] = tick_.Chain;
     result.FilesLeftOpen = static_cast<uint32_t>(open_files_.size());
     open_files_.clear();
   };
@@ -177,7 +177,7 @@ void Machine::AdvanceTime(uint64_t ms) {
 
 void Machine::DeliverTick() {
   ++ticks_delivered_;
-  FarPointer target = Vector(0x1C);
+  FarPointer target = Vector(kTimerTickInterrupt);
   // The one tick entry calls its handler and then the vector it chains to; the chain is
   // followed once, so an entry chained to itself cannot loop.
   if (SamePointer(target, kTickEntryAddress) && tick_.Handler && tick_depth_ == 0) {
@@ -193,11 +193,13 @@ void Machine::DeliverTick() {
 FarPointer Machine::Vector(uint8_t number) const {
   auto it = vectors_.find(number);
   if (it != vectors_.end()) return it->second;
-  if (number == 0x1C) return kBiosTickVector;
+  if (number == kTimerTickInterrupt) return kBiosTickVector;
   return {0, 0xF000};
 }
 
-bool Machine::TimerHooked() const { return SamePointer(Vector(0x1C), kTickEntryAddress); }
+bool Machine::TimerHooked() const {
+  return SamePointer(Vector(kTimerTickInterrupt), kTickEntryAddress);
+}
 
 void Machine::Restart() {
   ++restarts_;
@@ -240,8 +242,8 @@ uint16_t Machine::WriteRefusal(Drive& drive, const char* change) {
     else
       drive.SetWriteProtected(true);
   }
-  if (drive.NotReady()) return 152;
-  if (drive.WriteProtected()) return 150;
+  if (drive.NotReady()) return kErrorDriveNotReady;
+  if (drive.WriteProtected()) return kErrorWriteProtected;
   return 0;
 }
 
@@ -267,21 +269,21 @@ Machine::ResolvedPath Machine::Resolve(const std::string& path) {
     rest = rest.substr(2);
   }
   if (!HasDrive(letter)) {
-    resolved.Error = 3;
+    resolved.Error = kErrorPathNotFound;
     return resolved;
   }
   if (drives_[letter]->NotReady()) {
-    resolved.Error = 152;
+    resolved.Error = kErrorDriveNotReady;
     return resolved;
   }
   if (!rest.empty() && (rest[0] == '\\' || rest[0] == '/')) rest = rest.substr(1);
   if (rest.find('\\') != std::string::npos || rest.find('/') != std::string::npos) {
-    resolved.Error = 3;  // only the root folder exists
+    resolved.Error = kErrorPathNotFound;  // only the root folder exists
     return resolved;
   }
   resolved.Name = CanonicalName(rest);
   if (resolved.Name.empty()) {
-    resolved.Error = 2;
+    resolved.Error = kErrorFileNotFound;
     return resolved;
   }
   resolved.OnDrive = drives_[letter].get();

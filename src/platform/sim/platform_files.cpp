@@ -9,15 +9,15 @@ using sim::Machine;
 
 namespace {
 
-constexpr uint16_t kFileNotFound = 2, kPathNotFound = 3, kTooManyOpen = 4, kAccessDenied = 5,
-                   kInvalidHandle = 6, kInvalidDrive = 15, kDriveNotReady = 152,
-                   kSeekBeforeStart = 25;
 constexpr size_t kMaxOpenFiles = 15;  // FILES=20 less the five standard handles
+constexpr FileHandle kFirstFreeHandle = 5;  // after the five standard handles
+// The bits a program may set: DOS refuses the directory and volume bits.
+constexpr uint8_t kSettableAttributes = kAttrReadOnlyHiddenSystem | kAttrArchive;
 
-constexpr uint8_t kRefusesCreate = kAttrReadOnly | kAttrHidden | kAttrSystem;
+constexpr uint8_t kRefusesCreate = kAttrReadOnlyHiddenSystem;
 
 FileHandle FreeHandle(Machine& m) {
-  FileHandle h = 5;
+  FileHandle h = kFirstFreeHandle;
   while (m.OpenFiles().count(h)) ++h;
   return h;
 }
@@ -37,12 +37,12 @@ sim::DosFile* FileOf(Machine& m, const Machine::OpenFile& open) {
 FileResult TryCreateFile(const char* name) {
   Machine& m = Machine::Current();
   Machine::ResolvedPath p = m.Resolve(name);
-  if (p.Error) return {0, p.Error == kFileNotFound ? kPathNotFound : p.Error};
+  if (p.Error) return {0, p.Error == kErrorFileNotFound ? kErrorPathNotFound : p.Error};
   if (uint16_t refused = m.WriteRefusal(*p.OnDrive, "create")) return {0, refused};
   sim::DosFile* existing = p.OnDrive->Find(p.Name);
-  if (existing && (existing->Attributes & kRefusesCreate)) return {0, kAccessDenied};
-  if (!existing && p.OnDrive->RootDirectoryFull()) return {0, kAccessDenied};
-  if (m.OpenFiles().size() >= kMaxOpenFiles) return {0, kTooManyOpen};
+  if (existing && (existing->Attributes & kRefusesCreate)) return {0, kErrorAccessDenied};
+  if (!existing && p.OnDrive->RootDirectoryFull()) return {0, kErrorAccessDenied};
+  if (m.OpenFiles().size() >= kMaxOpenFiles) return {0, kErrorTooManyOpenFiles};
   Machine::WriteFate fate = m.NextWrite();
   if (fate == Machine::WriteFate::Lost) m.FailPower();
   if (existing) {
@@ -63,9 +63,9 @@ FileResult TryOpenFile(const char* name, OpenMode mode) {
   Machine::ResolvedPath p = m.Resolve(name);
   if (p.Error) return {0, p.Error};
   sim::DosFile* file = p.OnDrive->Find(p.Name);
-  if (!file) return {0, kFileNotFound};
-  if (mode != OpenMode::Read && (file->Attributes & kAttrReadOnly)) return {0, kAccessDenied};
-  if (m.OpenFiles().size() >= kMaxOpenFiles) return {0, kTooManyOpen};
+  if (!file) return {0, kErrorFileNotFound};
+  if (mode != OpenMode::Read && (file->Attributes & kAttrReadOnly)) return {0, kErrorAccessDenied};
+  if (m.OpenFiles().size() >= kMaxOpenFiles) return {0, kErrorTooManyOpenFiles};
   FileHandle h = FreeHandle(m);
   m.OpenFiles()[h] = {p.OnDrive->Letter(), p.Name, 0, mode};
   return {h, 0};
@@ -74,11 +74,11 @@ FileResult TryOpenFile(const char* name, OpenMode mode) {
 IoResult TryReadFile(FileHandle handle, void* buffer, uint16_t count) {
   Machine& m = Machine::Current();
   Machine::OpenFile* open = Handle(m, handle);
-  if (!open) return {0, kInvalidHandle};
-  if (open->Mode == OpenMode::Write) return {0, kAccessDenied};
+  if (!open) return {0, kErrorInvalidHandle};
+  if (open->Mode == OpenMode::Write) return {0, kErrorAccessDenied};
   sim::DosFile* file = FileOf(m, *open);
-  if (!file) return {0, kInvalidHandle};
-  if (m.Disk(open->DriveLetter).NotReady()) return {0, kDriveNotReady};
+  if (!file) return {0, kErrorInvalidHandle};
+  if (m.Disk(open->DriveLetter).NotReady()) return {0, kErrorDriveNotReady};
   size_t size = file->Bytes.size();
   size_t n = open->Position >= size ? 0 : std::min<size_t>(count, size - open->Position);
   std::copy_n(file->Bytes.data() + (n ? open->Position : 0), n, static_cast<char*>(buffer));
@@ -89,10 +89,10 @@ IoResult TryReadFile(FileHandle handle, void* buffer, uint16_t count) {
 IoResult TryWriteFile(FileHandle handle, const void* data, uint16_t count) {
   Machine& m = Machine::Current();
   Machine::OpenFile* open = Handle(m, handle);
-  if (!open) return {0, kInvalidHandle};
-  if (open->Mode == OpenMode::Read) return {0, kAccessDenied};
+  if (!open) return {0, kErrorInvalidHandle};
+  if (open->Mode == OpenMode::Read) return {0, kErrorAccessDenied};
   sim::DosFile* file = FileOf(m, *open);
-  if (!file) return {0, kInvalidHandle};
+  if (!file) return {0, kErrorInvalidHandle};
   sim::Drive& drive = m.Disk(open->DriveLetter);
   if (uint16_t refused = m.WriteRefusal(drive, "write")) return {0, refused};
   open->Changed = true;
@@ -125,14 +125,14 @@ IoResult TryWriteFile(FileHandle handle, const void* data, uint16_t count) {
 SeekResult TrySeekFile(FileHandle handle, int32_t offset, SeekFrom from) {
   Machine& m = Machine::Current();
   Machine::OpenFile* open = Handle(m, handle);
-  if (!open) return {0, kInvalidHandle};
+  if (!open) return {0, kErrorInvalidHandle};
   sim::DosFile* file = FileOf(m, *open);
-  if (!file) return {0, kInvalidHandle};
+  if (!file) return {0, kErrorInvalidHandle};
   int64_t base = from == SeekFrom::Start     ? 0
                  : from == SeekFrom::Current ? static_cast<int64_t>(open->Position)
                                              : static_cast<int64_t>(file->Bytes.size());
   int64_t position = base + offset;
-  if (position < 0) return {open->Position, kSeekBeforeStart};
+  if (position < 0) return {open->Position, kErrorSeek};
   open->Position = static_cast<uint32_t>(position);
   return {open->Position, 0};
 }
@@ -140,13 +140,13 @@ SeekResult TrySeekFile(FileHandle handle, int32_t offset, SeekFrom from) {
 uint16_t TryCloseFile(FileHandle handle) {
   Machine& m = Machine::Current();
   Machine::OpenFile* open = Handle(m, handle);
-  if (!open) return kInvalidHandle;
+  if (!open) return kErrorInvalidHandle;
   // A changed file's directory entry is written at its close; on a drive gone not ready
   // that fails, and DOS lets the handle go all the same.
   const bool entry_lost = open->Changed && m.HasDrive(open->DriveLetter) &&
                           m.Disk(open->DriveLetter).NotReady();
   m.OpenFiles().erase(handle);
-  return entry_lost ? kDriveNotReady : 0;
+  return entry_lost ? kErrorDriveNotReady : 0;
 }
 
 uint16_t TryDeleteFile(const char* name) {
@@ -154,9 +154,9 @@ uint16_t TryDeleteFile(const char* name) {
   Machine::ResolvedPath p = m.Resolve(name);
   if (p.Error) return p.Error;
   sim::DosFile* file = p.OnDrive->Find(p.Name);
-  if (!file) return kFileNotFound;
+  if (!file) return kErrorFileNotFound;
   if (uint16_t refused = m.WriteRefusal(*p.OnDrive, "delete")) return refused;
-  if (file->Attributes & kAttrReadOnly) return kAccessDenied;
+  if (file->Attributes & kAttrReadOnly) return kErrorAccessDenied;
   // A directory change is all or nothing: a power cut in it loses it.
   if (m.NextWrite() != Machine::WriteFate::Proceed) m.FailPower();
   p.OnDrive->Erase(p.Name);
@@ -168,9 +168,9 @@ uint16_t TrySetFileAttributes(const char* name, uint8_t attributes) {
   Machine::ResolvedPath p = m.Resolve(name);
   if (p.Error) return p.Error;
   sim::DosFile* file = p.OnDrive->Find(p.Name);
-  if (!file) return kFileNotFound;
+  if (!file) return kErrorFileNotFound;
   if (uint16_t refused = m.WriteRefusal(*p.OnDrive, "attributes")) return refused;
-  if (attributes & ~0x27) return kAccessDenied;  // DOS refuses the directory and volume bits
+  if (attributes & ~kSettableAttributes) return kErrorAccessDenied;
   if (m.NextWrite() != Machine::WriteFate::Proceed) m.FailPower();
   file->Attributes = attributes;
   return 0;
@@ -185,7 +185,7 @@ AttributeResult GetFileAttributes(const char* name) {
   Machine::ResolvedPath p = m.Resolve(name);
   if (p.Error) return {0, p.Error};
   const sim::DosFile* file = p.OnDrive->Find(p.Name);
-  if (!file) return {0, kFileNotFound};
+  if (!file) return {0, kErrorFileNotFound};
   return {file->Attributes, 0};
 }
 
@@ -198,11 +198,11 @@ uint16_t TryEnterDirectory(const char* path) {
     letter = rest[0];
     if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 32);
     rest = rest.substr(2);
-    if (!m.HasDrive(letter)) return kInvalidDrive;
+    if (!m.HasDrive(letter)) return kErrorInvalidDrive;
   }
-  if (m.HasDrive(letter) && m.Disk(letter).NotReady()) return kDriveNotReady;
+  if (m.HasDrive(letter) && m.Disk(letter).NotReady()) return kErrorDriveNotReady;
   // Only root folders exist.
-  if (!rest.empty() && rest != "\\" && rest != "/") return kPathNotFound;
+  if (!rest.empty() && rest != "\\" && rest != "/") return kErrorPathNotFound;
   m.SetCurrentDrive(letter);
   return 0;
 }

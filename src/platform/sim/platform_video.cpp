@@ -17,13 +17,13 @@ uint8_t ReadBiosByte(uint16_t offset) {
   sim::TextScreen& s = m.Screen();
   uint32_t ticks = m.Clock().Ticks();
   switch (offset) {
-    case 0x49:
+    case kBiosVideoMode:
       return s.Mode();
     case 0x4A:
       return 80;
-    case 0x50:  // page 0 cursor: column, row, from 0
+    case kBiosCursorPosition:
       return static_cast<uint8_t>(s.CursorColumn() - 1);
-    case 0x51:
+    case kBiosCursorPosition + 1:
       return static_cast<uint8_t>(s.CursorRow() - 1);
     case 0x60:
       return static_cast<uint8_t>(s.CursorShape() & 0xFF);
@@ -31,13 +31,13 @@ uint8_t ReadBiosByte(uint16_t offset) {
       return static_cast<uint8_t>(s.CursorShape() >> 8);
     case 0x62:
       return 0;  // active page
-    case 0x6C:
-    case 0x6D:
-    case 0x6E:
-    case 0x6F:
+    case kBiosTickLow:
+    case kBiosTickLow + 1:
+    case kBiosTickHigh:
+    case kBiosTickHigh + 1:
       m.NoteClockPoll();
       ticks = m.Clock().Ticks();
-      return static_cast<uint8_t>(ticks >> (8 * (offset - 0x6C)));
+      return static_cast<uint8_t>(ticks >> (8 * (offset - kBiosTickLow)));
     case 0x70:
       return m.Clock().MidnightFlag() ? 1 : 0;
     case 0x72:

@@ -1,5 +1,7 @@
 #include "platform/sim/printer.hpp"
 
+#include "platform/platform.hpp"
+
 namespace sim {
 
 uint16_t Printer::Write(const void* data, uint16_t count) {
@@ -7,7 +9,7 @@ uint16_t Printer::Write(const void* data, uint16_t count) {
     printed_.append(static_cast<const char*>(data), count);
     return 0;
   }
-  uint16_t error = state_ == PrinterState::OutOfPaper ? 159 : 152;
+  uint16_t error = state_ == PrinterState::OutOfPaper ? kErrorOutOfPaper : kErrorDriveNotReady;
   ++failed_writes_;
   if (ready_after_ > 0 && --ready_after_ == 0 && state_ != PrinterState::NoDevice) {
     state_ = PrinterState::Ready;

@@ -2,41 +2,51 @@
 
 #include <cstdio>
 
+#include "platform/platform.hpp"
 #include "platform/sim/cp437.hpp"
 
 namespace sim {
 
+namespace {
+// What the BIOS leaves after power-on and a mode set: blanks in light grey on black, the
+// cursor an underline on lines 6-7.
+constexpr Cell kBlankCell = {' ', 0x07};
+constexpr uint16_t kUnderlineCursor = 0x0607;
+}  // namespace
+
 void TextScreen::Reset() {
   colour_.fill(0);
   mono_.fill(0);
-  mode_ = 3;
-  Fill({' ', 0x07});
+  mode_ = kVideoModeColour80;
+  Fill(kBlankCell);
   cursor_column_ = cursor_row_ = 1;
-  cursor_shape_ = 0x0607;
+  cursor_shape_ = kUnderlineCursor;
   interrupts_enabled_ = true;
   speaker_hz_ = 0;
 }
 
 void TextScreen::SetMode(uint8_t mode) {
   mode_ = mode;
-  Fill({' ', 0x07});
+  Fill(kBlankCell);
   cursor_column_ = cursor_row_ = 1;
-  cursor_shape_ = 0x0607;
+  cursor_shape_ = kUnderlineCursor;
 }
 
 uint8_t* TextScreen::Memory(uint16_t segment) {
-  if (segment == 0xB800) return colour_.data();
-  if (segment == 0xB000) return mono_.data();
+  if (segment == kColourTextSegment) return colour_.data();
+  if (segment == kMonoTextSegment) return mono_.data();
   return nullptr;
 }
 
 const uint8_t* TextScreen::Memory(uint16_t segment) const {
-  if (segment == 0xB800) return colour_.data();
-  if (segment == 0xB000) return mono_.data();
+  if (segment == kColourTextSegment) return colour_.data();
+  if (segment == kMonoTextSegment) return mono_.data();
   return nullptr;
 }
 
-const uint8_t* TextScreen::Active() const { return mode_ == 7 ? mono_.data() : colour_.data(); }
+const uint8_t* TextScreen::Active() const {
+  return mode_ == kVideoModeMonochrome ? mono_.data() : colour_.data();
+}
 
 Cell TextScreen::At(int column, int row) const {
   if (column < 1 || column > kColumns || row < 1 || row > kRows) return {0, 0};
@@ -46,7 +56,7 @@ Cell TextScreen::At(int column, int row) const {
 
 void TextScreen::Put(int column, int row, Cell cell) {
   if (column < 1 || column > kColumns || row < 1 || row > kRows) return;
-  uint8_t* memory = mode_ == 7 ? mono_.data() : colour_.data();
+  uint8_t* memory = mode_ == kVideoModeMonochrome ? mono_.data() : colour_.data();
   size_t at = static_cast<size_t>(((row - 1) * kColumns + (column - 1)) * 2);
   memory[at] = cell.Character;
   memory[at + 1] = cell.Attribute;
