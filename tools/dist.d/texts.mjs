@@ -33,7 +33,7 @@ export function programFacts(root = repoRoot) {
   const version = splash.match(/constexpr char kVersion\[\] = "((?:[^"\\]|\\.)*)";/);
   if (!version) throw new Error("src/driver/splash.cpp: no kVersion");
   const contacts = readFileSync(path.join(root, "src/driver/contact_lines.cpp"), "utf8");
-  const table = contacts.match(/kContactLines\[9\] = \{([\s\S]*?)\n\};/);
+  const table = contacts.match(/kContactLines\[9?\] = \{([\s\S]*?)\n\};/);
   if (!table) throw new Error("src/driver/contact_lines.cpp: no kContactLines");
   const lines = [...table[1].matchAll(/Line\("((?:[^"\\]|\\.)*)"\)/g)].map((m) => cString(m[1]));
   if (lines.length !== 9) throw new Error(`kContactLines holds ${lines.length} lines, not 9`);
