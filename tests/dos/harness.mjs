@@ -11,11 +11,13 @@
 //     const s = await pc.screen();            // s.rows[0] is screen row 1
 //   });
 //
-// test(name, [options,] fn) is node:test's test, run once. When the emulator itself
-// crashes (its process ends on its own, or the backend reports "Backend crashed"), the
-// waiting call throws EmulatorStopped with the emulator's own message; the test fails with
-// it, and the crash is counted: `npm test` (tests/dos/suite.mjs) prints "emulator
-// crashes: N" after node:test's summary, with each crash's test and message.
+// test(name, [options,] fn) is node:test's test. When the emulator itself crashes (its
+// process ends on its own, or the backend reports "Backend crashed"), the waiting call
+// throws EmulatorStopped with the emulator's own message, and the crash is counted:
+// `npm test` (tests/dos/suite.mjs) prints "emulator crashes: N" after node:test's
+// summary, with each crash's test and message. After such a crash, and only then, the
+// test runs once more; a second crash fails it. A failed assertion or a screen that did
+// not come fails at once.
 //
 // boot(t, options) → PC. Starts a machine and waits until it has reached C:\AUTOEXEC.BAT.
 //   t          the test context; the machine is shut down when the test ends (pass null
@@ -294,14 +296,22 @@ function recordCrash(testName, message, expected) {
   appendFileSync(file, JSON.stringify({ test: testName, file: path.basename(process.argv[1] ?? ""), message, expected }) + "\n");
 }
 
+// After a crash of the emulator that the test did not expect (see the crash rate in the
+// notes: DOSBox-X's backend dies now and then in its int 21h and boot handlers, whatever
+// the program does), the test runs once more, never after a failed assertion or a screen
+// that did not come, and never a third time.
 export function test(name, options, fn) {
   if (typeof options === "function") [options, fn] = [{}, options];
   return nodeTest(name, options, async (t) => {
-    try {
-      return await fn(t);
-    } catch (error) {
-      if (error instanceof EmulatorStopped) t.diagnostic(`the emulator crashed: ${error.message.split("\n")[0]}`);
-      throw error;
+    for (let run = 1; ; run++) {
+      try {
+        return await fn(t);
+      } catch (error) {
+        if (!(error instanceof EmulatorStopped)) throw error;
+        t.diagnostic(`the emulator crashed: ${error.message.split("\n")[0]}`);
+        if (run === 2 || error.expected) throw error;
+        t.diagnostic("running the test once more after the emulator's crash");
+      }
     }
   });
 }
@@ -450,6 +460,7 @@ class PC {
     this.crash = message;
     const expected = this.expectedCrash && this.expectedCrash.pattern.test(this.backendLog + message)
       ? this.expectedCrash.reason : null;
+    this.crashExpected = expected;
     recordCrash(this.testName, message.split("\n").slice(0, 3).join(" | "), expected);
   }
 
@@ -462,7 +473,7 @@ class PC {
   // Throws when the emulator has crashed: no wait can end well after that.
   checkRunning() {
     if (this.failure) throw this.failure;
-    if (this.crash) throw new EmulatorStopped(this.crash);
+    if (this.crash) throw Object.assign(new EmulatorStopped(this.crash), { expected: this.crashExpected });
     if (this.exited) throw new Error("the machine was shut down");
   }
 
