@@ -26,9 +26,10 @@ async function pressForRestart(pc, key, boot) {
 
 // DOSBox-X in emulators 8.4.2 deletes its IPX object at a restart without forgetting it, and
 // deletes it again at the next one: the backend crashes there (wasm function 5495,
-// IPX_ShutDown in its symbols; "memory access out of bounds") whatever the program does,
-// before the BIOS runs. So every restart after a machine's first is told by that crash.
-const CRASH_AT_RESTART = /wasm-function\[5495\][\s\S]*Backend crashed, cause: memory access out of bounds/;
+// IPX_ShutDown in its symbols; "memory access out of bounds" or "table index is out of
+// bounds") whatever the program does, before the BIOS runs. So every restart after a
+// machine's first is told by that crash.
+const CRASH_AT_RESTART = /wasm-function\[5495\][\s\S]*Backend crashed, cause: /;
 const crashedAtRestart = (pc) => CRASH_AT_RESTART.test(pc.backendLog);
 
 // The last key before a restart that the emulator cannot make itself, pressed once its
