@@ -1,45 +1,17 @@
 #include "checker/autoexec_lines.hpp"
 
 namespace {
-constexpr int16_t kCarriageReturn = 13;
-constexpr int16_t kLineFeed = 10;
-constexpr int16_t kEndOfFileChar = 0x1A;
+constexpr uint8_t kCarriageReturn = 13;
+constexpr uint8_t kLineFeed = 10;
+constexpr uint8_t kEndOfFileChar = 0x1A;
 }  // namespace
 
-AutoexecLineReader::AutoexecLineReader(ByteSource source, void* context)
-    : source_(source), context_(context), lookahead_(0), have_lookahead_(false) {}
-
-int16_t AutoexecLineReader::Peek() {
-  if (!have_lookahead_) {
-    lookahead_ = source_(context_);
-    have_lookahead_ = true;
-  }
-  return lookahead_;
+void AutoexecCopyEnd::Take(const uint8_t* bytes, uint16_t count) {
+  if (count == 0) return;
+  any_ = true;
+  last_ = bytes[count - 1];
 }
 
-// The end-of-file character is left in the lookahead, so every later call ends too.
-bool AutoexecLineReader::AtEnd() {
-  const int16_t next = Peek();
-  return next < 0 || next == kEndOfFileChar;
-}
-
-bool AutoexecLineReader::NextLine(Text& line) {
-  line.Clear();
-  if (AtEnd()) return false;
-  while (!AtEnd()) {
-    const int16_t c = Peek();
-    Take();
-    if (c == kCarriageReturn) {
-      if (Peek() == kLineFeed) Take();
-      return true;
-    }
-    if (line.Length() < Text::kCapacity) line.Append(static_cast<char>(c));
-  }
-  return true;
-}
-
-int16_t NextMemoryByte(void* context) {
-  MemoryBytes& memory = *static_cast<MemoryBytes*>(context);
-  if (memory.Next >= memory.Size) return -1;
-  return memory.Data[memory.Next++];
+bool AutoexecCopyEnd::NeedsClosingLineEnd() const {
+  return any_ && last_ != kCarriageReturn && last_ != kLineFeed && last_ != kEndOfFileChar;
 }

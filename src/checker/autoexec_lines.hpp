@@ -1,37 +1,23 @@
 #pragma once
-// Reading AUTOEXEC.BAT line by line, as the checker's installation copies it: a carriage
-// return ends a line and a line feed right after it is skipped (a line feed alone ends
-// nothing); the end of the bytes or an end-of-file character (1Ah) ends the file; a last
-// line without a line end is still a line; a longer line keeps its first 255 characters.
-// Pure: bytes come from a callback, so any source (a file, a buffer) can feed it.
+// How the checker's installation ends its copy of AUTOEXEC.BAT. The user's bytes are copied
+// whole (any line ends, any line length, zero bytes, an end-of-file character and whatever
+// follows it); only a last line left open gets a line end, so that a line written after the
+// copy cannot join it. Pure: the copy feeds it the bytes in blocks of any size.
 #include <stdint.h>
 
-#include "platform/text.hpp"
-
-// The next byte (0-255), or a negative value at the end of the bytes.
-using ByteSource = int16_t (*)(void* context);
-
-class AutoexecLineReader {
+class AutoexecCopyEnd {
  public:
-  AutoexecLineReader(ByteSource source, void* context);
-  // The next line into `line`; false, with `line` empty, once the file has ended.
-  [[nodiscard]] bool NextLine(Text& line);
+  // The next block of the copied bytes.
+  void Take(const uint8_t* bytes, uint16_t count);
+  // Whether CR LF follows the copy: the file is not empty and its last byte is none of CR,
+  // LF and the end-of-file character 1Ah.
+  [[nodiscard]] bool NeedsClosingLineEnd() const;
 
  private:
-  int16_t Peek();
-  void Take() { have_lookahead_ = false; }
-  bool AtEnd();
-
-  ByteSource source_;
-  void* context_;
-  int16_t lookahead_;
-  bool have_lookahead_;
+  bool any_ = false;
+  uint8_t last_ = 0;
 };
 
-// A byte source over a buffer in memory.
-struct MemoryBytes {
-  const uint8_t* Data;
-  uint32_t Size;
-  uint32_t Next;
-};
-int16_t NextMemoryByte(void* memory_bytes);
+// The line end a copy may get.
+constexpr char kClosingLineEnd[] = "\r\n";
+constexpr uint16_t kClosingLineEndLength = 2;

@@ -7,6 +7,7 @@
 #include "millennium/boot_file_messages.hpp"
 #include "millennium/file_bytes.hpp"
 #include "platform/platform.hpp"
+#include "screen/colours.hpp"
 #include "screen/keys.hpp"
 #include "screen/primitives.hpp"
 
@@ -23,27 +24,29 @@ constexpr LineList kMinimalAutoexec = {kMinimalAutoexecLines, 2};
 
 constexpr const char kAutoexecName[] = "Autoexec.BAT";
 constexpr const char kAutoexecCopyName[] = "AUTOEXEC.Y2K";
+// Carried over to the new AUTOEXEC.BAT; a read-only one is not replaced at all.
+constexpr uint8_t kKeptAttributes = kAttrHidden | kAttrSystem;
 
 // No AUTOEXEC.BAT: true when the user wants a minimal one.
 bool AskToCreateAutoexec() {
-  DrawFramedWindow(20, 8, 60, 16, 14, 4);
-  WriteCentred(10, "Cannot Find Your AUTOEXEC.BAT!", 14, 4);
-  WriteCentred(12, "Create A New One (Y/N)?", 14, 4);
+  DrawFramedWindow(20, 8, 60, 16, kYellow, kRed);
+  WriteCentred(10, "Cannot Find Your AUTOEXEC.BAT!", kYellow, kRed);
+  WriteCentred(12, "Create A New One (Y/N)?", kYellow, kRed);
   ToneOn(600);
   PauseMs(300);
   ToneOff();
   if (WaitForKeyUpper("YN") == 'Y') return true;
-  ClearRegion(21, 9, 59, 15, 4);
-  WriteCentred(12, "Installation Aborted - Press A Key", 14, 4);
+  ClearRegion(21, 9, 59, 15, kRed);
+  WriteCentred(12, "Installation Aborted - Press A Key", kYellow, kRed);
   WaitForAnyKey();
   return false;
 }
 
 void ShowInstallFailed() {
-  DrawFramedWindow(10, 6, 70, 18, 14, 4);
-  WriteCentred(8, "Installation Failed - Press A Key", 14, 4);
-  WriteCentred(10, "Your AUTOEXEC.BAT Could Not Be Replaced", 14, 4);
-  WriteCentred(11, "(Is It Read-Only?)  It Is Left As It Was.", 14, 4);
+  DrawFramedWindow(10, 6, 70, 18, kYellow, kRed);
+  WriteCentred(8, "Installation Failed - Press A Key", kYellow, kRed);
+  WriteCentred(10, "Your AUTOEXEC.BAT Could Not Be Replaced", kYellow, kRed);
+  WriteCentred(11, "(Is It Read-Only?)  It Is Left As It Was.", kYellow, kRed);
   WaitForAnyKey();
 }
 
@@ -54,24 +57,28 @@ void WriteToWorkFile(FileHandle work, const void* bytes, uint16_t count) {
   if (written.Error == 0 && written.Count == count) return;
   (void)TryCloseFile(work);
   (void)TryDeleteFile(kAutoexecWorkFile);
-  FailIo("Write AutoExec.Y2K", written.Error != 0 ? written.Error : 101);
+  FailIo("Write AutoExec.Y2K", written.Error != 0 ? written.Error : kErrorShortWrite);
 }
 
-// Each line is written as soon as it has been read; only the line in hand is kept, so an
-// AUTOEXEC.BAT of any length is copied whole.
-void CopyAutoexecLines(FileHandle autoexec, FileHandle work) {
-  FileByteReader bytes;
-  StartFileBytes(bytes, autoexec);
-  AutoexecLineReader reader(NextFileByte, &bytes);
-  Text line;
-  while (reader.NextLine(line)) {
-    char out[Text::kCapacity + 2];
-    uint16_t length = line.Length();
-    for (uint16_t i = 0; i < length; ++i) out[i] = line[static_cast<uint8_t>(i)];
-    out[length] = '\r';
-    out[length + 1] = '\n';
-    WriteToWorkFile(work, out, static_cast<uint16_t>(length + 2));
+// A read of AUTOEXEC.BAT that fails takes the half-written work file away too.
+uint16_t ReadFromAutoexec(FileHandle autoexec, FileHandle work, uint8_t* block, uint16_t size) {
+  const IoResult read = TryReadFile(autoexec, block, size);
+  if (read.Error == 0) return read.Count;
+  (void)TryCloseFile(work);
+  (void)TryDeleteFile(kAutoexecWorkFile);
+  FailIo("Read Autoexec.BAT", read.Error);
+}
+
+// AUTOEXEC.BAT goes over whole, in blocks: DOS runs lines of any length and any line end,
+// and what follows an end-of-file character is still the user's.
+void CopyAutoexecBytes(FileHandle autoexec, FileHandle work) {
+  uint8_t block[512];
+  AutoexecCopyEnd end;
+  for (uint16_t count; (count = ReadFromAutoexec(autoexec, work, block, sizeof block)) != 0;) {
+    end.Take(block, count);
+    WriteToWorkFile(work, block, count);
   }
+  if (end.NeedsClosingLineEnd()) WriteToWorkFile(work, kClosingLineEnd, kClosingLineEndLength);
 }
 
 void CopyFileBytes(const char* from, const char* to) {
@@ -84,9 +91,18 @@ void CopyFileBytes(const char* from, const char* to) {
   CloseFile(source);
 }
 
+// The new AUTOEXEC.BAT stays hidden or a system file if the old one was; its archive bit
+// stays as DOS set it.
+void GiveAttributes(uint8_t kept) {
+  if (kept == kAttrNormal) return;
+  const AttributeResult now = GetFileAttributes(kAutoexecName);
+  if (now.Error == 0) SetFileAttributes(kAutoexecName, (now.Attributes & kAttrArchive) | kept);
+}
+
 // The delete and the rename report nothing: only the files tell whether the work file
-// took AUTOEXEC.BAT's place.
-InstallOutcome CheckReplacement() {
+// took AUTOEXEC.BAT's place. `found` are the attributes AUTOEXEC.BAT had before its hidden
+// and system bits were cleared for the delete.
+InstallOutcome CheckReplacement(uint8_t found) {
   if (!FileExists(kAutoexecName) && FileExists(kAutoexecWorkFile)) {
     // The delete ran but not the rename: the work file is now the only copy of the
     // user's lines, and already holds what the installation wanted.
@@ -94,9 +110,12 @@ InstallOutcome CheckReplacement() {
     (void)TryDeleteFile(kAutoexecWorkFile);
   }
   if (!FileExists(kAutoexecWorkFile) &&
-      FileHoldsLines(kAutoexecName, kCheckerPrefix, LineMatch::AtStart))
+      FileHoldsLines(kAutoexecName, kCheckerPrefix, LineMatch::AtStart)) {
+    GiveAttributes(found & kKeptAttributes);
     return InstallOutcome::Installed;
+  }
   (void)TryDeleteFile(kAutoexecWorkFile);
+  if ((found & kKeptAttributes) != 0) SetFileAttributes(kAutoexecName, found);
   ShowInstallFailed();
   return InstallOutcome::Failed;
 }
@@ -135,12 +154,19 @@ WorkFileState UnfinishedInstallation() {
   }
   FileByteReader bytes;
   StartFileBytes(bytes, autoexec.Handle);
-  AutoexecLineReader reader(NextFileByte, &bytes);
-  Text line;
-  while (!walk.Differs && !walk.Ended && reader.NextLine(line)) {
-    Expect(walk, line.Chars(), line.Length());
-    Expect(walk, "\r\n", 2);
+  AutoexecCopyEnd end;
+  bool copied = false;
+  while (!walk.Differs && !walk.Ended && !copied) {
+    const int16_t next = NextFileByte(&bytes);
+    if (next == kEndOfBytes) {
+      copied = true;
+    } else {
+      const uint8_t byte = static_cast<uint8_t>(next);
+      end.Take(&byte, 1);
+      Expect(walk, reinterpret_cast<const char*>(&byte), 1);
+    }
   }
+  if (copied && end.NeedsClosingLineEnd()) Expect(walk, kClosingLineEnd, kClosingLineEndLength);
   WorkFileState state = WorkFileState::NotAnInstallation;
   if (walk.Ended) {
     state = WorkFileState::CutShort;
@@ -163,6 +189,7 @@ InstallOutcome PrefixAutoexec(MayCreate may_create) {
     ShowLeftoverCopy(kAutoexecCopyName);
     return InstallOutcome::Refused;
   }
+  if (RefuseReadOnlyAutoexec()) return InstallOutcome::Failed;
   // AUTOEXEC.BAT is found (or made) before the work file exists, so that no way out of
   // the question leaves an empty work file to be taken for a test's backup.
   FileResult opened = TryOpenFile(kAutoexecName, OpenMode::Read);
@@ -173,18 +200,28 @@ InstallOutcome PrefixAutoexec(MayCreate may_create) {
     opened.Handle = OpenFile(kAutoexecName, OpenMode::Read);
   }
   const FileHandle autoexec = opened.Handle;
+  const AttributeResult found = GetFileAttributes(kAutoexecName);
   const FileHandle work = CreateFile(kAutoexecWorkFile);
 
   for (uint8_t i = 0; i < kCheckerPrefix.Count; ++i) {
     WriteToWorkFile(work, kCheckerPrefix.Lines[i], CStringLength(kCheckerPrefix.Lines[i]));
     WriteToWorkFile(work, "\r\n", 2);
   }
-  CopyAutoexecLines(autoexec, work);
+  CopyAutoexecBytes(autoexec, work);
   CloseFile(autoexec);
   CloseFile(work);
 
   ProgramState.ComSpecPath = ReadEnvironment("ComSpec");
+  // DEL finds no hidden or system file: the bits go now and come back on either outcome.
+  if ((found.Attributes & kKeptAttributes) != 0) SetFileAttributes(kAutoexecName, kAttrNormal);
   RunCommand("/c Del autoexec.bat");
   RunCommand("/c ren AutoExec.Y2K AutoExec.Bat");
-  return CheckReplacement();
+  return CheckReplacement(found.Attributes);
+}
+
+bool RefuseReadOnlyAutoexec() {
+  const AttributeResult found = GetFileAttributes(kAutoexecName);
+  if (found.Error != 0 || (found.Attributes & kAttrReadOnly) == 0) return false;
+  ShowInstallFailed();
+  return true;
 }

@@ -8,6 +8,7 @@
 #include "driver/modes.hpp"
 #include "driver/program_state.hpp"
 #include "platform/platform.hpp"
+#include "screen/colours.hpp"
 #include "screen/cursor_at_end.hpp"
 #include "screen/primitives.hpp"
 
@@ -22,7 +23,7 @@ constexpr uint16_t kToneMs = 1000;
 
 }  // namespace
 
-int16_t ComputeDayNumber() {
+int32_t ComputeDayNumber() {
   const ClockDate today = ReadClockDateIntoStamp();
   return DayNumberOf(today.Year, today.Month, today.Day);
 }
@@ -36,15 +37,15 @@ void ProposeDate() {
   DateEditor editor =
       StartDateEditor(ProgramState.Stamp.Day, ProgramState.Stamp.Month, ProgramState.Stamp.Year);
 
-  DrawFramedWindow(10, 8, 70, 16, 2, 0);
-  SetForeground(2);
-  SetBackground(0);
+  DrawFramedWindow(10, 8, 70, 16, kGreen, kBlack);
+  SetForeground(kGreen);
+  SetBackground(kBlack);
   WriteAt(17, 10, kProposalLine);
   DrawEditorDate(editor.DateText, editor.DateColumn, editor.DateRow);
-  WriteCentred(12, kAlterPrompt, 2, 0);
-  WriteCentred(14, kEnterPrompt, 2, 0);
-  SetForeground(4);
-  SetBackground(0);
+  WriteCentred(12, kAlterPrompt, kGreen, kBlack);
+  WriteCentred(14, kEnterPrompt, kGreen, kBlack);
+  SetForeground(kRed);
+  SetBackground(kBlack);
   WriteAt(FieldMarkerColumn(kMarkerBaseColumn, editor.CurrentField), kMarkerRow, kFieldMarker);
 
   ToneOn(kToneHertz);
@@ -64,9 +65,9 @@ void BootDateCheck() {
   ClearTextWindow();
   LoadDateStamp();
   // One reading of the clock gives both today's number and the date recorded with it.
-  const int16_t today_number = ComputeDayNumber();
+  const int32_t today_number = ComputeDayNumber();
 
-  if (static_cast<int32_t>(today_number) < ProgramState.StoredDayNumber) {
+  if (today_number < ProgramState.StoredDayNumber) {
     ProposeDate();
   } else {
     // The stored time passes through; only the date (set by ComputeDayNumber) and its

@@ -5,7 +5,7 @@
 
 // Reads the clock date into ProgramState.Stamp (Year, Month, Day, DayOfWeek) and returns
 // its day number.
-int16_t ComputeDayNumber();
+int32_t ComputeDayNumber();
 
 // Proposes the stored date, lets the user alter it, sets the system date on Enter and
 // records what the clock then shows.

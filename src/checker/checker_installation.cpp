@@ -7,6 +7,7 @@
 #include "millennium/any_key.hpp"
 #include "millennium/boot_file_messages.hpp"
 #include "platform/platform.hpp"
+#include "screen/colours.hpp"
 #include "screen/keys.hpp"
 #include "screen/primitives.hpp"
 
@@ -19,16 +20,16 @@ void RecordInstallationDay() {
 }  // namespace
 
 void ShowInstallingNotice() {
-  DrawFramedWindow(20, 8, 60, 16, 14, 4);
-  WriteCentred(12, "Installing Date Checker - Please Wait", 14, 4);
+  DrawFramedWindow(20, 8, 60, 16, kYellow, kRed);
+  WriteCentred(12, "Installing Date Checker - Please Wait", kYellow, kRed);
 }
 
 void ShowInstallComplete() {
-  DrawFramedWindow(10, 6, 70, 18, 14, 4);
-  WriteCentred(8, "Installation Complete - Press A Key", 14, 4);
-  WriteCentred(10, "Note - Your Computer Needs To", 14, 4);
-  WriteCentred(11, "Re-Boot For Changes To Take Place", 14, 4);
-  WriteCentred(13, "Do You Want Me To Do That For You (Y/N)?", 14, 4);
+  DrawFramedWindow(10, 6, 70, 18, kYellow, kRed);
+  WriteCentred(8, "Installation Complete - Press A Key", kYellow, kRed);
+  WriteCentred(10, "Note - Your Computer Needs To", kYellow, kRed);
+  WriteCentred(11, "Re-Boot For Changes To Take Place", kYellow, kRed);
+  WriteCentred(13, "Do You Want Me To Do That For You (Y/N)?", kYellow, kRed);
   if (WaitForKeyUpper("YN") == 'N') return;
   SetFileAttributes(kProgramFileName, kAttrHidden);
   SetCursorVisible(0);
@@ -43,6 +44,7 @@ void InstallChecker() {
     ShowLeftoverCopy("AUTOEXEC.Y2K");
     return;
   }
+  if (RefuseReadOnlyAutoexec()) return;
   ShowInstallingNotice();
   RecordInstallationDay();
   if (PrefixAutoexec(MayCreate::AfterAsking) != InstallOutcome::Installed) return;

@@ -1,14 +1,16 @@
 #include "checker/date_editor.hpp"
 
 #include "platform/platform.hpp"
+#include "screen/colours.hpp"
+#include "screen/key_codes.hpp"
 #include "screen/keys.hpp"
 #include "screen/primitives.hpp"
 
 namespace {
 
-constexpr char kEditorKeys[] = {static_cast<char>(kKeyEnter), static_cast<char>(kScanUp),
-                                static_cast<char>(kScanDown), static_cast<char>(kScanLeft),
-                                static_cast<char>(kScanRight), 0};
+constexpr char kEditorKeys[] = {static_cast<char>(kKeyCodeEnter), static_cast<char>(kScanCodeUp),
+                                static_cast<char>(kScanCodeDown), static_cast<char>(kScanCodeLeft),
+                                static_cast<char>(kScanCodeRight), 0};
 
 void Step(DateEditor& editor, EditField field, StepDirection direction) {
   if (StepDate(editor.Date, field, direction) == StepOutcome::Refused) return;
@@ -18,10 +20,10 @@ void Step(DateEditor& editor, EditField field, StepDirection direction) {
 
 void MoveMarker(DateEditor& editor, EditField field, uint8_t base_column, uint8_t row) {
   ClearRegion(static_cast<uint8_t>(base_column + 32), row, static_cast<uint8_t>(base_column + 52),
-              row, 0);
+              row, kBlack);
   editor.CurrentField = field;
-  SetForeground(4);
-  SetBackground(0);
+  SetForeground(kRed);
+  SetBackground(kBlack);
   WriteAt(FieldMarkerColumn(base_column, field), row, kFieldMarker);
 }
 
@@ -74,9 +76,9 @@ uint8_t FieldMarkerColumn(uint8_t base_column, EditField field) {
 }
 
 void DrawEditorDate(const Text& text, uint8_t x, uint8_t y) {
-  ClearRegion(x, y, static_cast<uint8_t>(x + 10), y, 0);
-  SetForeground(10);
-  SetBackground(0);
+  ClearRegion(x, y, static_cast<uint8_t>(x + 10), y, kBlack);
+  SetForeground(kLightGreen);
+  SetBackground(kBlack);
   WriteAt(x, y, text);
 }
 
@@ -98,18 +100,18 @@ void YearDown(DateEditor& editor) { Step(editor, EditField::Year, StepDirection:
 void RunDateEditor(DateEditor& editor) {
   for (;;) {
     switch (WaitForKey(kEditorKeys)) {
-      case kKeyEnter:
+      case kKeyCodeEnter:
         return;
-      case kScanUp:
+      case kScanCodeUp:
         StepCurrentFieldUp(editor);
         break;
-      case kScanDown:
+      case kScanCodeDown:
         StepCurrentFieldDown(editor);
         break;
-      case kScanLeft:
+      case kScanCodeLeft:
         SelectPreviousField(editor, kMarkerBaseColumn, kMarkerRow);
         break;
-      case kScanRight:
+      case kScanCodeRight:
         SelectNextField(editor, kMarkerBaseColumn, kMarkerRow);
         break;
     }

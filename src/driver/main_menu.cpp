@@ -4,6 +4,7 @@
 #include "base/count_of.hpp"
 #include "driver/modes.hpp"
 #include "driver/startup.hpp"
+#include "millennium/boot_root.hpp"
 #include "platform/platform.hpp"
 #include "screen/colours.hpp"
 #include "screen/key_codes.hpp"
@@ -47,7 +48,8 @@ void RunItem(uint8_t item) {
     case 2:
       RunMillenniumTest();  // ends in a restart or an exit
     case 3:
-      InstallChecker();
+      // The checker's line runs the program by its bare name from the boot drive's root.
+      if (EnterBootRootOfProgram()) InstallChecker();
       return;
     case 4:
       PrintManual();

@@ -5,6 +5,7 @@
 #include "driver/modes.hpp"
 #include "driver/program_state.hpp"
 #include "driver/startup.hpp"
+#include "millennium/test_rollback.hpp"
 #include "platform/platform.hpp"
 #include "screen/colours.hpp"
 #include "screen/keys.hpp"
@@ -63,5 +64,8 @@ void UnidentifiedSystemPrompt() {
 
   EnterDirectory(ProgramState.BootRoot.Chars());
   for (const char* command : kUndoReplacements) RunCommand(command);
+  // The test's watch puts back the rest of what it noted: the date store its first record
+  // went into, and the boot files' attributes.
+  (void)PutBackBeforeTest();
   OrderlyExit();
 }

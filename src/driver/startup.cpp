@@ -4,6 +4,7 @@
 #include "driver/contact_lines.hpp"
 #include "driver/modes.hpp"
 #include "driver/program_state.hpp"
+#include "millennium/test_rollback.hpp"
 #include "platform/platform.hpp"
 #include "screen/clock.hpp"
 #include "screen/cursor_at_end.hpp"
@@ -47,6 +48,7 @@ void ProgramEntry() {
   ResetProgramState();
   ResetClockState();
   ResetCursorAtEnd();
+  ResetTestRollback();
   InitConsole();
   OpenPrinter();
   SetContactLines();
@@ -69,6 +71,16 @@ void OrderlyExit() {
 }
 
 void FindBootRoot() {
+  // The drive DOS started from, where DOS says (DOS 4 and later); the interpreter may well
+  // lie on another one (DOSBox-X keeps it on Z:).
+  const char boot = BootDriveLetter();
+  if (boot != 0) {
+    Text root;
+    root.Append(boot);
+    root.Append(":\\");
+    ProgramState.BootRoot = root;
+    return;
+  }
   const Text& path = ProgramState.ComSpecPath;
   char drive = ToUpperAscii(path[0]);
   if (drive >= 'A' && drive <= 'E' && path[1] == ':' && path[2] == '\\') {

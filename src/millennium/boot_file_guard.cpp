@@ -15,12 +15,47 @@ bool StandsAsCopy(const BootFile& file) {
   return !FileExists(file.Name) && FileExists(file.Copy);
 }
 
-bool HoldsTestReplacement(const BootFile& file) {
+bool HasVerifiedCopy(const BootFile& file) {
+  const FileResult opened = TryOpenFile(file.Copy, OpenMode::Read);
+  if (opened.Error != 0) return false;
+  uint8_t buffer[512];
+  IoResult read;
+  do {
+    read = TryReadFile(opened.Handle, buffer, sizeof buffer);
+  } while (read.Error == 0 && read.Count != 0);
+  const uint16_t closed = TryCloseFile(opened.Handle);
+  return read.Error == 0 && closed == 0;
+}
+
+bool HoldsWholeReplacement(const BootFile& file) {
+  return FileHoldsLines(file.Name, *file.Replacement, LineMatch::WholeFile);
+}
+
+namespace {
+// A first part of the replacement that ends where one of the writer's writes ended.
+bool HoldsTornReplacement(const BootFile& file) {
+  const FileResult opened = TryOpenFile(file.Name, OpenMode::Read);
+  if (opened.Error != 0) return false;
+  const SeekResult end = TrySeekFile(opened.Handle, 0, SeekFrom::End);
+  (void)TryCloseFile(opened.Handle);
+  if (end.Error != 0 || end.Position % kLineFileWriteBytes != 0) return false;
   return FileHoldsLines(file.Name, *file.Replacement, LineMatch::WholeOrCutShort);
+}
+}  // namespace
+
+bool HoldsTestReplacement(const BootFile& file) {
+  if (HoldsWholeReplacement(file)) return true;
+  return HoldsTornReplacement(file) && HasVerifiedCopy(file);
+}
+
+bool MayRenameCopyBack(const BootFile& file) {
+  if (!HasVerifiedCopy(file)) return false;
+  return !FileExists(file.Name) ||
+         FileHoldsLines(file.Name, *file.Replacement, LineMatch::WholeOrCutShort);
 }
 
 bool MayDeleteBootFile(const BootFile& file) {
-  return FileExists(file.Copy) || HoldsTestReplacement(file);
+  return HasVerifiedCopy(file) || HoldsWholeReplacement(file);
 }
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
-// Keeping the user's boot files safe while the millennium test replaces them: every file
-// the test deletes or overwrites must either have its .Y2K copy or be the test's own
-// replacement.
+// Keeping the user's boot files safe while the millennium test replaces them: a boot file
+// is deleted or overwritten only when a copy of it stands that reads to its end, or when it
+// is the test's own replacement.
 #include "millennium/boot_files.hpp"
 
 enum class WithMsdosSys : uint8_t { No, Yes };
@@ -13,15 +13,24 @@ enum class WithMsdosSys : uint8_t { No, Yes };
 
 // Whether the file is gone from its own name and stands as its copy.
 [[nodiscard]] bool StandsAsCopy(const BootFile& file);
-// Whether the file holds the test's replacement, whole or cut short by a power failure
-// while it was written (the empty file included): the test's own, never the user's.
+// Whether the file's .Y2K copy opens and reads to its end.
+[[nodiscard]] bool HasVerifiedCopy(const BootFile& file);
+// Whether the file holds the test's whole replacement, byte for byte.
+[[nodiscard]] bool HoldsWholeReplacement(const BootFile& file);
+// Whether the file is the test's own: its whole replacement, or one the writer left torn
+// (a whole number of its writes, the empty file included) beside a verified copy. Only
+// the copy makes a torn shape the test's: "@Echo Off" and "Cls" alone, or an empty file,
+// is an everyday boot file of the user's too.
 [[nodiscard]] bool HoldsTestReplacement(const BootFile& file);
-// Whether the file may be deleted to make way for its copy: the copy exists, or the file
-// holds the test's replacement.
+// Whether the copy may be renamed back over what stands: a verified copy stands beside
+// the test's replacement, whole or any first part of it (nothing there is the user's).
+[[nodiscard]] bool MayRenameCopyBack(const BootFile& file);
+// Whether the file may be deleted to make way for its copy: a verified copy stands, or it
+// is the whole replacement.
 [[nodiscard]] bool MayDeleteBootFile(const BootFile& file);
 
-// The second stage's way back for AUTOEXEC.BAT and CONFIG.SYS: delete each (when that is
-// safe) and rename its copy back.
+// The way back for AUTOEXEC.BAT and CONFIG.SYS: delete each (when that is safe) and rename
+// its copy back; a whole replacement without a copy is removed.
 void PutBootFilesBack();
 // The same for MSDOS.SYS, whose attributes must be cleared before it can be deleted; the
 // MSDOS.SYS that stands afterwards is read-only, hidden and a system file again.

@@ -13,6 +13,13 @@ constexpr const char kNotSavedHeading[] = "Your Boot File Could Not Be Saved:";
 constexpr const char kNotSavedResult[] = "The Test Has Stopped - Nothing Was Replaced.";
 constexpr const char kNotSavedAdvice[] = "Please Check COMSPEC And The Boot Disk.";
 
+constexpr const char kNotInRootHeading[] = "Please Start This Program As";
+constexpr const char kNotInRootMeaning[] = "The Test And The Date Checker Run It From There.";
+constexpr const char kNothingChanged[] = "Nothing Was Changed.";
+
+constexpr const char kStoreHeading[] = "The Date Store Is Too Long To Keep Safe:";
+constexpr const char kStoreAdvice[] = "Please Delete It, Then Start Again.";
+
 constexpr const char kPressAKey[] = "Press A Key";
 
 // Both refusals share one window: a heading, the file in red, what it means, what to do.
@@ -37,4 +44,12 @@ void ShowBootFileNotSaved(const BootFile& file) {
   what.Append(" -> ");
   what.Append(file.Copy);
   ShowRefusal(kNotSavedHeading, what, kNotSavedResult, kNotSavedAdvice);
+}
+
+void ShowNotInBootRoot(const Text& expected) {
+  ShowRefusal(kNotInRootHeading, expected, kNotInRootMeaning, kNothingChanged);
+}
+
+void ShowStoreNotKept() {
+  ShowRefusal(kStoreHeading, Text("DATETIME.Y2K"), kNothingChanged, kStoreAdvice);
 }

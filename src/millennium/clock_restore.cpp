@@ -43,10 +43,6 @@ ClockMoment OneMinuteLater(const ClockMoment& moment) {
   return later;
 }
 
-namespace {
-// A store torn by a power cut (a length that is no whole number of records) would stop
-// every load, also the boot-time check's: it is cut back to its whole records. What it
-// held is then no date to trust, so the clock is left as it is. True when it was torn.
 bool CutBackTornStore() {
   const FileResult opened = TryOpenFile(kDateStoreFileName, OpenMode::Read);
   if (opened.Error != 0) return false;  // the load makes a missing store afresh
@@ -64,18 +60,16 @@ bool CutBackTornStore() {
   SetFileAttributes(kDateStoreFileName, kAttrReadOnly | kAttrHidden | kAttrSystem);
   return true;
 }
-}  // namespace
 
-void RestoreClock() {
-  if (CutBackTornStore()) {
-    ProgramState.Stamp = StampFields();
-    ProgramState.StoredDayNumber = 0;
-    return;
-  }
-  LoadDateStamp();
-  const StampFields& stamp = ProgramState.Stamp;
-  // An empty store loads zeros: setting 00:01:00 on whatever date the clock shows would
-  // only make it wrong.
+void SetClockBackFrom(const DateStamp& stamp) {
+  StampFields& fields = ProgramState.Stamp;
+  fields.Year = stamp.Year;
+  fields.Month = stamp.Month;
+  fields.Day = stamp.Day;
+  fields.Hour = stamp.Hour;
+  fields.Minute = stamp.Minute;
+  fields.Second = stamp.Second;
+  // Zeros: setting 00:01:00 on whatever date the clock shows would only make it wrong.
   if (stamp.Year == 0 && stamp.Month == 0 && stamp.Day == 0) return;
   const ClockMoment later = OneMinuteLater(
       {stamp.Year, stamp.Month, stamp.Day, stamp.Hour, stamp.Minute, stamp.Second});

@@ -11,7 +11,11 @@ struct ClockMoment {
 // to refuse.
 [[nodiscard]] ClockMoment OneMinuteLater(const ClockMoment& moment);
 
-// Loads the date store into Stamp and sets the clock to the stored date and the stored
-// time one minute later. A store without a record leaves the clock as it is; so does one
-// torn by a power cut, which is cut back to its whole records for the later loads.
-void RestoreClock();
+// Sets the clock to the date of `stamp` and its time one minute later; also into
+// ProgramState.Stamp. A stamp of zeros leaves the clock as it is.
+struct DateStamp;
+void SetClockBackFrom(const DateStamp& stamp);
+// A store torn by a power cut (a length that is no whole number of records) would stop
+// every later load, the boot-time check's too: it is cut back to its whole records. True
+// when it was torn.
+bool CutBackTornStore();

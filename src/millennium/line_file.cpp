@@ -37,7 +37,7 @@ struct LineWriter {
   FileHandle File;
   uint16_t Error;
   uint16_t Filled;
-  char Buffer[512];
+  char Buffer[kLineFileWriteBytes];
 };
 
 void Flush(LineWriter& writer) {

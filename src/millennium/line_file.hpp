@@ -7,6 +7,10 @@ struct LineList {
   uint8_t Count;
 };
 
+// The writer sends a file out in writes of this many bytes (the last one shorter): a power
+// cut can leave only a whole number of them on the disk.
+constexpr uint16_t kLineFileWriteBytes = 512;
+
 // Creates the file afresh (replacing one of that name), writes every line with CR LF and
 // closes it; each step stops the program on failure.
 void WriteLineFile(const char* name, const LineList& lines);

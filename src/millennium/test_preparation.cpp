@@ -7,6 +7,9 @@
 #include "driver/startup.hpp"
 #include "millennium/boot_file_guard.hpp"
 #include "millennium/boot_file_messages.hpp"
+#include "millennium/boot_root.hpp"
+#include "millennium/test_record.hpp"
+#include "millennium/test_rollback.hpp"
 #include "millennium/test_screens.hpp"
 #include "platform/platform.hpp"
 #include "screen/clock.hpp"
@@ -20,6 +23,10 @@ constexpr const char kRenameConfig[] = " /c Ren Config.Sys Config.Y2K";
 constexpr const char kRenameMsdosSys[] = "/c Ren MsDos.Sys MsDos.Y2K";
 constexpr uint8_t kSystemFileAttributes = kAttrReadOnly | kAttrHidden | kAttrSystem;
 
+WithMsdosSys MsdosSysFor(uint8_t dos_major) {
+  return dos_major == 7 ? WithMsdosSys::Yes : WithMsdosSys::No;
+}
+
 void ReadDosVersion() {
   DosVersion version = QueryDosVersion();
   ProgramState.DosMajor = version.Major;
@@ -30,22 +37,31 @@ void ReadDosVersion() {
 // and the replacements would then overwrite the user's own file.
 void RefuseLeftoverCopies() {
   ReadDosVersion();
-  const char* leftover =
-      FindLeftoverCopy(ProgramState.DosMajor == 7 ? WithMsdosSys::Yes : WithMsdosSys::No);
+  const char* leftover = FindLeftoverCopy(MsdosSysFor(ProgramState.DosMajor));
   if (leftover == nullptr) return;
   ShowLeftoverCopy(leftover);
   OrderlyExit();
 }
 
-void RenameBack(const BootFile& file) {
-  if (StandsAsCopy(file)) {
-    Text tail("/c ren ");
-    tail.Append(file.Copy);
-    tail.Append(' ');
-    tail.Append(file.Name);
-    tail.Append(" > NUL");
-    RunCommand(tail.Chars());
+// From here until the clock is set, however the program ends, the PC is put back as it
+// was. The store first holds the test's own record, so that a cut from now on leaves a
+// test the second stage and Recover know for this one; a write that fails stops the test
+// with nothing renamed.
+void StartWatchedTest() {
+  if (!ArmTestRollback(MsdosSysFor(ProgramState.DosMajor))) {
+    ShowStoreNotKept();
+    OrderlyExit();
   }
+  ReadClockDateIntoStamp();
+  ReadClockTimeIntoStamp();
+  SaveTestRecord(TestStep::Started);
+}
+
+// A refusal after the watch began: everything back first, then the message.
+[[noreturn]] void StopWithNothingChanged(const BootFile& unsaved) {
+  (void)PutBackBeforeTest();
+  ShowBootFileNotSaved(unsaved);
+  OrderlyExit();
 }
 
 // The renames run through the command interpreter, which reports nothing; only what
@@ -56,52 +72,46 @@ void SaveAutoexecAndConfig() {
   const bool had_config = FileExists(kConfigBootFile.Name);
   if (had_autoexec) RunCommand(kRenameAutoexec);
   if (had_config) RunCommand(kRenameConfig);
-  const BootFile* unsaved = nullptr;
-  if (had_config && !StandsAsCopy(kConfigBootFile)) unsaved = &kConfigBootFile;
-  if (had_autoexec && !StandsAsCopy(kAutoexecBootFile)) unsaved = &kAutoexecBootFile;
-  if (unsaved == nullptr) return;
-  if (had_autoexec) RenameBack(kAutoexecBootFile);
-  if (had_config) RenameBack(kConfigBootFile);
-  ShowBootFileNotSaved(*unsaved);
-  OrderlyExit();
+  if (had_autoexec && !StandsAsCopy(kAutoexecBootFile)) StopWithNothingChanged(kAutoexecBootFile);
+  if (had_config && !StandsAsCopy(kConfigBootFile)) StopWithNothingChanged(kConfigBootFile);
 }
 
-// A replacement that cannot be written (a full disk) would leave the machine to boot
-// without the user's files: they are put back before the program stops.
+// A replacement that cannot be written (a full disk) stops the program; its end puts the
+// user's files back.
 void WriteReplacement(const BootFile& file) {
   const uint16_t error = TryWriteLineFile(file.Name, *file.Replacement);
-  if (error == 0) return;
-  (void)TryDeleteFile(file.Name);
-  if (&file == &kMsdosBootFile) {
-    RenameBack(kMsdosBootFile);
-    SetFileAttributes(kMsDosSysName, kSystemFileAttributes);
-  }
-  PutBootFilesBack();
-  FailIo("Write", error);
+  if (error != 0) FailIo("Write", error);
 }
 
 void ReplaceMsdosSys() {
-  const AttributeResult before = GetFileAttributes(kMsDosSysName);
-  if (before.Error == 0) {
+  const bool had_msdos = FileExists(kMsDosSysName);
+  if (had_msdos) {
     SetFileAttributes(kMsDosSysName, kAttrNormal);
     RunCommand(kRenameMsdosSys);
   }
-  if (before.Error == 0 && !StandsAsCopy(kMsdosBootFile)) {
-    // Put MSDOS.SYS back as it was, then the two files already replaced.
-    RenameBack(kMsdosBootFile);
-    SetFileAttributes(kMsDosSysName, before.Attributes);
-    PutBootFilesBack();
-    ShowBootFileNotSaved(kMsdosBootFile);
-    OrderlyExit();
-  }
+  if (had_msdos && !StandsAsCopy(kMsdosBootFile)) StopWithNothingChanged(kMsdosBootFile);
   WriteReplacement(kMsdosBootFile);
   SetFileAttributes(kMsDosSysName, kSystemFileAttributes);
 }
 
-void RecordDateAndTime() {
+// From the moment the clock is set the second stage or Recover puts things back.
+void MoveClockToTheLastSecondOf1999(const DateStamp&) {
+  DisarmTestRollback();
+  WriteClockDate(1999, 12, 31);
+  WriteClockTime(23, 59, 59, 0);
+}
+
+// The record the second stage sets the clock back from, written over the test's first
+// one; the clock is set right after that one write, so a record that says the clock was
+// moved and a clock that was are never apart.
+void RecordDateAndTimeAndMoveClock() {
   ReadClockDateIntoStamp();
   ReadClockTimeIntoStamp();
-  SaveDateStamp();
+  const StampFields& now = ProgramState.Stamp;
+  const DateStamp stamp{now.Day, now.Month, now.Year, now.Hour, now.Minute, now.Second, 0};
+  const uint16_t error =
+      TrySaveTestRecord(TestStep::ClockMoved, stamp, MoveClockToTheLastSecondOf1999);
+  if (error != 0) FailIo("Write DATETIME.Y2K", error);
 }
 
 }  // namespace
@@ -111,9 +121,9 @@ void RunMillenniumTest() {
   ShowTestDisclaimer();
   if (WaitForKeyUpper("CE") == 'E') OrderlyExit();
 
-  FindBootRoot();
-  EnterDirectory(ProgramState.BootRoot.Chars());
+  if (!EnterBootRootOfProgram()) OrderlyExit();
   RefuseLeftoverCopies();
+  StartWatchedTest();
   SaveAutoexecAndConfig();
   WriteReplacement(kAutoexecBootFile);
   WriteReplacement(kConfigBootFile);
@@ -123,9 +133,7 @@ void RunMillenniumTest() {
   if (ProgramState.DosMajor == 7) ReplaceMsdosSys();
 
   ShowTestProgress();
-  RecordDateAndTime();
-  WriteClockDate(1999, 12, 31);
-  WriteClockTime(23, 59, 59, 0);
+  RecordDateAndTimeAndMoveClock();
   SwitchClock("OFF");
   RestartMachine();
 }

@@ -103,6 +103,7 @@ enum FileAttributeBits : uint8_t {
   kAttrReadOnly = 1,
   kAttrHidden = 2,
   kAttrSystem = 4,
+  kAttrDirectory = 16,  // a directory's entry: it cannot be opened, created or deleted as a file
   kAttrArchive = 32,
 };
 void SetFileAttributes(const char* name, uint8_t attributes);  // failure not reported
@@ -143,6 +144,9 @@ struct SeekResult {
 [[nodiscard]] SeekResult TrySeekFile(FileHandle file, int32_t offset, SeekFrom from);
 [[nodiscard]] uint16_t TryCloseFile(FileHandle file);
 [[nodiscard]] uint16_t TryDeleteFile(const char* name);
+// Renames a file in place (int 21h 56h): hidden and system files too, and it fails when the
+// new name is taken. 0 or the DOS error number.
+[[nodiscard]] uint16_t TryRenameFile(const char* from, const char* to);
 // "C:\" selects drive C and its root directory; an empty path does nothing.
 [[nodiscard]] uint16_t TryEnterDirectory(const char* path);
 
@@ -173,6 +177,14 @@ constexpr uint16_t kEnvironmentLimit = 32768;
 // The value of a variable, or empty; the name is turned to upper case and compared with
 // the names in the block as they stand. Written once, in common/.
 Text ReadEnvironment(const char* name);
+
+// The path DOS 3 and later put after the environment block (the word 1, then the running
+// program's full path, "C:\KARDOLEN.EXE"), or empty when there is none. Written once, in
+// common/.
+Text ProgramPath();
+// The drive DOS started from ('A' for A:), as DOS 4 and later report it (int 21h 3305h);
+// 0 where DOS does not say.
+[[nodiscard]] char BootDriveLetter();
 
 // The raw command tail from the program segment prefix (at most 127 bytes, without the
 // closing carriage return).

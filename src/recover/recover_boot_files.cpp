@@ -9,6 +9,7 @@
 #include "millennium/boot_files.hpp"
 #include "millennium/clock_restore.hpp"
 #include "millennium/file_bytes.hpp"
+#include "millennium/test_record.hpp"
 #include "platform/platform.hpp"
 #include "screen/clock.hpp"
 #include "screen/cursor_at_end.hpp"
@@ -57,7 +58,7 @@ bool CanOpen(const char* name) {
 // True when it is back.
 bool PutBack(const Backup& backup) {
   const BootFile& file = *backup.File;
-  if (!FileExists(backup.Name) || HoldsTestReplacement(file)) {
+  if (MayRenameCopyBack(file)) {
     (void)TryDeleteFile(backup.Name);
     RunCommand(file.RenameBackTail);
     return FileExists(backup.Name) && !FileExists(backup.Copy);
@@ -69,10 +70,15 @@ bool PutBack(const Backup& backup) {
 }
 
 // A boot file the user did not have gets no copy, but the test still wrote its
-// replacement there; nothing of the user's is lost by removing that.
+// replacement there; nothing of the user's is lost by removing it whole. A first part of
+// it is left: without a copy beside it, it may be a file of the user's.
+bool IsReplacementWithoutCopy(const Backup& backup) {
+  return !CanOpen(backup.Copy) && FileExists(backup.Name) && HoldsWholeReplacement(*backup.File);
+}
 void RemoveReplacementWithoutCopy(const Backup& backup) {
-  if (FileExists(backup.Name) && HoldsTestReplacement(*backup.File))
-    (void)TryDeleteFile(backup.Name);
+  if (!IsReplacementWithoutCopy(backup)) return;
+  (void)TrySetFileAttributes(backup.Name, kAttrNormal);
+  (void)TryDeleteFile(backup.Name);
 }
 
 // Each copy that stands is put back; the others' boot files are left as they are but for
@@ -85,14 +91,29 @@ bool PutBackWhereCopied(const Backup& backup) {
   return PutBack(backup);
 }
 
-// The installation's work file bears the name of the test's backup of AUTOEXEC.BAT. One
-// that a power cut left beside the AUTOEXEC.BAT it was made from is no copy to put back:
-// cut short, it is removed; whole, it takes AUTOEXEC.BAT's place as the installation
-// meant (it holds all of AUTOEXEC.BAT, so also a test's backup of the same bytes is
-// served). True when one was dealt with.
+// The test writes its first record before it renames anything and keeps one of its own
+// there until the second stage has put the clock back.
+bool TestMayBeInFlight() {
+  const TestStep step = ReadTestRecord().Step;
+  return step == TestStep::Started || step == TestStep::ClockMoved ||
+         step == TestStep::Unreadable;
+}
+
+// The installation's work file bears the name of the test's backup of AUTOEXEC.BAT. Beside
+// the test's whole replacement, or while the store says a test is under way (neither the
+// test nor the installation starts beside an AutoExec.Y2K, and the installation writes
+// its own record first), it can only be that backup, whatever it holds (the checker's
+// lines too). Otherwise one that holds what the installation writes from the AUTOEXEC.BAT
+// beside it is its unfinished work: whole, it takes AUTOEXEC.BAT's place as the
+// installation meant (which is also what putting a backup of the same bytes back would
+// do); cut short, it is removed, since AUTOEXEC.BAT still holds every byte of it but the
+// checker's lines. True when a work file was dealt with.
 bool FinishUnfinishedInstallation() {
+  if (!FileExists(kAutoexecBackup.Name) || HoldsWholeReplacement(kAutoexecBootFile)) return false;
+  if (TestMayBeInFlight()) return false;
   const WorkFileState state = UnfinishedInstallation();
   if (state == WorkFileState::NotAnInstallation) return false;
+
   if (state == WorkFileState::Whole && TryDeleteFile(kAutoexecBackup.Name) == 0) {
     ProgramState.ComSpecPath = ReadEnvironment("ComSpec");
     RunCommand(kAutoexecBootFile.RenameBackTail);
@@ -114,19 +135,29 @@ void RecoverBootFiles() {
   ProgramState.DosMinor = version.Minor;
   const bool with_msdos = ProgramState.DosMajor == 7;
   const bool finished_installation = FinishUnfinishedInstallation();
-  if (!CanOpen(kAutoexecBackup.Copy) && !CanOpen(kConfigBackup.Copy) &&
-      !(with_msdos && CanOpen(kMsdosBackup.Copy))) {
-    // No test was interrupted: the date store holds the installation's day, no time.
+  const bool something_to_put_back =
+      CanOpen(kAutoexecBackup.Copy) || CanOpen(kConfigBackup.Copy) ||
+      (with_msdos && CanOpen(kMsdosBackup.Copy)) || IsReplacementWithoutCopy(kAutoexecBackup) ||
+      IsReplacementWithoutCopy(kConfigBackup) ||
+      (with_msdos && IsReplacementWithoutCopy(kMsdosBackup));
+  if (!something_to_put_back) {
     if (!finished_installation) RecoveryImpossible();
     ClearScreenForDos();
     return;
   }
 
   WriteCentred(12, "Recovering System Files - Please Wait", 0, 10);
-  // The test sets the clock only once its AUTOEXEC.BAT is written, and the second stage
-  // sets it back before it removes that file: without one, the clock was never moved or
-  // is back already (and the store may hold an installation's day, with no time).
-  if (FileExists(kAutoexecBackup.Name)) RestoreClock();
+  // Only a clock this test set, and nobody has put back since, is set back: the store may
+  // hold the checker's day, an earlier test's record, or nothing readable at all.
+  const TestRecord record = ReadTestRecord();
+  if (record.Step == TestStep::ClockMoved) {
+    const uint16_t error = TrySaveTestRecord(TestStep::ClockBack, record.Stamp, SetClockBackFrom);
+    if (error != 0) FailIo("Write DATETIME.Y2K", error);
+  } else if (record.Step == TestStep::Started) {
+    // Broken off before the clock was moved: the test is over once its files are back.
+    const uint16_t error = TrySaveTestRecord(TestStep::ClockBack, record.Stamp);
+    if (error != 0) FailIo("Write DATETIME.Y2K", error);
+  }
   ProgramState.ComSpecPath = ReadEnvironment("ComSpec");
 
   // MSDOS.SYS first: while the test's AUTOEXEC.BAT still stands, a power cut in the middle
@@ -136,6 +167,8 @@ void RecoverBootFiles() {
     if (CanOpen(kMsdosBackup.Copy)) {
       SetFileAttributes(kMsDosSysName, kAttrNormal);
       all_back = PutBack(kMsdosBackup);
+    } else {
+      RemoveReplacementWithoutCopy(kMsdosBackup);
     }
     // DOS 7 wants its start-up file read-only, hidden and system, also when a run cut
     // short by the power left it plain.

@@ -142,18 +142,23 @@ test("the whole millennium test passes on a clock that reaches 2000 and restores
 
 test("a clock that falls back to 1980 fails, and Enter installs the checker above the user's lines",
   { skip: needExe() }, async (t) => {
-    // The boot after the first half, on a clock without a century: the replacement
-    // AUTOEXEC.BAT finds 1 January 1980 when it starts the second stage.
+    // The boot after the first half, on a clock without a century: the second stage finds
+    // 1 January 1980. The boot sets that date and hands over to STAGE.BAT for good, which
+    // puts the test's replacement in AUTOEXEC.BAT's place (the second stage knows the test
+    // in progress by its AUTOEXEC.BAT, byte for byte) and starts the second stage.
     const pc = await boot(t, {
       files: {
         "KARDOLEN.EXE": exe(),
+        "TESTAUTO.TXT": bytes(TEST_AUTOEXEC),
+        "STAGE.BAT": ["@echo off", "copy TESTAUTO.TXT AUTOEXEC.BAT > nul", "Kardolen Stage_2"],
         "AUTOEXEC.Y2K": bytes(USER_AUTOEXEC),
         "CONFIG.Y2K": bytes(USER_CONFIG),
         "CONFIG.SYS": bytes(TEST_CONFIG),
         "MSDOS.SYS": bytes(USER_MSDOS),
-        "DATETIME.Y2K": new Uint8Array([15, 0, 3, 0, 0xCF, 7, 14, 0, 30, 0, 5, 0, 0x6D, 0x22, 0, 0]),
+        // The restart warning's record: its day number marks the step that wrote it.
+        "DATETIME.Y2K": new Uint8Array([15, 0, 3, 0, 0xCF, 7, 14, 0, 30, 0, 5, 0, 0xFD, 0xFF, 0xFE, 0xFF]),
       },
-      autoexec: ["@Echo Off", ...setClock({ date: "01/01/1980" }), "Cls", "Kardolen Stage_2"],
+      autoexec: ["@Echo Off", ...setClock({ date: "01/01/1980" }), "STAGE"],
       dos: "6.22",
     });
     await pc.waitForText("Press <SPACE>", { timeoutMs: 30000 });

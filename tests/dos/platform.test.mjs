@@ -9,12 +9,15 @@ import { boot, clockReader, exe, needExe, recordExitCode, setClock, tailRecorder
 const skip = needExe();
 
 // A DATETIME.Y2K record: Day, Month, Year, Hour, Minute, Second (16 bits each) and the
-// day number (32 bits, signed), little-endian.
+// day number (32 bits, signed), little-endian. The millennium test marks its own records
+// by the day number: -65,539 is the one it writes at the restart warning, just before it
+// sets the clock, the only one Recover sets the clock back from.
+const RESTART_WARNING_RECORD = -65539;
 function stamp({ day, month, year, hour, minute, second }) {
   const bytes = new Uint8Array(16);
   const view = new DataView(bytes.buffer);
   [day, month, year, hour, minute, second].forEach((v, i) => view.setUint16(2 * i, v, true));
-  view.setInt32(12, 0, true);
+  view.setInt32(12, RESTART_WARNING_RECORD, true);
   return bytes;
 }
 

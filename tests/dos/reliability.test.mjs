@@ -1,7 +1,7 @@
 // Ctrl-Break in the emulated PC, at the main menu, in the terms of use and at the boot-time
-// date proposal: the program ends with exit code 255, the timer vector 1Ch is what it was
-// before the program ran, the break does not fall on the next program, the DOS console
-// goes on working, and the date proposal leaves the date alone.
+// date proposal: the program ends with exit code 255 and shows "^C" once, the timer vector
+// 1Ch is what it was before the program ran, the break does not fall on the next program,
+// the DOS console goes on working, and the date proposal leaves the date alone.
 import assert from "node:assert/strict";
 
 import { boot, exe, fixtureProgram, needExe, recordExitCode, setClock, test } from "./harness.mjs";
@@ -22,7 +22,10 @@ async function pressBreak(pc) {
 async function expectBrokenOff(t, pc) {
   await pressBreak(pc);
   assert.equal(await pc.exitCode(), 255);
-  await pc.waitForText("after the break");
+  const screen = await pc.waitForText("the console after the break");
+  // "^C" once, and what DOS prints next on a line of its own.
+  assert.equal(screen.text.split("^C").length - 1, 1, `"^C" once:\n${screen.text}`);
+  assert.ok(screen.rows.some((r) => r.startsWith("the console after the break")), screen.text);
   const before = await pc.readFile("BEFORE.VEC");
   const after = await pc.readFile("VEC.BIN");
   assert.deepEqual([...after], [...before], "the timer vector is back as it was");

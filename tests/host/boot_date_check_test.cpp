@@ -15,7 +15,7 @@ namespace {
 
 using sim::CivilDate;
 
-int16_t NumberOf(const CivilDate& d) {
+int32_t NumberOf(const CivilDate& d) {
   return DayNumberOf(static_cast<uint16_t>(d.Year), static_cast<uint16_t>(d.Month),
                      static_cast<uint16_t>(d.Day));
 }
@@ -33,7 +33,7 @@ std::string StoreBytes(const DateStamp& stamp) {
 }
 
 // A stamp of that date, its own day number and the given time.
-DateStamp StampOf(const CivilDate& d, int16_t number, uint16_t hour = 8, uint16_t minute = 45,
+DateStamp StampOf(const CivilDate& d, int32_t number, uint16_t hour = 8, uint16_t minute = 45,
                   uint16_t second = 30) {
   return {static_cast<uint16_t>(d.Day), static_cast<uint16_t>(d.Month),
           static_cast<uint16_t>(d.Year), hour, minute, second, number};
@@ -122,7 +122,12 @@ TEST_F(BootDateCheckOnTheSim, ProposesOnlyWhenTheClocksDayNumberIsBelowTheRecord
       {"years behind, in 1980", RecordedOn({1999, 12, 31}), {1980, 1, 1}, true},
       {"31 Dec 1992 against 1 Jan 1993: equal numbers", RecordedOn({1993, 1, 1}), {1992, 12, 31}, false},
       {"29 Feb 2000 against 1 Mar 2000: equal numbers", RecordedOn({2000, 3, 1}), {2000, 2, 29}, false},
-      {"31 Oct 2064 wraps below 30 Oct 2064", RecordedOn({2064, 10, 30}), {2064, 10, 31}, true},
+      {"31 Oct 2064 goes on above 30 Oct 2064 (32,767)", StampOf({2064, 10, 30}, 32767),
+       {2064, 10, 31}, false},
+      {"a day behind, across 31 Oct 2064", RecordedOn({2064, 10, 31}), {2064, 10, 30}, true},
+      {"15 June 2070 after 1 June 2070", RecordedOn({2070, 6, 1}), {2070, 6, 15}, false},
+      {"a day behind in 2070", RecordedOn({2070, 6, 15}), {2070, 6, 14}, true},
+      {"31 Dec 2099 after 1 Jan 2065", RecordedOn({2065, 1, 1}), {2099, 12, 31}, false},
   };
   for (const BootCase& c : cases) {
     SCOPED_TRACE(c.What);

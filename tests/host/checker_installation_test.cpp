@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "checker/autoexec_prefix.hpp"
 #include "driver/modes.hpp"
 #include "driver/program_state.hpp"
 #include "platform/sim/machine.hpp"
@@ -50,35 +52,83 @@ class Installation : public ::testing::Test {
   sim::Machine m;
 };
 
+// What the installation must write from the user's bytes: the prefix, the bytes whole, and
+// CR LF only after a last line left open (not empty, last byte none of CR, LF, 1Ah).
+std::string InstalledFrom(const std::string& user) {
+  std::string installed = kPrefix + user;
+  if (!user.empty() && user.back() != '\r' && user.back() != '\n' && user.back() != '\x1A')
+    installed += "\r\n";
+  return installed;
+}
+
+std::string Printable(const std::string& s) {
+  std::string out;
+  for (unsigned char c : s) {
+    if (c >= 32 && c < 127) {
+      out += static_cast<char>(c);
+    } else {
+      char hex[8];
+      snprintf(hex, sizeof hex, "<%02X>", c);
+      out += hex;
+    }
+  }
+  return out.size() > 300 ? out.substr(0, 300) + "..." : out;
+}
+
 struct CopyCase {
   const char* what;
   std::string before;
-  std::string after;  // what follows the prefix
+  uint8_t attributes;
 };
 
-TEST_F(Installation, PutsTheFourLinesAboveTheUsersLinesByteForByte) {
-  std::string many, many_copied;
+std::vector<CopyCase> CopyCases() {
+  std::string lf_lines, many, long_file;
+  for (int i = 1; i <= 30; ++i) lf_lines += "REM line " + std::to_string(i) + "\n";
   for (int i = 1; i <= 200; ++i) many += "Rem " + std::to_string(i) + "\r\n";
-  const CopyCase cases[] = {
-      {"an ordinary file", kUserAutoexec, kUserAutoexec},
-      {"an empty file", "", ""},
-      {"a last line without line end", "PATH C:\\DOS", "PATH C:\\DOS\r\n"},
-      {"a 300-character line", std::string(300, 'x') + "\r\nCLS\r\n",
-       std::string(255, 'x') + "\r\nCLS\r\n"},
-      {"an end-of-file character mid-file", "CLS\r\nVER\x1A" "DEL *.*\r\n", "CLS\r\nVER\r\n"},
-      {"lines ended by line feeds alone", "CLS\nVER\n", "CLS\nVER\n\r\n"},
-      {"two hundred lines", many, many},
-      {"a CR alone", "CLS\rVER\r\n", "CLS\r\nVER\r\n"},
+  for (int i = 0; i < 40; ++i) long_file += std::string(97, 'a' + i % 26) + "\r\n";  // 3,960 bytes
+  return {
+      {"an ordinary file", kUserAutoexec, 0},
+      {"an empty file", "", 0},
+      {"thirty lines ended by LF alone", lf_lines, 0},
+      {"lines ended by CR alone", "@ECHO OFF\rPROMPT $P$G\rPATH C:\\DOS\r", 0},
+      {"mixed line ends", "@ECHO OFF\r\nPROMPT $P$G\nPATH C:\\DOS\rCLS\n\rVER\r\r\n", 0},
+      {"a last line without line end", "@ECHO OFF\r\nPATH C:\\DOS", 0},
+      {"a last line without line end after LF lines", "@ECHO OFF\nPATH C:\\DOS", 0},
+      {"a 2,000-character line", "@ECHO OFF\r\nSET X=" + std::string(2000, 'x') + "\r\nCLS\r\n", 0},
+      {"a 2,000-character last line without line end", std::string(2000, 'y'), 0},
+      {"bytes after an end-of-file character", "CLS\r\nVER\x1A" "DEL *.*\r\nMORE", 0},
+      {"an end-of-file character last", "CLS\r\n\x1A", 0},
+      {"zero bytes", std::string("CLS\r\nREM \0\0 x\r\n\0", 16), 0},
+      {"two hundred lines", many, 0},
+      {"a file of many blocks", long_file, 0},
+      {"a hidden AUTOEXEC.BAT", kUserAutoexec, kAttrHidden},
+      {"a system AUTOEXEC.BAT", kUserAutoexec, kAttrSystem},
+      {"a hidden system AUTOEXEC.BAT with LF lines", lf_lines, kAttrHidden | kAttrSystem},
   };
-  for (const CopyCase& c : cases) {
-    SCOPED_TRACE(c.what);
-    m.Disk().Put("AUTOEXEC.BAT", c.before);
-    m.Keys().Type("n ");
-    sim::RunResult run = Install();
-    EXPECT_EQ(run.Ended, RunEnd::Returned);
-    EXPECT_EQ(m.Disk().Contents("AUTOEXEC.BAT"), kPrefix + c.after);
-    EXPECT_FALSE(m.Disk().Has("AUTOEXEC.Y2K"));
-    EXPECT_TRUE(m.Keys().Empty());
+}
+
+TEST_F(Installation, CopiesTheUsersFileWholeBelowTheFourLinesAndKeepsItsHiddenAndSystemBits) {
+  for (const CopyCase& c : CopyCases()) {
+    for (const char* path : {"the menu", "the failed test"}) {
+      SCOPED_TRACE(std::string(c.what) + ", from " + path + ": " + Printable(c.before));
+      sim::Machine machine;
+      machine.Clock().Set(1999, 3, 15, 14, 30, 5);
+      machine.Disk().Put("AUTOEXEC.BAT", c.before, c.attributes);
+      sim::RunResult run;
+      if (path[4] == 'm') {
+        machine.Keys().Type("n ");
+        run = machine.Call(InstallFromTheMenu);
+      } else {
+        machine.Keys().Type(" ").Enter().Enter();
+        run = machine.Call(InstallAfterTheFailedTest);
+      }
+      EXPECT_EQ(run.Ended, RunEnd::Returned);
+      EXPECT_EQ(Printable(machine.Disk().Contents("AUTOEXEC.BAT")), Printable(InstalledFrom(c.before)));
+      EXPECT_EQ(machine.Disk().Contents("AUTOEXEC.BAT"), InstalledFrom(c.before));
+      EXPECT_EQ(machine.Disk().AttributesOf("AUTOEXEC.BAT"), c.attributes);
+      EXPECT_FALSE(machine.Disk().Has("AUTOEXEC.Y2K")) << machine.Disk().Listing();
+      EXPECT_TRUE(machine.Keys().Empty());
+    }
   }
   EXPECT_EQ(kPrefix.size(), 154u);
 }
@@ -153,11 +203,14 @@ struct FailCase {
 
 TEST_F(Installation, ReportsAFailureAndKeepsAutoexecWhenTheCommandsCouldNotReplaceIt) {
   const FailCase cases[] = {
-      {"a read-only AUTOEXEC.BAT", [](sim::Machine& m) { m.Disk().Put("AUTOEXEC.BAT", kUserAutoexec, 1); }},
-      {"a hidden AUTOEXEC.BAT", [](sim::Machine& m) { m.Disk().Put("AUTOEXEC.BAT", kUserAutoexec, 2); }},
       {"no COMSPEC", [](sim::Machine& m) { m.Environment().Remove("COMSPEC"); }},
       {"a COMSPEC naming no interpreter",
        [](sim::Machine& m) { m.Environment().Set("COMSPEC", "C:\\NOPE.COM"); }},
+      {"a hidden system AUTOEXEC.BAT and no COMSPEC",
+       [](sim::Machine& m) {
+         m.Disk().Put("AUTOEXEC.BAT", kUserAutoexec, kAttrHidden | kAttrSystem);
+         m.Environment().Remove("COMSPEC");
+       }},
   };
   for (const FailCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -176,6 +229,28 @@ TEST_F(Installation, ReportsAFailureAndKeepsAutoexecWhenTheCommandsCouldNotRepla
     EXPECT_EQ(machine.Disk().AttributesOf("AUTOEXEC.BAT"), attributes);
     EXPECT_FALSE(machine.Disk().Has("AUTOEXEC.Y2K")) << machine.Disk().Listing();
     EXPECT_EQ(machine.Disk().AttributesOf("KARDOLEN.EXE"), 0);
+  }
+}
+
+TEST_F(Installation, RefusesAReadOnlyAutoexecBeforeWritingAnything) {
+  const uint8_t read_only_kinds[] = {kAttrReadOnly, kAttrReadOnly | kAttrHidden,
+                                     kAttrReadOnly | kAttrHidden | kAttrSystem};
+  for (uint8_t attributes : read_only_kinds) {
+    for (const char* path : {"the menu", "the failed test"}) {
+      SCOPED_TRACE(std::string("attributes ") + std::to_string(attributes) + ", from " + path);
+      sim::Machine machine;
+      machine.Disk().Put("AUTOEXEC.BAT", kUserAutoexec, attributes);
+      const bool from_menu = path[4] == 'm';
+      if (!from_menu) machine.Keys().Type(" ").Enter().Enter();
+      EXPECT_THROW(machine.Call(from_menu ? InstallFromTheMenu : InstallAfterTheFailedTest),
+                   sim::KeysExhausted);
+      EXPECT_EQ(Inside(machine, 8, 10, 70), "Installation Failed - Press A Key");
+      EXPECT_EQ(machine.Disk().Contents("AUTOEXEC.BAT"), kUserAutoexec);
+      EXPECT_EQ(machine.Disk().AttributesOf("AUTOEXEC.BAT"), attributes);
+      EXPECT_FALSE(machine.Disk().Has("AUTOEXEC.Y2K"));
+      EXPECT_FALSE(machine.Disk().Has("DATETIME.Y2K")) << "nothing written, the stamp included";
+      EXPECT_TRUE(machine.Commands().empty());
+    }
   }
 }
 
@@ -219,13 +294,82 @@ TEST_F(Installation, AfterAFailedTestEscapeInstallsNothingAndEnterInstallsWithou
 }
 
 TEST_F(Installation, RemovesTheHalfWrittenWorkFileWhenTheDiskIsFull) {
-  m.Disk().Put("AUTOEXEC.BAT", kUserAutoexec);
-  m.Disk().SetFreeBytes(100);  // the store fits, the prefix does not
-  sim::RunResult run = Install();
-  EXPECT_EQ(run.Ended, RunEnd::Exited);
-  EXPECT_EQ(run.ExitCode, 101);
-  EXPECT_EQ(m.Disk().Contents("AUTOEXEC.BAT"), kUserAutoexec);
-  EXPECT_FALSE(m.Disk().Has("AUTOEXEC.Y2K")) << m.Disk().Listing();
+  std::string long_file;
+  for (int i = 0; i < 40; ++i) long_file += std::string(97, 'a' + i % 26) + "\r\n";
+  struct Case {
+    const char* what;
+    std::string autoexec;
+    uint32_t free_bytes;
+  };
+  const Case cases[] = {
+      {"the store fits, the prefix does not", kUserAutoexec, 100},
+      {"full in the middle of the user's bytes", long_file, 16 + 154 + 1500},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    sim::Machine machine;
+    machine.Disk().Put("AUTOEXEC.BAT", c.autoexec);
+    machine.Disk().SetFreeBytes(c.free_bytes);
+    sim::RunResult run = machine.Call(InstallFromTheMenu);
+    EXPECT_EQ(run.Ended, RunEnd::Exited);
+    EXPECT_EQ(run.ExitCode, 101);
+    EXPECT_EQ(machine.Disk().Contents("AUTOEXEC.BAT"), c.autoexec);
+    EXPECT_FALSE(machine.Disk().Has("AUTOEXEC.Y2K")) << machine.Disk().Listing();
+  }
+}
+
+}  // namespace
+
+namespace {
+
+const char* StateName(WorkFileState state) {
+  switch (state) {
+    case WorkFileState::NotAnInstallation: return "not an installation";
+    case WorkFileState::CutShort: return "cut short";
+    case WorkFileState::Whole: return "whole";
+  }
+  return "?";
+}
+
+// Recover asks whether AutoExec.Y2K is the installation's own work file, made from the
+// AUTOEXEC.BAT that stands: it is when it holds what the installation writes from that
+// file, or a first part of it; any other bytes make it someone else's file.
+TEST(UnfinishedInstallation, TellsTheWorkFileMadeFromAutoexecWholeOrCutShortFromAnyOtherFile) {
+  for (const CopyCase& c : CopyCases()) {
+    const std::string installed = InstalledFrom(c.before);
+    struct Shape {
+      std::string what, work;
+      WorkFileState expected;
+    };
+    std::vector<Shape> shapes = {
+        {"whole", installed, WorkFileState::Whole},
+        {"empty", "", WorkFileState::CutShort},
+        {"the prefix alone", kPrefix, c.before.empty() ? WorkFileState::Whole : WorkFileState::CutShort},
+        {"all but its last byte", installed.substr(0, installed.size() - 1), WorkFileState::CutShort},
+        {"one byte more", installed + "x", WorkFileState::NotAnInstallation},
+        {"the user's file alone", c.before, c.before.empty() ? WorkFileState::CutShort
+                                                             : WorkFileState::NotAnInstallation},
+        {"the prefix and a test's AUTOEXEC.BAT", kPrefix + "@Echo Off\r\nCls\r\nKardolen Stage_2\r\n",
+         WorkFileState::NotAnInstallation},
+    };
+    if (c.before.size() > 1) {
+      std::string changed = installed;
+      changed[kPrefix.size() + c.before.size() - 1] ^= 0x20;
+      shapes.push_back({"the user's last byte changed", changed, WorkFileState::NotAnInstallation});
+      shapes.push_back({"cut in the user's bytes", installed.substr(0, kPrefix.size() + c.before.size() / 2),
+                        WorkFileState::CutShort});
+    }
+    for (const Shape& shape : shapes) {
+      if (shape.work == installed && shape.what != "whole") continue;  // the same file twice
+      SCOPED_TRACE(std::string(c.what) + ", work file " + shape.what + ": " + Printable(shape.work));
+      sim::Machine machine;
+      machine.Disk().Put("AUTOEXEC.BAT", c.before, c.attributes);
+      machine.Disk().Put("AUTOEXEC.Y2K", shape.work);
+      WorkFileState state = WorkFileState::NotAnInstallation;
+      EXPECT_EQ(machine.Call([&] { state = UnfinishedInstallation(); }).Ended, RunEnd::Returned);
+      EXPECT_STREQ(StateName(state), StateName(shape.expected));
+    }
+  }
 }
 
 }  // namespace

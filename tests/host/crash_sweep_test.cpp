@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 
+#include "boot_file_samples.hpp"
 #include "checker/date_store.hpp"
 #include "driver/program_state.hpp"
 #include "platform/platform.hpp"
@@ -113,19 +114,57 @@ TEST(CrashSweep, APowerCutAtAnyWriteLosesNoFileAndLeavesAMachineThatBoots) {
   EXPECT_EQ(tally.other, 0u) << tally.Report();
 }
 
+// The disk fills up at any write of a job (what was written before stays): the run stops
+// with DOS's disk-full error or goes on past a write it may lose, and the user's files,
+// the boot, the store and the clock come through as after a power cut. A test stopped so
+// before its restart says it put everything back.
+TEST(CrashSweep, AFullDiskAtAnyWriteLosesNoFileAndPutsABrokenOffTestBack) {
+  Tally tally;
+  uint64_t broken_off = 0;
+  for (const StartState& s : reliability::StartStates()) {
+    for (Job job : reliability::Jobs()) {
+      if (!reliability::Applies(s, job)) continue;
+      const uint64_t writes = reliability::RunJob(s, job, Fault{}).JobWrites;
+      for (uint64_t w = 1; w <= writes; ++w) {
+        Fault f;
+        f.What = Interruption::DriveFault;
+        f.Drive = sim::DriveFault::Full;
+        f.Write = w;
+        const Outcome out = reliability::RunJob(s, job, f);
+        tally.Add(s, job, f, out);
+        if (job == Job::Recover || job == Job::MenuInstall || out.JobRuns.empty()) continue;
+        const reliability::RunRecord& first = out.JobRuns.front();
+        if (first.Result.Ended != sim::RunEnd::Exited || first.Result.ExitCode == 0) continue;
+        ++broken_off;
+        EXPECT_EQ(first.Result.ExitCode, 101) << Where(s, job, f);
+        EXPECT_NE(first.ScreenAtEnd.find("The test was broken off - nothing was changed."),
+                  std::string::npos)
+            << Where(s, job, f) << first.ScreenAtEnd;
+      }
+    }
+  }
+  std::cout << "full-disk sweep: " << tally.runs << " runs, tests broken off before the restart: "
+            << broken_off << std::endl;
+  EXPECT_GT(broken_off, 0u);
+  EXPECT_EQ(tally.files_lost, 0u) << tally.Report();
+  EXPECT_EQ(tally.files_not_back, 0u) << tally.Report();
+  EXPECT_EQ(tally.other, 0u) << tally.Report();
+}
+
 }  // namespace
 
 // ---- the faults the sweep found, one run each. Each is skipped while its fault is open;
 // the line to remove once it is mended names the fault.
 namespace {
 
-const std::string kTestAutoexec = "@Echo Off\r\nCls\r\nKardolen Stage_2\r\n";
-const std::string kTestConfig = "Files=30\r\nBuffers=20\r\n";
+const std::string kTestAutoexec = kTestAutoexecFile;
+const std::string kTestConfig = kTestConfigFile;
 
 // The test's replacements stand, the user's files are its copies: a test interrupted
-// after its first half.
+// after its first half, before the clock was moved.
 void InterruptedTest(sim::Machine& m, bool with_config) {
   m.Clock().Set(1999, 3, 15, 14, 30, 5);
+  m.Disk().Put("DATETIME.Y2K", TestStampBytes(15, 3, 1999, 14, 30, 5, TestStep::Started), 7);
   m.Disk().Put("AUTOEXEC.BAT", kTestAutoexec);
   m.Disk().Put("AUTOEXEC.Y2K", reliability::kUserAutoexec);
   m.Disk().Put("CONFIG.SYS", kTestConfig);
@@ -176,17 +215,20 @@ TEST(SweptFault, ACutBetweenTheRenameAndTheReplacementOfMsdosSysCanBeRecovered) 
   EXPECT_EQ(m.Disk().TryContents("AUTOEXEC.BAT"), reliability::kUserAutoexec);
 }
 
-TEST(SweptFault, TheSecondStageRemovesAPartWrittenReplacement) {
+// The writer sends the test's AUTOEXEC.BAT in one write, so a cut cannot leave it short of
+// its last line end: such a file, and the CONFIG.SYS beside it, may be the user's own.
+TEST(SweptFault, TheSecondStageLeavesAFirstPartItsWriterCannotLeave) {
   sim::Machine m;
   m.Clock().Set(1999, 3, 15, 14, 30, 5);
-  m.Disk().Put("AUTOEXEC.BAT", "@Echo Off\r\nCls\r\nKardolen Stage_2");  // its last line end lost
+  m.Disk().Put("AUTOEXEC.BAT", "@Echo Off\r\nCls\r\nKardolen Stage_2");  // no last line end
   m.Disk().Put("CONFIG.SYS", kTestConfig);
+  m.Disk().Put("DATETIME.Y2K", TestStampBytes(15, 3, 1999, 14, 30, 5), 7);
   m.Clock().Set(1999, 12, 31, 23, 59, 59);
-  m.Keys().Type(" \r \r \r");
+  const std::string before = m.Disk().Listing();
   const sim::BootLog boot = m.Boot(1);
   EXPECT_FALSE(boot.StoppedAtLimit) << boot.Describe();
-  EXPECT_FALSE(m.Disk().Has("AUTOEXEC.BAT")) << boot.Describe() << m.Disk().Listing();
-  EXPECT_FALSE(m.Disk().Has("CONFIG.SYS"));
+  EXPECT_EQ(m.Disk().Listing(), before) << boot.Describe();
+  EXPECT_EQ(m.Clock().Date(), (sim::CivilDate{2000, 1, 1})) << "no test of this program's moved it";
 }
 
 TEST(SweptFault, ADateStoreTornByACutStillLetsTheSecondStagePutTheFilesBack) {
@@ -212,16 +254,19 @@ TEST(SweptFault, AnInstallationStoppedByAFullDiskLeavesNoWorkFile) {
   EXPECT_EQ(m.Disk().Contents("AUTOEXEC.BAT"), reliability::kUserAutoexec);
 }
 
+// The second stage puts the clock back, and says so in the store, before the files.
 TEST(SweptFault, RecoverFinishesASecondStageCutBetweenItsRenames) {
   sim::Machine m;
   m.Disk().Put("AUTOEXEC.BAT", reliability::kUserAutoexec);
   m.Disk().Put("CONFIG.Y2K", reliability::kUserConfig);
-  m.Disk().Put("DATETIME.Y2K", std::string("\x0F\x00\x03\x00\xCF\x07\x0E\x00\x1E\x00\x05\x00\x00\x00\x00\x00", 16), 7);
-  m.Clock().Set(2000, 1, 1, 0, 0, 20);
+  m.Disk().Put("DATETIME.Y2K",
+               TestStampBytes(15, 3, 1999, 14, 30, 5, TestStep::ClockBackPassed), 7);
+  m.Clock().Set(1999, 3, 15, 14, 33, 20);
   m.Keys().Type("xx");
   (void)m.Run(" Recover");
   EXPECT_EQ(m.Disk().TryContents("CONFIG.SYS"), reliability::kUserConfig) << m.Disk().Listing();
   EXPECT_EQ(m.Clock().Date(), (sim::CivilDate{1999, 3, 15})) << m.Clock().Describe();
+  EXPECT_EQ(m.Clock().Time().Minute, 33) << "the clock is back already: not set again";
 }
 
 TEST(SweptFault, RecoverNeverWaitsAtACopyPromptItHidesBehindNul) {
@@ -230,8 +275,12 @@ TEST(SweptFault, RecoverNeverWaitsAtACopyPromptItHidesBehindNul) {
   m.Disk().Put("AUTOEXEC.BAT", reliability::kUserAutoexec);
   m.Disk().Put("CONFIG.SYS", reliability::kUserConfig);
   m.Keys().Enter().PageDown().PageDown().PageDown().Enter().Down().Enter().Type("cy").Enter();
-  m.CutPowerAtWrite(3, sim::CutEffect::Partial);  // the replacement AUTOEXEC.BAT is created empty
+  // The store's record (six writes) and the two renames, then the replacement AUTOEXEC.BAT
+  // is created empty.
+  m.CutPowerAtWrite(9, sim::CutEffect::Partial);
   ASSERT_EQ(m.Run("").Ended, sim::RunEnd::PowerCut);
+  ASSERT_EQ(m.Disk().TryContents("AUTOEXEC.BAT"), "") << m.Disk().Listing();
+  ASSERT_EQ(m.Disk().TryContents("AUTOEXEC.Y2K"), reliability::kUserAutoexec);
   (void)m.Boot();
   m.Keys().Clear();
   // No key: a recovery that works asks nothing.

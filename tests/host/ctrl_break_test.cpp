@@ -25,7 +25,9 @@ std::vector<std::string> BreakProblems(const sim::RunResult& run, const std::str
   if (run.Ended != sim::RunEnd::Exited || run.ExitCode != 255)
     problems.push_back("the run " + run.Describe() + ", not exited with 255");
   if (run.TimerLeftHooked) problems.push_back("the timer tick is left hooked");
-  if (screen.find("^C") == std::string::npos) problems.push_back("no ^C on the screen");
+  size_t marks = 0;
+  for (size_t at = screen.find("^C"); at != std::string::npos; at = screen.find("^C", at + 2)) ++marks;
+  if (marks != 1) problems.push_back(std::to_string(marks) + " times ^C on the screen, not once");
   return problems;
 }
 
@@ -167,6 +169,56 @@ TEST(CtrlBreak, AtTheDateProposalLeavesTheBootPromptWithItsCursor) {
     EXPECT_EQ(run.ExitCode, 255) << run.Describe();
     EXPECT_FALSE(m.Screen().CursorHidden()) << "after " << keys << " keys" << m.Screen().Dump();
     EXPECT_EQ(m.Clock().Date(), (sim::CivilDate{1980, 1, 1})) << "the date is set only on Enter";
+  }
+}
+
+// Where the break leaves the screen: "^C" once, where the cursor stood, and the cursor at
+// the start of the next row for the DOS prompt. Ctrl-Break is held by DOS, which shows it;
+// a typed Ctrl-C is read by the program, which shows it itself.
+TEST(CtrlBreak, ShowsCaretCOnceAtTheCursorAndLeavesTheNextRowForTheDosPrompt) {
+  struct Case {
+    const char* what;
+    std::function<void(sim::Machine&)> setup;
+    std::string tail;
+    std::vector<KeyStep> keys;
+    bool typed_ctrl_c;
+  };
+  const std::vector<KeyStep> to_menu = MenuThen({});
+  const Case cases[] = {
+      {"Ctrl-Break at the menu", [](sim::Machine&) {}, "", to_menu, false},
+      {"Ctrl-C at the menu", [](sim::Machine&) {}, "", to_menu, true},
+      {"Ctrl-Break at the date proposal",
+       [](sim::Machine& m) { m.Disk().Put("DATETIME.Y2K", StampBytes(1999, 6, 20, 8910), 7); },
+       " DateChk", {Up()}, false},
+      {"Ctrl-C at the date proposal",
+       [](sim::Machine& m) { m.Disk().Put("DATETIME.Y2K", StampBytes(1999, 6, 20, 8910), 7); },
+       " DateChk", {}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    sim::Machine m;
+    m.Clock().Set(1999, 3, 15, 14, 30, 5);
+    c.setup(m);
+    for (const KeyStep& key : c.keys) key(m.Keys());
+    // The cursor before the break: where the program last wrote.
+    sim::Machine dry;
+    dry.Clock().Set(1999, 3, 15, 14, 30, 5);
+    c.setup(dry);
+    for (const KeyStep& key : c.keys) key(dry.Keys());
+    EXPECT_THROW(dry.Run(c.tail), sim::KeysExhausted);
+    const int column = dry.Screen().CursorColumn(), row = dry.Screen().CursorRow();
+
+    if (c.typed_ctrl_c) {
+      m.Keys().Press(3);
+    } else {
+      m.Keys().CtrlBreak();
+    }
+    const sim::RunResult run = m.Run(c.tail);
+    const std::string screen = m.Screen().Dump();
+    for (const std::string& p : BreakProblems(run, screen)) ADD_FAILURE() << p << screen;
+    EXPECT_EQ(m.Screen().Row(row).substr(column - 1, 2), "^C") << screen;
+    EXPECT_EQ(m.Screen().CursorRow(), row + 1) << screen;
+    EXPECT_EQ(m.Screen().CursorColumn(), 1) << screen;
   }
 }
 

@@ -8,7 +8,7 @@ namespace {
 
 struct DayNumberCase {
   uint16_t Year, Month, Day;
-  int16_t Expected;
+  int32_t Expected;
 };
 
 std::ostream& operator<<(std::ostream& os, const DayNumberCase& c) {
@@ -21,8 +21,9 @@ TEST(DayNumber, GivesTheSortKeyOfEachDate) {
       {2000, 1, 1, 9105},     {1992, 12, 31, 6550},   {1993, 1, 1, 6550},
       {2000, 2, 29, 9164},    {2000, 3, 1, 9164},     {1996, 2, 29, 7704},
       {1996, 3, 1, 7705},     {2052, 3, 1, 28145},    {2056, 2, 29, 29604},
-      {2056, 3, 1, 29604},    {2064, 10, 30, 32767},  {2064, 10, 31, -32768},
-      {2064, 12, 31, -32707}, {2099, 12, 31, -19932},  {1980, 12, 31, 2170},
+      {2056, 3, 1, 29604},    {2064, 10, 30, 32767},  {2064, 10, 31, 32768},
+      {2064, 12, 31, 32829},  {2065, 1, 1, 32830},    {2099, 12, 31, 45604},
+      {1980, 12, 31, 2170},
   };
   for (const DayNumberCase& c : cases) {
     EXPECT_EQ(DayNumberOf(c.Year, c.Month, c.Day), c.Expected) << c;
@@ -49,32 +50,74 @@ int RealMonthLength(int month, int year) {
   return kLengths[month - 1];
 }
 
-TEST(DayNumber, NeverFallsFrom1980To30October2064AndStandsStillOnlyAtItsOwnLeapDays) {
-  int year = 1980, month = 1, day = 1;
-  int16_t previous = DayNumberOf(1980, 1, 1);
-  while (!(year == 2064 && month == 10 && day == 30)) {
-    const int from_year = year, from_month = month, from_day = day;
-    if (++day > RealMonthLength(month, year)) {
-      day = 1;
-      if (++month > 12) {
-        month = 1;
-        ++year;
-      }
+struct Date {
+  int Year, Month, Day;
+};
+std::ostream& operator<<(std::ostream& os, const Date& d) {
+  return os << d.Day << "." << d.Month << "." << d.Year;
+}
+Date NextDay(Date d) {
+  if (++d.Day > RealMonthLength(d.Month, d.Year)) {
+    d.Day = 1;
+    if (++d.Month > 12) {
+      d.Month = 1;
+      ++d.Year;
     }
-    const int16_t number = DayNumberOf(year, month, day);
-    ASSERT_GE(number, previous) << from_day << "." << from_month << "." << from_year;
+  }
+  return d;
+}
+int32_t NumberOf(const Date& d) {
+  return DayNumberOf(static_cast<uint16_t>(d.Year), static_cast<uint16_t>(d.Month),
+                     static_cast<uint16_t>(d.Day));
+}
+
+// The number as defined, in 64-bit arithmetic, and the 16-bit number stores were written
+// with before it grew to 32 bits.
+int64_t DaysBeforeMonth(const Date& d) {
+  static const int64_t kBefore[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+  return kBefore[d.Month - 1] + (d.Month > 2 ? DayNumberFebruaryLength(d.Year) - 28 : 0);
+}
+int64_t Defined(const Date& d) {
+  return int64_t{365} * d.Year + DaysBeforeMonth(d) + d.Day - int64_t{720896};
+}
+int16_t SixteenBit(const Date& d) {
+  return static_cast<int16_t>(static_cast<uint16_t>((int64_t{365} * d.Year + DaysBeforeMonth(d) + d.Day) % 65536));
+}
+
+TEST(DayNumber, FollowsItsDefinitionOnEveryDayTheClockCanHoldAndKeepsTheOldNumbersUpTo2064) {
+  int checked = 0;
+  bool past_old_range = false;
+  for (Date d{1980, 1, 1}; d.Year <= 2099; d = NextDay(d), ++checked) {
+    ASSERT_EQ(NumberOf(d), Defined(d)) << d;
+    if (!past_old_range) ASSERT_EQ(NumberOf(d), SixteenBit(d)) << d << ": a store written before";
+    past_old_range = past_old_range || (d.Year == 2064 && d.Month == 10 && d.Day == 30);
+  }
+  EXPECT_TRUE(past_old_range);
+  EXPECT_EQ(checked, 43830);  // 120 years of 365 days and 30 leap days
+}
+
+TEST(DayNumber, NeverFallsFrom1980To2099AndStandsStillOnlyAtItsOwnLeapDays) {
+  Date from{1980, 1, 1};
+  int32_t previous = NumberOf(from);
+  int standing_still = 0;
+  for (Date d = NextDay(from); d.Year <= 2099; from = d, d = NextDay(d)) {
+    const int32_t number = NumberOf(d);
+    ASSERT_GE(number, previous) << from << " -> " << d;
     const bool new_year_after_its_leap_year =
-        month == 1 && day == 1 && DayNumberFebruaryLength(from_year) == 29;
+        d.Month == 1 && d.Day == 1 && DayNumberFebruaryLength(from.Year) == 29;
     const bool march_after_a_leap_day_it_does_not_count =
-        month == 3 && day == 1 && RealMonthLength(2, year) == 29 &&
-        DayNumberFebruaryLength(year) == 28;
+        d.Month == 3 && d.Day == 1 && RealMonthLength(2, d.Year) == 29 &&
+        DayNumberFebruaryLength(d.Year) == 28;
     const bool stands_still = new_year_after_its_leap_year || march_after_a_leap_day_it_does_not_count;
     EXPECT_EQ(number == previous, stands_still)
-        << from_day << "." << from_month << "." << from_year << " -> " << day << "." << month
-        << "." << year << ": " << previous << " -> " << number;
+        << from << " -> " << d << ": " << previous << " -> " << number;
+    standing_still += number == previous;
     previous = number;
   }
-  EXPECT_EQ(previous, 32767);
+  EXPECT_EQ(from.Year, 2099);
+  EXPECT_EQ(previous, 45604);
+  // Into New Year after 1980-2052 but 2000 (18 of them); at March in 2000 and 2056-2096.
+  EXPECT_EQ(standing_still, 18 + 1 + 11);
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ void PutInterruptedTest(sim::Machine& m, bool with_msdos) {
     m.Disk().Put("MSDOS.SYS", "[Options]\r\nBootGUI=0\r\n", 7);
     m.Disk().Put("MSDOS.Y2K", kUserMsdos);
   }
-  m.Disk().Put("DATETIME.Y2K", StampBytes(15, 3, 1999, 14, 30, 5), 7);
+  m.Disk().Put("DATETIME.Y2K", TestStampBytes(15, 3, 1999, 14, 30, 5), 7);
   m.Clock().Set(1999, 12, 31, 23, 59, 59);
 }
 
@@ -102,6 +102,9 @@ TEST(Recover, ChangesNothingWhenNoCopyIsThere) {
     m.SetDosVersion(c.dos_major, 10);
     PutInterruptedTest(m, c.with_msdos);
     for (const char* name : c.missing) m.Disk().Remove(name);
+    // No replacement of the test's stands either: the user's own files are there.
+    m.Disk().Put("AUTOEXEC.BAT", kUserAutoexec);
+    m.Disk().Put("CONFIG.SYS", kUserConfig);
     m.Clock().Set(1999, 6, 1, 9, 15, 0);
     const std::string listing = m.Disk().Listing();
     EXPECT_THROW(m.Run(" recover"), sim::KeysExhausted);
@@ -113,7 +116,7 @@ TEST(Recover, ChangesNothingWhenNoCopyIsThere) {
     EXPECT_EQ(run.ExitCode, 0);
     EXPECT_FALSE(run.TimerLeftHooked);
     EXPECT_EQ(m.Disk().Listing(), listing);
-    EXPECT_EQ(m.Disk().Contents("AUTOEXEC.BAT"), kTestAutoexecFile);
+    EXPECT_EQ(m.Disk().Contents("AUTOEXEC.BAT"), kUserAutoexec);
     EXPECT_TRUE(m.Commands().empty());
     EXPECT_EQ(m.Clock().Date(), (sim::CivilDate{1999, 6, 1})) << "the clock runs on untouched";
     EXPECT_EQ(m.Clock().Time().Hour, 9);
@@ -139,8 +142,16 @@ TEST(Recover, PutsBackEachCopyThatIsThere) {
        std::nullopt},
       {"DOS 6 without CONFIG.Y2K beside a CONFIG.SYS of the user's", 6, {"CONFIG.Y2K"},
        {{"CONFIG.SYS", "FILES=50\r\n"}}, kUserAutoexec, "FILES=50\r\n", std::nullopt},
-      {"DOS 6 without AUTOEXEC.Y2K and a replacement cut short", 6, {"AUTOEXEC.Y2K"},
-       {{"AUTOEXEC.BAT", "@Echo Off\r\nCl"}}, std::nullopt, kUserConfig, std::nullopt},
+      // Without a copy beside it, a first part of the replacement may be the user's own file.
+      {"DOS 6 without AUTOEXEC.Y2K beside a first part of the replacement", 6, {"AUTOEXEC.Y2K"},
+       {{"AUTOEXEC.BAT", "@Echo Off\r\nCls\r\n"}}, "@Echo Off\r\nCls\r\n", kUserConfig,
+       std::nullopt},
+      {"DOS 6 without AUTOEXEC.Y2K beside an empty AUTOEXEC.BAT", 6, {"AUTOEXEC.Y2K"},
+       {{"AUTOEXEC.BAT", ""}}, "", kUserConfig, std::nullopt},
+      {"DOS 6 with AUTOEXEC.Y2K beside the replacement torn empty", 6, {},
+       {{"AUTOEXEC.BAT", ""}}, kUserAutoexec, kUserConfig, std::nullopt},
+      {"DOS 7 without MSDOS.Y2K beside the test's MSDOS.SYS", 7, {"MSDOS.Y2K"},
+       {{"MSDOS.SYS", TestMsdosSysFile()}}, kUserAutoexec, kUserConfig, std::nullopt},
       {"DOS 7 without MSDOS.Y2K", 7, {"MSDOS.Y2K"}, {}, kUserAutoexec, kUserConfig, kPlainMsdos},
       {"DOS 7 with MSDOS.Y2K alone", 7, {"AUTOEXEC.Y2K", "CONFIG.Y2K"}, {}, std::nullopt,
        std::nullopt, kUserMsdos},
@@ -159,7 +170,7 @@ TEST(Recover, PutsBackEachCopyThatIsThere) {
     EXPECT_EQ(m.Disk().TryContents("CONFIG.SYS"), c.config);
     if (c.dos_major == 7) {
       EXPECT_EQ(m.Disk().TryContents("MSDOS.SYS"), c.msdos);
-      EXPECT_EQ(m.Disk().AttributesOf("MSDOS.SYS"), 7);
+      if (c.msdos) EXPECT_EQ(m.Disk().AttributesOf("MSDOS.SYS"), 7);
     }
     for (const char* copy : {"AUTOEXEC.Y2K", "CONFIG.Y2K", "MSDOS.Y2K"})
       EXPECT_FALSE(m.Disk().Has(copy)) << copy;
@@ -181,7 +192,7 @@ TEST(Recover, LeavesTheClockAsItIsWhenTheStoreHoldsNoRecord) {
 TEST(Recover, CarriesAMinuteOf59IntoTheHour) {
   sim::Machine m;
   PutInterruptedTest(m, false);
-  m.Disk().Put("DATETIME.Y2K", StampBytes(28, 2, 1999, 23, 59, 40), 7);
+  m.Disk().Put("DATETIME.Y2K", TestStampBytes(28, 2, 1999, 23, 59, 40), 7);
   EXPECT_EQ(m.Run(" Recover").Ended, RunEnd::Exited);
   EXPECT_EQ(m.Clock().Date(), (sim::CivilDate{1999, 3, 1}));
   EXPECT_EQ(m.Clock().Time().Hour, 0);
@@ -292,6 +303,90 @@ TEST(Recover, FinishesOrRemovesAnInstallationsWorkFileInsteadOfCopyingItBack) {
     EXPECT_FALSE(m.Disk().Has("AUTOEXEC.Y2K"));
     EXPECT_EQ(m.Disk().Contents("CONFIG.SYS"), kUserConfig);
     EXPECT_EQ(m.Clock().Time().Hour, 9) << "the clock runs on untouched";
+  }
+}
+
+// Beside the test's own AUTOEXEC.BAT an AUTOEXEC.Y2K is the user's backup, whatever it
+// holds: the shapes the program itself leaves there come back byte for byte.
+TEST(Recover, PutsBackEveryBackupShapeTheProgramLeavesBesideTheTestsAutoexec) {
+  const std::string minimal = "@Echo Off\r\nCls\r\n";
+  const struct {
+    const char* what;
+    std::string backup;
+  } cases[] = {
+      {"the checker's lines alone (an empty AUTOEXEC.BAT installed)", kCheckerPrefix},
+      {"the checker's lines and a minimal AUTOEXEC.BAT (one created by the installation)",
+       kCheckerPrefix + minimal},
+      {"the checker's lines and the user's file", kCheckerPrefix + kUserAutoexec},
+      {"an empty AUTOEXEC.BAT", ""},
+      {"a first part of the checker's lines", kCheckerPrefix.substr(0, 11)},
+  };
+  for (const auto& c : cases) {
+    for (bool torn : {false, true}) {
+      SCOPED_TRACE(std::string(c.what) + (torn ? ", the replacement torn empty" : ""));
+      sim::Machine m;
+      PutInterruptedTest(m, false);
+      m.Disk().Put("AUTOEXEC.Y2K", c.backup);
+      if (torn) {
+        m.Disk().Put("AUTOEXEC.BAT", "");
+        m.Disk().Put("DATETIME.Y2K", TestStampBytes(15, 3, 1999, 14, 30, 5, TestStep::Started), 7);
+      }
+      const sim::RunResult run = m.Run(" Recover");
+      SCOPED_TRACE(m.Disk().Listing());
+      EXPECT_EQ(run.Ended, RunEnd::Exited) << run.Describe();
+      EXPECT_EQ(m.Disk().TryContents("AUTOEXEC.BAT"), c.backup);
+      EXPECT_FALSE(m.Disk().Has("AUTOEXEC.Y2K"));
+      EXPECT_EQ(m.Disk().Contents("CONFIG.SYS"), kUserConfig);
+    }
+  }
+}
+
+// Recover reads the store and never makes one; the clock goes back only from a record of
+// the test's restart warning, and only once.
+TEST(Recover, SetsTheClockBackOnlyWhereThisTestMovedIt) {
+  const struct {
+    const char* what;
+    std::optional<std::string> store;
+    bool store_is_directory;
+    bool set_back;
+  } cases[] = {
+      {"the restart warning's record", TestStampBytes(15, 3, 1999, 14, 30, 5), false, true},
+      {"no store", std::nullopt, false, false},
+      {"an empty store", std::string(), false, false},
+      {"the checker's record", StampBytes(15, 3, 1999, 14, 30, 5), false, false},
+      {"a record of a test broken off before the clock",
+       TestStampBytes(15, 3, 1999, 14, 30, 5, TestStep::Started), false, false},
+      {"a record of a clock already put back",
+       TestStampBytes(15, 3, 1999, 14, 30, 5, TestStep::ClockBackPassed), false, false},
+      {"a store torn by a cut", TestStampBytes(15, 3, 1999, 14, 30, 5).substr(0, 10), false, false},
+      {"a directory of the store's name", std::nullopt, true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    sim::Machine m;
+    PutInterruptedTest(m, false);
+    m.Disk().Remove("DATETIME.Y2K");
+    if (c.store) m.Disk().Put("DATETIME.Y2K", *c.store, 7);
+    if (c.store_is_directory) m.Disk().Put("DATETIME.Y2K", "", kAttrDirectory);
+    m.Clock().Set(2000, 1, 1, 0, 0, 20);
+    const sim::RunResult run = m.Run(" Recover");
+    SCOPED_TRACE(m.Disk().Listing());
+    EXPECT_EQ(run.Ended, RunEnd::Exited) << run.Describe();
+    EXPECT_EQ(run.ExitCode, 0);
+    EXPECT_EQ(m.Disk().Contents("AUTOEXEC.BAT"), kUserAutoexec);
+    EXPECT_EQ(m.Disk().Contents("CONFIG.SYS"), kUserConfig);
+    EXPECT_EQ(m.Disk().Has("DATETIME.Y2K"), c.store.has_value() || c.store_is_directory);
+    const sim::CivilDate expected =
+        c.set_back ? sim::CivilDate{1999, 3, 15} : sim::CivilDate{2000, 1, 1};
+    EXPECT_EQ(m.Clock().Date(), expected) << m.Clock().Describe();
+    if (!c.set_back) continue;
+    // A second Recover over the same store (the copies put there again) leaves the clock.
+    const std::string store_after = m.Disk().Contents("DATETIME.Y2K");
+    PutInterruptedTest(m, false);
+    m.Disk().Put("DATETIME.Y2K", store_after, 7);
+    m.Clock().Set(1999, 3, 15, 14, 45, 0);
+    (void)m.Run(" Recover");
+    EXPECT_EQ(m.Clock().Time().Minute, 45) << "set back once";
   }
 }
 

@@ -1,4 +1,5 @@
 #include "boot_file_samples.hpp"
+#include "millennium/test_record.hpp"
 #include "reliability_support.hpp"
 
 #include <algorithm>
@@ -101,10 +102,29 @@ struct UserFile {
   std::string Bytes;
 };
 
+std::string AutoexecOf(const StartState& s) {
+  return s.AutoexecBytes ? std::string(s.AutoexecBytes) : kUserAutoexec;
+}
+std::string ConfigOf(const StartState& s) {
+  return s.ConfigBytes ? std::string(s.ConfigBytes) : kUserConfig;
+}
+
+// The store's record of 1 June 1999, as the boot-time check or a finished test left it.
+std::string StoreBytesOf(StoreAtStart store) {
+  const TestStep step = store == StoreAtStart::EarlierTest ? TestStep::ClockBackPassed
+                                                           : TestStep::NotTheTests;
+  std::string bytes = TestStampBytes(1, 6, 1998, 10, 15, 0, step);
+  if (store == StoreAtStart::Checker) {
+    const int32_t day_number = 8526;  // 1 June 1998
+    for (int i = 0; i < 4; ++i) bytes[12 + i] = static_cast<char>((day_number >> (8 * i)) & 0xFF);
+  }
+  return bytes;
+}
+
 std::vector<UserFile> FilesOf(const StartState& s) {
   std::vector<UserFile> files;
-  if (s.Autoexec) files.push_back({"AUTOEXEC.BAT", kUserAutoexec});
-  if (s.Config) files.push_back({"CONFIG.SYS", kUserConfig});
+  if (s.Autoexec) files.push_back({"AUTOEXEC.BAT", AutoexecOf(s)});
+  if (s.Config) files.push_back({"CONFIG.SYS", ConfigOf(s)});
   if (s.Msdos) files.push_back({"MSDOS.SYS", kUserMsdos});
   if (s.StaleCopies) {
     files.push_back({"AUTOEXEC.Y2K", kStaleAutoexec});
@@ -118,8 +138,12 @@ void Prepare(sim::Machine& m, const StartState& s, Job job) {
   m.Clock().Set(kStartYear, kStartMonth, kStartDay, kStartHour, kStartMinute, kStartSecond);
   m.Clock().SetModel(job == Job::TestFailedInstall ? sim::CenturyModel::ResetTo1980
                                                    : sim::CenturyModel::Correct);
-  if (s.Autoexec) m.Disk().Put("AUTOEXEC.BAT", kUserAutoexec, s.AutoexecAttributes);
-  if (s.Config) m.Disk().Put("CONFIG.SYS", kUserConfig);
+  if (s.Autoexec) m.Disk().Put("AUTOEXEC.BAT", AutoexecOf(s), s.AutoexecAttributes);
+  if (s.Config) m.Disk().Put("CONFIG.SYS", ConfigOf(s));
+  if (s.Store == StoreAtStart::Directory) m.Disk().Put("DATETIME.Y2K", "", kAttrDirectory);
+  if (s.Store == StoreAtStart::Checker || s.Store == StoreAtStart::EarlierTest)
+    m.Disk().Put("DATETIME.Y2K", StoreBytesOf(s.Store), 7);
+  if (s.FromSubdirectory) m.Environment().SetProgramPath("C:\\UTILS\\KARDOLEN.EXE");
   if (s.Msdos) m.Disk().Put("MSDOS.SYS", kUserMsdos, 7);
   if (s.StaleCopies) {
     m.Disk().Put("AUTOEXEC.Y2K", kStaleAutoexec);
@@ -181,6 +205,8 @@ class Driver {
     use_once_ = true;
   }
   std::vector<RunRecord>& Records() { return records_; }
+  // What every run left on the screen, the user's follow-up included.
+  const std::vector<std::string>& EndScreens() const { return end_screens_; }
 
  private:
   void RunOnce() {
@@ -199,6 +225,7 @@ class Driver {
     const size_t given = m_.Keys().Remaining();
     const bool fault_waiting = m_.DriveFaultStruckAt() == 0;
     auto record = [&] {
+      end_screens_.push_back(m_.Screen().Dump());
       if (protect) m_.Disk().SetWriteProtected(false);
       if (!armed_) return;
       RunRecord r;
@@ -227,6 +254,7 @@ class Driver {
   std::vector<RunRecord> records_;
   Keys once_;
   bool use_once_ = false;
+  std::vector<std::string> end_screens_;
 };
 
 void Append(std::vector<sim::RunResult>& to, const sim::BootLog& log) {
@@ -285,15 +313,80 @@ void CheckFiles(sim::Machine& m, const StartState& s, Job job, Outcome& out) {
     else if (!asked_for)
       out.Other.push_back(problem);
   }
-  if (!s.Config && m.Disk().Has("CONFIG.SYS"))
-    out.Other.push_back("a CONFIG.SYS the user never had stands");
+  if (!s.Config && m.Disk().Has("CONFIG.SYS")) {
+    // Without a copy beside it, a first part of the test's CONFIG.SYS may be the user's:
+    // it is left, and it sets nothing at boot that DOS would not.
+    const std::string now = m.Disk().Contents("CONFIG.SYS");
+    if (now.size() < kTestConfigFile.size() && kTestConfigFile.compare(0, now.size(), now) == 0)
+      out.Leftovers.push_back("a CONFIG.SYS the user never had stands (" +
+                              std::to_string(now.size()) + " bytes)");
+    else
+      out.Other.push_back("a CONFIG.SYS the user never had stands");
+  }
   if (s.DosMajor == 7 && !s.Msdos && m.Disk().Has("MSDOS.SYS"))
     out.Other.push_back("an MSDOS.SYS the user never had stands");
+  // The user's AUTOEXEC.BAT keeps its read-only, hidden and system bits (DOS sets the
+  // archive bit as it likes).
+  if (s.Autoexec && m.Disk().Has("AUTOEXEC.BAT") &&
+      (m.Disk().AttributesOf("AUTOEXEC.BAT") & 7) != (s.AutoexecAttributes & 7))
+    out.Other.push_back("AUTOEXEC.BAT has attributes " +
+                        std::to_string(m.Disk().AttributesOf("AUTOEXEC.BAT")) + ", not " +
+                        std::to_string(s.AutoexecAttributes));
   if (s.Msdos && m.Disk().Has("MSDOS.SYS") && m.Disk().AttributesOf("MSDOS.SYS") != 7)
     out.Other.push_back("MSDOS.SYS has attributes " +
                         std::to_string(m.Disk().AttributesOf("MSDOS.SYS")) + ", not 7");
   for (const std::string& name : m.Disk().Names())
     if (IsCopyName(name) && !had(name)) out.Other.push_back(name + " is left behind");
+}
+
+// The store is as the user had it, or holds one record of a run that may write it: the
+// test's own (any step) after a test that started, the installation's after an
+// installation. A run that was refused, or that changed nothing, leaves it alone.
+void CheckStore(sim::Machine& m, const StartState& s, Job job, const Fault& fault, Outcome& out) {
+  const std::optional<std::string> before =
+      s.Store == StoreAtStart::Checker || s.Store == StoreAtStart::EarlierTest
+          ? std::optional<std::string>(StoreBytesOf(s.Store))
+          : std::nullopt;
+  const std::optional<std::string> now = m.Disk().TryContents("DATETIME.Y2K");
+  if (s.Store == StoreAtStart::Directory) {
+    if (!now || m.Disk().AttributesOf("DATETIME.Y2K") != kAttrDirectory)
+      out.Other.push_back("the directory DATETIME.Y2K is gone or changed");
+    return;
+  }
+  if (now == before && (!now || m.Disk().AttributesOf("DATETIME.Y2K") == 7)) return;
+  const bool refused = s.FromSubdirectory || s.StaleCopies;
+  // A cut or a failing drive may leave a store half made by any run that writes it.
+  const bool torn_allowed = !refused && fault.What != Interruption::None &&
+                            fault.What != Interruption::CtrlBreak;
+  if (torn_allowed) return;
+  bool fits = false;
+  if (now && now->size() == 16 && m.Disk().AttributesOf("DATETIME.Y2K") == 7 && !refused) {
+    int32_t day_number = 0;
+    for (int i = 0; i < 4; ++i)
+      day_number |= static_cast<int32_t>(static_cast<uint8_t>((*now)[12 + i])) << (8 * i);
+    const bool tests = day_number <= DayNumberOfStep(TestStep::Started) &&
+                       day_number >= DayNumberOfStep(TestStep::ClockBack);
+    fits = job == Job::MenuInstall || tests || job == Job::TestFailedInstall;
+  }
+  if (!fits)
+    out.Other.push_back(now ? "DATETIME.Y2K holds " + std::to_string(now->size()) +
+                                  " bytes no run of this job may leave"
+                            : "DATETIME.Y2K is gone");
+}
+
+// A verdict belongs only to a test whose clock change took place: on a clock that rolls
+// correctly no screen may say it failed, on one that does not none may say it passed.
+void CheckVerdicts(const std::vector<std::string>& screens, Job job, Outcome& out) {
+  const char* false_verdict = job == Job::TestPassed         ? "BIOS Test Failed"
+                              : job == Job::TestFailedInstall ? "All Tests Passed"
+                                                              : nullptr;
+  if (!false_verdict) return;
+  for (const std::string& screen : screens)
+    if (screen.find(false_verdict) != std::string::npos ||
+        (job == Job::TestPassed && screen.find("failed the millennium test") != std::string::npos)) {
+      out.Other.push_back(std::string("a run shows \"") + false_verdict + "\"");
+      return;
+    }
 }
 
 void CheckClock(sim::Machine& m, int64_t start_ms, uint64_t start_since_power_on, Outcome& out) {
@@ -330,6 +423,18 @@ const std::vector<StartState>& StartStates() {
       {"stale .Y2K copies", 6, 22, true, true, false, 0, true, std::nullopt},
       {"full disk", 6, 22, true, true, false, 0, false, uint64_t{40}},
       {"full disk under DOS 7", 7, 10, true, true, true, 0, false, uint64_t{200}},
+      {"a store left by the checker", 6, 22, true, true, false, 0, false, std::nullopt,
+       StoreAtStart::Checker},
+      {"a store left by an earlier test", 7, 10, true, true, true, 0, false, std::nullopt,
+       StoreAtStart::EarlierTest},
+      {"a directory named DATETIME.Y2K", 6, 22, true, true, false, 0, false, std::nullopt,
+       StoreAtStart::Directory},
+      {"empty boot files", 6, 22, true, true, false, 0, false, std::nullopt,
+       StoreAtStart::None, "", ""},
+      {"AUTOEXEC.BAT of @Echo Off and Cls", 6, 22, true, false, false, 0, false, std::nullopt,
+       StoreAtStart::Checker, "@Echo Off\r\nCls\r\n"},
+      {"started from C:\\UTILS", 6, 22, true, true, false, 0, false, std::nullopt,
+       StoreAtStart::Checker, nullptr, nullptr, true},
   };
   return states;
 }
@@ -355,7 +460,11 @@ const char* JobName(Job job) {
 }
 
 bool Applies(const StartState& state, Job job) {
-  return !(state.StaleCopies && job == Job::Recover);
+  // With stale copies, from a subdirectory or beside a store it cannot write, the test
+  // refuses to start: there is no interrupted test for Recover to finish.
+  const bool test_refused = state.StaleCopies || state.FromSubdirectory ||
+                            state.Store == StoreAtStart::Directory;
+  return !(test_refused && job == Job::Recover);
 }
 
 std::string Fault::Describe() const {
@@ -456,7 +565,9 @@ Outcome RunJob(const StartState& state, Job job, const Fault& fault) {
     out.Trace += "user restarts: " + restart.Describe();
     if (restart.StoppedAtLimit) out.Other.push_back("the user's restart keeps restarting");
     CheckFiles(m, state, job, out);
+    CheckStore(m, state, job, fault, out);
     CheckClock(m, start_ms, start_since_power_on, out);
+    CheckVerdicts(driver.EndScreens(), job, out);
     CheckFinalBoot(m, out);
   } catch (const sim::KeysExhausted& stuck) {
     out.Other.push_back(std::string("a run waits for a key the user was not expected to give: ") +

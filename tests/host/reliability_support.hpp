@@ -16,6 +16,14 @@
 
 namespace reliability {
 
+// The date store the user's PC has before the job.
+enum class StoreAtStart : uint8_t {
+  None,
+  Checker,      // the boot-time check's record of a day some weeks before
+  EarlierTest,  // the record a finished test of last year left
+  Directory,    // a directory of that name: nothing can read or write it
+};
+
 // The user's PC before the job.
 struct StartState {
   const char* Name;
@@ -24,6 +32,12 @@ struct StartState {
   uint8_t AutoexecAttributes;
   bool StaleCopies;                   // AUTOEXEC.Y2K and CONFIG.Y2K of an earlier test
   std::optional<uint64_t> FreeBytes;  // a nearly full disk
+  StoreAtStart Store = StoreAtStart::None;
+  // The user's own files when they are not the usual ones: an empty file, or the first
+  // lines of the test's replacement ("@Echo Off" and "Cls", an everyday AUTOEXEC.BAT).
+  const char* AutoexecBytes = nullptr;
+  const char* ConfigBytes = nullptr;
+  bool FromSubdirectory = false;  // the program is started as C:\UTILS\KARDOLEN.EXE
 };
 const std::vector<StartState>& StartStates();
 

@@ -2,6 +2,8 @@
 // other word ends the run at once with exit code 0 and changes nothing.
 #include <gtest/gtest.h>
 
+#include "boot_file_samples.hpp"
+
 #include <string>
 
 #include "sim_fixture.hpp"
@@ -80,6 +82,9 @@ TEST_F(SpineTest, NoWordStartsTheInteractiveModeAtItsOperatingInstructions) {
 TEST_F(SpineTest, Stage2StartsTheCompletionOfTheTest) {
   for (const char* tail : {" Stage_2", "Stage_2", "   Stage_2 extra words"}) {
     machine.Screen().Reset();
+    // A test in progress: its AUTOEXEC.BAT and the record of its restart warning.
+    machine.Disk().Put("AUTOEXEC.BAT", kTestAutoexecFile);
+    machine.Disk().Put("DATETIME.Y2K", TestStampBytes(15, 3, 1999, 14, 30, 5), 7);
     EXPECT_EQ(FirstScreenOf(tail), "waiting") << tail;
     EXPECT_TRUE(ScreenShows("Finished Testing")) << tail << Screen();
   }

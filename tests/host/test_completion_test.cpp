@@ -67,7 +67,7 @@ class SecondStage : public ::testing::Test {
     m.Disk().Put("CONFIG.SYS", kTestConfigFile);
     m.Disk().Put("AUTOEXEC.Y2K", kUserAutoexec);
     m.Disk().Put("CONFIG.Y2K", kUserConfig);
-    m.Disk().Put("DATETIME.Y2K", StampBytes(15, 3, 1999, 14, 30, 5), 7);
+    m.Disk().Put("DATETIME.Y2K", TestStampBytes(15, 3, 1999, 14, 30, 5), 7);
     m.Clock().Set(2000, 1, 1, 0, 0, 8);
   }
   sim::RunResult Run() { return m.Run(" Stage_2"); }
@@ -79,7 +79,7 @@ TEST_F(SecondStage, ShowsThePassedVerdictOnTwoScreens) {
   EXPECT_EQ(Inside(m, 8, 10, 70), "Finished Testing");
   EXPECT_EQ(Inside(m, 12, 10, 70), "Press <SPACE>");
 
-  m.Clock().Set(2000, 1, 1, 0, 0, 8);  // the first run set the clock back
+  SetUp();  // the first run put the files and the clock back
   m.Keys().Type("x ");
   EXPECT_THROW(Run(), sim::KeysExhausted);
   EXPECT_EQ(m.Screen().Row(7).substr(30, 18), " All Tests Passed ");
@@ -101,6 +101,7 @@ TEST_F(SecondStage, ShowsTheFailedVerdictAndTheExplanation) {
   EXPECT_EQ(Inside(m, 8, 11, 69), "Finished Testing");
   EXPECT_EQ(Inside(m, 12, 11, 69), "Press <SPACE>");
 
+  SetUp();  // each run puts the files and the clock back
   m.Clock().Set(1980, 1, 1, 0, 0, 8);
   m.Keys().Type(" ");
   EXPECT_THROW(Run(), sim::KeysExhausted);
@@ -110,6 +111,7 @@ TEST_F(SecondStage, ShowsTheFailedVerdictAndTheExplanation) {
   EXPECT_EQ(m.Screen().Row(18).substr(27, 25), "Press <ENTER> To Continue") << "over the frame";
   EXPECT_EQ(m.Screen().At(40, 10).Attribute & 0x7F, 0x4E) << "yellow on red";
 
+  SetUp();
   m.Clock().Set(1980, 1, 1, 0, 0, 8);
   m.Keys().Type(" ").Enter();
   EXPECT_THROW(Run(), sim::KeysExhausted);
@@ -131,11 +133,9 @@ struct ClockCase {
 
 TEST_F(SecondStage, SetsTheClockToTheRecordedDateAndAMinuteLater) {
   const ClockCase cases[] = {
-      {"an ordinary record", StampBytes(15, 3, 1999, 14, 30, 5), {1999, 3, 15}, 14, 31},
-      {"minute 59 carries into the hour", StampBytes(15, 3, 1999, 14, 59, 5), {1999, 3, 15}, 15, 0},
-      {"23:59 carries into the next year", StampBytes(31, 12, 1998, 23, 59, 5), {1999, 1, 1}, 0, 0},
-      {"an empty store leaves the clock", std::string(), {2000, 1, 1}, 0, 0},
-      {"no store leaves the clock", std::nullopt, {2000, 1, 1}, 0, 0},
+      {"an ordinary record", TestStampBytes(15, 3, 1999, 14, 30, 5), {1999, 3, 15}, 14, 31},
+      {"minute 59 carries into the hour", TestStampBytes(15, 3, 1999, 14, 59, 5), {1999, 3, 15}, 15, 0},
+      {"23:59 carries into the next year", TestStampBytes(31, 12, 1998, 23, 59, 5), {1999, 1, 1}, 0, 0},
   };
   for (const ClockCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -160,12 +160,14 @@ struct KeepCase {
   uint8_t attributes;
   const char* copy_removed;  // the copy that is not there
   bool kept;
+  // Without the test's AUTOEXEC.BAT no test is in progress: the stage changes nothing.
+  sim::RunEnd end = sim::RunEnd::Restarted;
 };
 
 TEST_F(SecondStage, DeletesNoBootFileThatHasNoCopyUnlessItIsTheReplacement) {
   const KeepCase cases[] = {
       {"the user's AUTOEXEC.BAT without its copy", 6, "AUTOEXEC.BAT", kUserAutoexec, 0,
-       "AUTOEXEC.Y2K", true},
+       "AUTOEXEC.Y2K", true, sim::RunEnd::Exited},
       {"the replacement AUTOEXEC.BAT without a copy", 6, "AUTOEXEC.BAT", kTestAutoexecFile, 0,
        "AUTOEXEC.Y2K", false},
       {"the user's CONFIG.SYS without its copy", 6, "CONFIG.SYS", kUserConfig, 0, "CONFIG.Y2K",
@@ -184,6 +186,7 @@ TEST_F(SecondStage, DeletesNoBootFileThatHasNoCopyUnlessItIsTheReplacement) {
     machine.Disk().Put("AUTOEXEC.Y2K", kUserAutoexec);
     machine.Disk().Put("CONFIG.Y2K", kUserConfig);
     machine.Disk().Put("MSDOS.Y2K", kUserMsdos);
+    machine.Disk().Put("DATETIME.Y2K", TestStampBytes(15, 3, 1999, 14, 30, 5), 7);
     std::string contents = c.contents;
     if (contents.empty()) {  // the test's own MSDOS.SYS, built by the program
       machine.Call([] { WriteTestMsdosSys(); });
@@ -193,8 +196,13 @@ TEST_F(SecondStage, DeletesNoBootFileThatHasNoCopyUnlessItIsTheReplacement) {
     machine.Disk().Remove(c.copy_removed);
     machine.Clock().Set(2000, 1, 1, 0, 0, 8);
     machine.Keys().Type(" ").Enter();
-    EXPECT_EQ(machine.Run(" Stage_2").Ended, sim::RunEnd::Restarted);
+    const std::string before = machine.Disk().Listing();
+    EXPECT_EQ(machine.Run(" Stage_2").Ended, c.end);
     SCOPED_TRACE(machine.Disk().Listing());
+    if (c.end == sim::RunEnd::Exited) {
+      EXPECT_EQ(machine.Disk().Listing(), before);
+      continue;
+    }
     if (c.kept) {
       EXPECT_EQ(machine.Disk().TryContents(c.name), contents);
       EXPECT_EQ(machine.Disk().AttributesOf(c.name), c.attributes);
@@ -214,7 +222,7 @@ TEST_F(SecondStage, DeletesNoBootFileThatHasNoCopyUnlessItIsTheReplacement) {
 // A store torn by a power cut holds no date to trust: the clock stays where it is, the
 // store is cut back to its whole records so that later loads work, and the stage goes on.
 TEST_F(SecondStage, GoesOnPastATornDateStoreWithTheClockAsItIs) {
-  const std::string record = StampBytes(15, 3, 1999, 14, 30, 5);
+  const std::string record = TestStampBytes(15, 3, 1999, 14, 30, 5);
   struct Case {
     const char* what;
     std::string store;
@@ -246,6 +254,68 @@ TEST_F(SecondStage, LeavesTheProgramFileWithNormalAttributesAndTheClockOff) {
   EXPECT_EQ(m.Disk().AttributesOf("KARDOLEN.EXE"), 0);
   EXPECT_EQ(m.Disk().Contents("AUTOEXEC.BAT"), kUserAutoexec);
   EXPECT_EQ(m.Disk().Contents("CONFIG.SYS"), kUserConfig);
+}
+
+// KARDOLEN Stage_2 where no test is in progress, or one whose clock change never took
+// place, or beside a store it cannot read. Nothing of the user's goes, no verdict shows,
+// and the clock moves only where this test moved it.
+struct StageCase {
+  const char* what;
+  std::string autoexec;             // what stands as AUTOEXEC.BAT
+  std::optional<std::string> copy;  // AUTOEXEC.Y2K
+  std::optional<std::string> store;
+  bool store_is_directory;
+  sim::RunEnd end;
+  const char* shown;  // a line of what the screen says at the end
+  bool files_back;    // AUTOEXEC.Y2K became AUTOEXEC.BAT
+};
+
+TEST(SecondStageByHand, ChangesNothingWithoutATestAndNeverJudgesAClockItDidNotMove) {
+  const std::string minimal = "@Echo Off\r\nCls\r\n";
+  const StageCase cases[] = {
+      {"over a 16-byte @Echo Off and Cls", minimal, std::nullopt, std::nullopt, false,
+       sim::RunEnd::Exited, "No millennium test is in progress - nothing was changed.", false},
+      {"over an empty AUTOEXEC.BAT beside a copy", "", kUserAutoexec, std::nullopt, false,
+       sim::RunEnd::Exited, "No millennium test is in progress - nothing was changed.", false},
+      {"over the checker's store", minimal, std::nullopt, StampBytes(1, 6, 1998, 0, 0, 0), false,
+       sim::RunEnd::Exited, "No millennium test is in progress - nothing was changed.", false},
+      {"over the test's AUTOEXEC.BAT beside the checker's store", kTestAutoexecFile, kUserAutoexec,
+       StampBytes(1, 6, 1998, 0, 0, 0), false, sim::RunEnd::Exited,
+       "No millennium test is in progress - nothing was changed.", false},
+      {"a test broken off before its clock change", kTestAutoexecFile, kUserAutoexec,
+       TestStampBytes(15, 3, 1999, 14, 30, 5, TestStep::Started), false, sim::RunEnd::Restarted,
+       "The Test Was Broken Off Before The Restart", true},
+      {"a store that is a directory", kTestAutoexecFile, kUserAutoexec, std::nullopt, true,
+       sim::RunEnd::Restarted, "The Date Store DATETIME.Y2K Cannot Be Read", true},
+  };
+  for (const StageCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    sim::Machine m;
+    m.Clock().Set(1999, 6, 1, 9, 15, 0);
+    m.Disk().Put("AUTOEXEC.BAT", c.autoexec);
+    m.Disk().Put("CONFIG.SYS", kUserConfig);
+    if (c.copy) m.Disk().Put("AUTOEXEC.Y2K", *c.copy);
+    if (c.store) m.Disk().Put("DATETIME.Y2K", *c.store, 7);
+    if (c.store_is_directory) m.Disk().Put("DATETIME.Y2K", "", kAttrDirectory);
+    const std::string before = m.Disk().Listing();
+    m.Keys().Type("x");
+    const sim::RunResult run = m.Run(" Stage_2");
+    const std::string screen = m.Screen().Dump();
+    SCOPED_TRACE(m.Disk().Listing() + screen);
+    EXPECT_EQ(run.Ended, c.end) << run.Describe();
+    EXPECT_EQ(run.ExitCode, 0);
+    EXPECT_NE(screen.find(c.shown), std::string::npos);
+    EXPECT_EQ(screen.find("Finished Testing"), std::string::npos) << "no verdict";
+    EXPECT_EQ(m.Clock().Date(), (sim::CivilDate{1999, 6, 1})) << m.Clock().Describe();
+    EXPECT_EQ(m.Clock().Time().Hour, 9);
+    if (c.files_back) {
+      EXPECT_EQ(m.Disk().TryContents("AUTOEXEC.BAT"), c.copy);
+      EXPECT_FALSE(m.Disk().Has("AUTOEXEC.Y2K"));
+      EXPECT_EQ(m.Disk().Contents("CONFIG.SYS"), kUserConfig);
+    } else {
+      EXPECT_EQ(m.Disk().Listing(), before) << "nothing changed, no store made";
+    }
+  }
 }
 
 }  // namespace

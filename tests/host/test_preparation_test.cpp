@@ -2,9 +2,11 @@
 // at the restart, and its refusals before a user's boot file is put at risk.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "boot_file_samples.hpp"
 #include "millennium/test_screens.hpp"
 #include "platform/sim/machine.hpp"
 
@@ -327,6 +329,139 @@ TEST(TestPreparation, PutsTheUsersFilesBackWhenAReplacementDoesNotFitOnTheDisk) 
     for (const char* copy : {"AUTOEXEC.Y2K", "CONFIG.Y2K", "MSDOS.Y2K"})
       EXPECT_FALSE(m.Disk().Has(copy)) << copy;
   }
+}
+
+// A test broken off before the restart leaves the PC as it was: every boot file back byte
+// for byte with its attributes, no copy and no replacement, the store as it was (or none),
+// the clock untouched; the exit code of the break or of the failure, and one line saying so.
+struct BrokenOffCase {
+  const char* what;
+  uint8_t dos_major;
+  std::string store;     // empty: no DATETIME.Y2K
+  std::string keys;      // after C at the disclaimer; the break follows them when `brk`
+  bool brk;
+  std::optional<uint64_t> free_bytes;  // a disk that is full from the start
+  uint8_t exit_code;
+};
+
+TEST(TestPreparation, BrokenOffBeforeTheRestartLeavesThePcAsItWas) {
+  const std::string checker = StampBytes(1, 6, 1998, 0, 0, 0);
+  const std::string earlier = TestStampBytes(1, 6, 1998, 10, 15, 0, TestStep::ClockBackPassed);
+  const BrokenOffCase cases[] = {
+      {"a break at the DOS version", 6, "", "", true, std::nullopt, 255},
+      {"a break at the DOS version beside the checker's store", 6, checker, "", true,
+       std::nullopt, 255},
+      {"a break at the unknown-system question", 6, checker, "n", true, std::nullopt, 255},
+      {"a break at the restart warning beside a stale store", 6, earlier, "y", true,
+       std::nullopt, 255},
+      {"a break at the restart warning under DOS 7", 7, checker, "y", true, std::nullopt, 255},
+      {"a full disk at the store's first record", 6, "", "y", false, uint64_t{0}, 101},
+      {"a full disk at the replacements beside a store", 7, checker, "y", false, uint64_t{0}, 101},
+  };
+  for (const BrokenOffCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    sim::Machine m;
+    m.SetDosVersion(c.dos_major, 10);
+    m.Clock().Set(1999, 3, 15, 14, 30, 5);
+    m.Disk().Put("AUTOEXEC.BAT", kUserAutoexec, kAttrReadOnly | kAttrArchive);
+    m.Disk().Put("CONFIG.SYS", kUserConfig, kAttrArchive);
+    m.Disk().Put("MSDOS.SYS", kUserMsdos, 7);
+    if (!c.store.empty()) m.Disk().Put("DATETIME.Y2K", c.store, 3);
+    const std::string before = m.Disk().Listing();
+    if (c.free_bytes) m.Disk().SetFreeBytes(c.free_bytes);
+    KeysToTheTest(m, c.keys);
+    if (c.brk) m.Keys().CtrlBreak();
+    const sim::RunResult run = m.Run("");
+    SCOPED_TRACE(m.Disk().Listing() + m.Screen().Dump());
+    EXPECT_EQ(run.Ended, RunEnd::Exited) << run.Describe();
+    EXPECT_EQ(run.ExitCode, c.exit_code);
+    EXPECT_EQ(m.Disk().Listing(), before) << "every name, size and attribute as before";
+    EXPECT_EQ(m.Disk().Contents("AUTOEXEC.BAT"), kUserAutoexec);
+    EXPECT_EQ(m.Disk().Contents("CONFIG.SYS"), kUserConfig);
+    EXPECT_EQ(m.Disk().Contents("MSDOS.SYS"), kUserMsdos);
+    EXPECT_EQ(m.Disk().TryContents("DATETIME.Y2K"),
+              c.store.empty() ? std::nullopt : std::optional<std::string>(c.store));
+    EXPECT_EQ(m.Clock().Date(), (sim::CivilDate{1999, 3, 15})) << m.Clock().Describe();
+    EXPECT_EQ(m.Clock().Time().Hour, 14);
+    const std::string screen = m.Screen().Dump();
+    EXPECT_NE(screen.find("The test was broken off - nothing was changed."), std::string::npos);
+    if (c.brk) {
+      const size_t mark = screen.find("^C");
+      EXPECT_NE(mark, std::string::npos);
+      EXPECT_EQ(screen.find("^C", mark + 1), std::string::npos) << "one ^C";
+      EXPECT_LT(mark, screen.find("The test was broken off")) << "the line after it";
+    }
+  }
+}
+
+// Before anything is renamed: a store that cannot be written (a directory of its name)
+// stops the test with DOS's error, and a program that does not run as KARDOLEN.EXE in the
+// boot drive's root is refused, since the replacement AUTOEXEC.BAT runs it from there.
+TEST(TestPreparation, StopsBeforeRenamingWhereItCouldNotComeBack) {
+  struct Case {
+    const char* what;
+    const char* program_path;
+    bool store_is_directory;
+    uint8_t exit_code;
+    const char* shown;
+    std::string store = std::string();  // a store the test could not keep to put back
+  } cases[] = {
+      {"a directory named DATETIME.Y2K", "C:\\KARDOLEN.EXE", true, 5,
+       "The test was broken off - nothing was changed."},
+      {"started from C:\\UTILS", "C:\\UTILS\\KARDOLEN.EXE", false, 0, "C:\\KARDOLEN.EXE"},
+      {"started under another name", "C:\\Y2K.EXE", false, 0, "C:\\KARDOLEN.EXE"},
+      {"a store of 33 records", "C:\\KARDOLEN.EXE", false, 0, "DATETIME.Y2K",
+       std::string(33 * 16, '\x01')},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    sim::Machine m;
+    m.Environment().SetProgramPath(c.program_path);
+    m.Disk().Put("AUTOEXEC.BAT", kUserAutoexec);
+    m.Disk().Put("CONFIG.SYS", kUserConfig);
+    if (c.store_is_directory) m.Disk().Put("DATETIME.Y2K", "", kAttrDirectory);
+    if (!c.store.empty()) m.Disk().Put("DATETIME.Y2K", c.store, 7);
+    const std::string before = m.Disk().Listing();
+    if (!c.store_is_directory) {
+      // The refusal waits for a key; the screen is read there.
+      KeysToTheTest(m, "");
+      EXPECT_THROW((void)m.Run(""), sim::KeysExhausted);
+      EXPECT_NE(m.Screen().Row(10).find(c.shown), std::string::npos) << m.Screen().Dump();
+      EXPECT_NE(m.Screen().Row(8).find(c.store.empty() ? "Please Start This Program As"
+                                                       : "The Date Store Is Too Long To Keep Safe:"),
+                std::string::npos);
+    }
+    KeysToTheTest(m, "y");
+    const sim::RunResult run = m.Run("");
+    EXPECT_EQ(run.ExitCode, c.exit_code) << run.Describe() << m.Screen().Dump();
+    EXPECT_EQ(m.Disk().Listing(), before);
+    EXPECT_TRUE(m.Commands().empty()) << "nothing was renamed";
+    if (c.store_is_directory)
+      EXPECT_NE(m.Screen().Dump().find(c.shown), std::string::npos) << m.Screen().Dump();
+  }
+}
+
+// Where putting back fails too (here the drive turns write-protected at the last write the
+// putting back makes), the line sends the user to Recover.
+TEST(TestPreparation, BrokenOffWhereNotAllComesBackNamesRecover) {
+  auto prepare = [](sim::Machine& m) {
+    m.Clock().Set(1999, 3, 15, 14, 30, 5);
+    m.Disk().Put("AUTOEXEC.BAT", kUserAutoexec);
+    m.Disk().Put("CONFIG.SYS", kUserConfig);
+    KeysToTheTest(m, "y");
+    m.Keys().CtrlBreak();
+  };
+  sim::Machine dry;
+  prepare(dry);
+  ASSERT_EQ(dry.Run("").ExitCode, 255);
+  sim::Machine m;
+  prepare(m);
+  m.FailDriveAtWrite(dry.WriteCount(), sim::DriveFault::WriteProtected);
+  const sim::RunResult run = m.Run("");
+  EXPECT_EQ(run.ExitCode, 255) << run.Describe();
+  EXPECT_NE(m.Screen().Dump().find("not all could be put back: run  KARDOLEN Recover"),
+            std::string::npos)
+      << m.Screen().Dump() << m.Disk().Listing();
 }
 
 }  // namespace

@@ -23,3 +23,20 @@ Text ReadEnvironment(const char* name) {
   }
   return Text();
 }
+
+Text ProgramPath() {
+  // The block ends at the first empty string; a count word follows (1 for the one path).
+  uint16_t at = 0;
+  while (at < kEnvironmentLimit && EnvironmentByte(at) != 0) {
+    while (at < kEnvironmentLimit && EnvironmentByte(at) != 0) ++at;
+    ++at;
+  }
+  at = static_cast<uint16_t>(at + 1);
+  if (at + 2 >= kEnvironmentLimit || EnvironmentByte(at) != 1 || EnvironmentByte(at + 1) != 0)
+    return Text();
+  Text path;
+  for (uint16_t p = static_cast<uint16_t>(at + 2);
+       p < kEnvironmentLimit && EnvironmentByte(p) != 0 && path.Length() < Text::kCapacity; ++p)
+    path.Append(static_cast<char>(EnvironmentByte(p)));
+  return path;
+}

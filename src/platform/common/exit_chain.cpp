@@ -24,8 +24,8 @@ void EndProgram(uint8_t code) {
 }
 
 void BreakProgram() {
-  WriteString("^C");
-  WriteLineEnd();
+  // One "^C", and the DOS prompt after it on a line of its own.
+  ShowBreakOnce();
   RunExitActions();
   TerminateProcess(kBreakExitCode);
 }

@@ -18,3 +18,8 @@ void RunExitActions();
 // Puts the shared console and exit chain back to their state at program start (the
 // simulated PC runs the program many times in one process; on DOS .bss starts zeroed).
 void ResetSharedPlatformState();
+
+// "^C" and a line end, once, for the break that ends the program: DOS shows its own when
+// it still holds the break (it does so before it calls the break entry); otherwise the
+// program writes the same through DOS's console output, where DOS would have shown it.
+void ShowBreakOnce();

@@ -57,6 +57,10 @@ uint16_t DosErrorNumber(uint16_t ax);
 
 // Closes every file the program opened and has not closed (called as it ends).
 void CloseOpenFiles();
+// Reads the scan code DOS still keeps when the last key read was the zero of an extended
+// key: left behind, DOS would hand it to the command line as a character (called as the
+// program ends).
+void TakeRestOfKey();
 
 // Installs the Ctrl-Break and critical-error entries (called by the start-up).
 extern "C" void InstallBreakHandlers();

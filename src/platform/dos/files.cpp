@@ -114,6 +114,17 @@ uint16_t TryDeleteFile(const char* name) {
   return failed ? DosErrorNumber(ax) : 0;
 }
 
+uint16_t TryRenameFile(const char* from, const char* to) {
+  uint16_t ax;
+  bool failed;
+  // int 21h 56h: rename DS:DX to ES:DI (ES is the program's one segment).
+  asm volatile("int $0x21"
+               : "=a"(ax), "=@ccc"(failed)
+               : "a"(static_cast<uint16_t>(0x5600)), "d"(NearOffset(from)), "D"(NearOffset(to))
+               : "memory");
+  return failed ? DosErrorNumber(ax) : 0;
+}
+
 AttributeResult GetFileAttributes(const char* name) {
   uint16_t ax, attributes;
   bool failed;

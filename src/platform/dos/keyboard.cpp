@@ -22,3 +22,11 @@ uint8_t WaitKey() {
     BreakProgram();
   return key;
 }
+
+void TakeRestOfKey() {
+  if (!g_scan_code_next) return;
+  g_scan_code_next = false;
+  uint16_t ax;
+  // int 21h 07h: the scan code DOS keeps after the zero of an extended key.
+  asm volatile("int $0x21" : "=a"(ax) : "a"(static_cast<uint16_t>(0x0700)) : "cc", "memory");
+}

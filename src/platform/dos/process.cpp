@@ -1,4 +1,5 @@
 // The program and DOS: version, PSP, environment, command tail, EXEC and termination.
+#include "platform/common/internal.hpp"
 #include "platform/dos/dos_internal.hpp"
 
 namespace {
@@ -122,8 +123,26 @@ void LetDosTakeItsBreak() {
 
 }  // namespace
 
+// DOS shows "^C" and a line end before it enters the break entry, which notes the break.
+// Written through DOS rather than the console, the program's own also lets DOSBox-X drop
+// the note it keeps of a typed Ctrl-C, which would otherwise cut into the next line the
+// command interpreter prints.
+void ShowBreakOnce() {
+  LetDosTakeItsBreak();
+  if (kardolen_break_pending) return;
+  static const char kBreakMark[] = "^C\r\n";
+  uint16_t ax = 0x4000;
+  // int 21h 40h: write CX bytes from DS:DX to handle BX (1, standard output).
+  asm volatile("int $0x21"
+               : "+a"(ax)
+               : "b"(static_cast<uint16_t>(1)), "c"(static_cast<uint16_t>(sizeof kBreakMark - 1)),
+                 "d"(NearOffset(kBreakMark))
+               : "cc", "memory");
+}
+
 void TerminateProcess(uint8_t code) {
   CloseOpenFiles();
+  TakeRestOfKey();
   LetDosTakeItsBreak();
   // A break that DOS reported after the last key was read still ends the program as a
   // break does.

@@ -30,6 +30,7 @@ KeyScript& KeyScript::Wait(uint32_t ms) {
 void KeyScript::Clear() {
   keys_.clear();
   pending_scan_ = -1;
+  break_held_ = false;
 }
 
 uint8_t KeyScript::TakePendingScan() {

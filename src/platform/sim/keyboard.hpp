@@ -1,7 +1,9 @@
 #pragma once
 // The keyboard script: what the user types, in order. A character key gives its code; an
 // extended key gives 0 and then its scan code (as WaitKey returns them); a wait lets
-// simulated time pass before the next key; Ctrl-Break breaks the program at the key read.
+// simulated time pass before the next key; Ctrl-Break breaks the program at the key read
+// and is held by DOS (which shows "^C" when it acts on it), while a typed Ctrl-C (code 3)
+// is only read.
 #include <stdint.h>
 
 #include <deque>
@@ -49,10 +51,18 @@ class KeyScript {
   void CountRead() { ++read_; }
   void SetPendingScan(uint8_t scan) { pending_scan_ = scan; }
   void DropPendingScan() { pending_scan_ = -1; }
+  // DOS's note of a Ctrl-Break it has not acted on yet.
+  void HoldBreak() { break_held_ = true; }
+  bool TakeHeldBreak() {
+    const bool held = break_held_;
+    break_held_ = false;
+    return held;
+  }
 
  private:
   std::deque<ScriptedKey> keys_;
   int pending_scan_ = -1;
+  bool break_held_ = false;
   uint32_t interval_ms_ = 100;
   uint64_t read_ = 0;
 };

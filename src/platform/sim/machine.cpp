@@ -39,7 +39,15 @@ const char* RunEndName(RunEnd end) {
 }
 
 const char* DriveFaultName(DriveFault fault) {
-  return fault == DriveFault::NotReady ? "not ready" : "write-protected";
+  switch (fault) {
+    case DriveFault::NotReady:
+      return "not ready";
+    case DriveFault::WriteProtected:
+      return "write-protected";
+    case DriveFault::Full:
+      return "full";
+  }
+  return "?";
 }
 
 std::string RunResult::Describe() const {
@@ -236,11 +244,14 @@ uint16_t Machine::WriteRefusal(Drive& drive, const char* change) {
     drive_fault_at_ = 0;
     drive_fault_struck_at_ = writes_ + 1;
     drive_fault_struck_in_ = change;
-    struck_drive_ = StruckDrive{drive.Letter(), drive.NotReady(), drive.WriteProtected()};
+    struck_drive_ =
+        StruckDrive{drive.Letter(), drive.NotReady(), drive.WriteProtected(), drive.FreeBytes()};
     if (drive_fault_ == DriveFault::NotReady)
       drive.SetNotReady(true);
-    else
+    else if (drive_fault_ == DriveFault::WriteProtected)
       drive.SetWriteProtected(true);
+    else
+      drive.SetFreeBytes(0);
   }
   if (drive.NotReady()) return kErrorDriveNotReady;
   if (drive.WriteProtected()) return kErrorWriteProtected;
@@ -252,6 +263,7 @@ void Machine::EndDriveFault() {
   Drive& drive = Disk(struck_drive_->Letter);
   drive.SetNotReady(struck_drive_->WasNotReady);
   drive.SetWriteProtected(struck_drive_->WasWriteProtected);
+  if (drive_fault_ == DriveFault::Full) drive.SetFreeBytes(struck_drive_->FreeBefore);
   struck_drive_.reset();
 }
 

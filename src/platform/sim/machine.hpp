@@ -122,6 +122,7 @@ enum class CutEffect : uint8_t {
 enum class DriveFault : uint8_t {
   NotReady,        // 152: every operation on the drive fails, reads included
   WriteProtected,  // 150: every change fails; opens and reads still work
+  Full,            // no critical error: no byte more fits on the disk (a short write, 101)
 };
 const char* DriveFaultName(DriveFault fault);
 
@@ -167,6 +168,10 @@ class Machine {
   bool CopyAsksBeforeOverwriting() const { return copy_asks_; }
   const std::vector<CommandRun>& Commands() const { return commands_; }
   void ClearCommands() { commands_.clear(); }
+  // The drive DOS 4 and later report as the one it started from (int 21h 3305h); 0 for
+  // none. Default 'C'. DOS 3 and earlier report nothing whatever is set.
+  void SetBootDrive(char letter) { boot_drive_ = letter; }
+  char BootDrive() const { return boot_drive_; }
   // The current drive and directory ("C:\").
   char CurrentDrive() const { return current_drive_; }
   void SetCurrentDrive(char letter) { current_drive_ = letter; }
@@ -296,6 +301,7 @@ class Machine {
   std::vector<CommandRun> commands_;
   bool copy_asks_ = false;
   char current_drive_ = 'C';
+  char boot_drive_ = 'C';
   std::string tail_;
   std::map<uint8_t, FarPointer> vectors_;
   TickBinding tick_;
@@ -315,6 +321,7 @@ class Machine {
   struct StruckDrive {
     char Letter = 0;
     bool WasNotReady = false, WasWriteProtected = false;
+    std::optional<uint64_t> FreeBefore;
   };
   std::optional<StruckDrive> struck_drive_;
   void EndDriveFault();

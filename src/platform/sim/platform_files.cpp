@@ -40,7 +40,8 @@ FileResult TryCreateFile(const char* name) {
   if (p.Error) return {0, p.Error == kErrorFileNotFound ? kErrorPathNotFound : p.Error};
   if (uint16_t refused = m.WriteRefusal(*p.OnDrive, "create")) return {0, refused};
   sim::DosFile* existing = p.OnDrive->Find(p.Name);
-  if (existing && (existing->Attributes & kRefusesCreate)) return {0, kErrorAccessDenied};
+  if (existing && (existing->Attributes & (kRefusesCreate | kAttrDirectory)))
+    return {0, kErrorAccessDenied};
   if (!existing && p.OnDrive->RootDirectoryFull()) return {0, kErrorAccessDenied};
   if (m.OpenFiles().size() >= kMaxOpenFiles) return {0, kErrorTooManyOpenFiles};
   Machine::WriteFate fate = m.NextWrite();
@@ -64,6 +65,7 @@ FileResult TryOpenFile(const char* name, OpenMode mode) {
   if (p.Error) return {0, p.Error};
   sim::DosFile* file = p.OnDrive->Find(p.Name);
   if (!file) return {0, kErrorFileNotFound};
+  if (file->Attributes & kAttrDirectory) return {0, kErrorAccessDenied};
   if (mode != OpenMode::Read && (file->Attributes & kAttrReadOnly)) return {0, kErrorAccessDenied};
   if (m.OpenFiles().size() >= kMaxOpenFiles) return {0, kErrorTooManyOpenFiles};
   FileHandle h = FreeHandle(m);
@@ -156,10 +158,33 @@ uint16_t TryDeleteFile(const char* name) {
   sim::DosFile* file = p.OnDrive->Find(p.Name);
   if (!file) return kErrorFileNotFound;
   if (uint16_t refused = m.WriteRefusal(*p.OnDrive, "delete")) return refused;
-  if (file->Attributes & kAttrReadOnly) return kErrorAccessDenied;
+  if (file->Attributes & (kAttrReadOnly | kAttrDirectory)) return kErrorAccessDenied;
   // A directory change is all or nothing: a power cut in it loses it.
   if (m.NextWrite() != Machine::WriteFate::Proceed) m.FailPower();
   p.OnDrive->Erase(p.Name);
+  return 0;
+}
+
+uint16_t TryRenameFile(const char* from, const char* to) {
+  Machine& m = Machine::Current();
+  Machine::ResolvedPath source = m.Resolve(from);
+  if (source.Error) return source.Error;
+  Machine::ResolvedPath target = m.Resolve(to);
+  if (target.Error) return target.Error;
+  constexpr uint16_t kNotSameDevice = 17;
+  if (target.OnDrive != source.OnDrive) return kNotSameDevice;
+  sim::DosFile* file = source.OnDrive->Find(source.Name);
+  if (!file) return kErrorFileNotFound;
+  if (uint16_t refused = m.WriteRefusal(*source.OnDrive, "rename")) return refused;
+  if (file->Attributes & kAttrDirectory) return kErrorAccessDenied;
+  if (source.Name != target.Name && source.OnDrive->Find(target.Name)) return kErrorAccessDenied;
+  // A directory change is all or nothing: a power cut in it loses it.
+  if (m.NextWrite() != Machine::WriteFate::Proceed) m.FailPower();
+  sim::DosFile moved = *file;
+  moved.Name = target.Name;
+  source.OnDrive->Erase(source.Name);
+  source.OnDrive->Reserve(moved.Bytes.size());
+  source.OnDrive->Insert(target.Name) = moved;
   return 0;
 }
 
@@ -171,6 +196,7 @@ uint16_t TrySetFileAttributes(const char* name, uint8_t attributes) {
   if (!file) return kErrorFileNotFound;
   if (uint16_t refused = m.WriteRefusal(*p.OnDrive, "attributes")) return refused;
   if (attributes & ~kSettableAttributes) return kErrorAccessDenied;
+  if (file->Attributes & kAttrDirectory) return kErrorAccessDenied;
   if (m.NextWrite() != Machine::WriteFate::Proceed) m.FailPower();
   file->Attributes = attributes;
   return 0;

@@ -4,6 +4,10 @@
 
 using sim::Machine;
 
+namespace {
+constexpr uint8_t kControlC = 3;
+}
+
 uint8_t WaitKey() {
   Machine& m = Machine::Current();
   sim::KeyScript& keys = m.Keys();
@@ -23,11 +27,14 @@ uint8_t WaitKey() {
     m.AdvanceTime(keys.KeyIntervalMs());
     switch (key.What) {
       case sim::ScriptedKey::Kind::Character:
+        // Ctrl-C as a character: read without DOS's check, it ends the program as on DOS.
+        if (key.Code == kControlC) BreakProgram();
         return key.Code;
       case sim::ScriptedKey::Kind::Extended:
         keys.SetPendingScan(key.Code);
         return 0;
       case sim::ScriptedKey::Kind::CtrlBreak:
+        keys.HoldBreak();
         BreakProgram();
       case sim::ScriptedKey::Kind::Wait:
         break;

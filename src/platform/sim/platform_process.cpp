@@ -1,12 +1,36 @@
 // The program's end and restart, its command tail, environment, DOS version, the run of the
 // command interpreter, and the printer on the simulated PC.
+#include "platform/common/internal.hpp"
 #include "platform/platform.hpp"
 #include "platform/sim/interpreter.hpp"
 #include "platform/sim/machine.hpp"
 
 using sim::Machine;
 
-void TerminateProcess(uint8_t code) { throw sim::ProgramTerminated{code}; }
+namespace {
+// DOS shows a Ctrl-Break it still holds when the program lets it act: "^C", a line end.
+bool LetDosShowItsBreak() {
+  if (!Machine::Current().Keys().TakeHeldBreak()) return false;
+  WriteString("^C");
+  WriteLineEnd();
+  return true;
+}
+}  // namespace
+
+void ShowBreakOnce() {
+  if (LetDosShowItsBreak()) return;
+  WriteString("^C");
+  WriteLineEnd();
+}
+
+void TerminateProcess(uint8_t code) {
+  Machine& m = Machine::Current();
+  // The second half of an extended key is the program's: left behind, DOS would hand it
+  // to the command line as a character.
+  m.Keys().DropPendingScan();
+  if (LetDosShowItsBreak()) code = 255;
+  throw sim::ProgramTerminated{code};
+}
 
 void RestartMachine() { Machine::Current().Restart(); }
 
@@ -17,6 +41,11 @@ Text CommandTail() {
 }
 
 DosVersion QueryDosVersion() { return Machine::Current().Version(); }
+
+char BootDriveLetter() {
+  Machine& m = Machine::Current();
+  return m.Version().Major >= 4 ? m.BootDrive() : 0;
+}
 
 uint8_t EnvironmentByte(uint16_t offset) {
   return Machine::Current().Environment().Byte(offset);

@@ -1,0 +1,173 @@
+#include "millennium/test_rollback.hpp"
+
+#include "checker/date_store.hpp"
+#include "platform/platform.hpp"
+
+namespace {
+
+constexpr const char kNothingChanged[] = "The test was broken off - nothing was changed.";
+constexpr const char kRunRecover[] =
+    "The test was broken off - not all could be put back: run  KARDOLEN Recover";
+
+// Long enough for the records of any store the program writes.
+constexpr uint16_t kStoreBytesKept = 512;
+
+struct FileBefore {
+  bool Existed;
+  uint8_t Attributes;
+};
+
+enum class StoreBefore : uint8_t { Absent, Kept, LeftAlone };
+
+struct RollbackState {
+  bool Armed;
+  bool WithMsdos;
+  ExitAction Before;  // the end-of-program action in place before ours, run after it
+  FileBefore Files[3];  // AUTOEXEC.BAT, CONFIG.SYS, MSDOS.SYS
+  StoreBefore Store;
+  uint8_t StoreAttributes;
+  uint16_t StoreLength;
+  uint8_t StoreBytes[kStoreBytesKept];
+};
+RollbackState g_rollback;
+
+const BootFile* const kFiles[3] = {&kAutoexecBootFile, &kConfigBootFile, &kMsdosBootFile};
+
+FileBefore Note(const char* name) {
+  const AttributeResult found = GetFileAttributes(name);
+  return FileBefore{found.Error == 0, found.Attributes};
+}
+
+// A store that is there but cannot be read (a directory of that name) is never touched:
+// the test's first write to it fails before anything else has changed.
+bool NoteStore() {
+  const AttributeResult found = GetFileAttributes(kDateStoreFileName);
+  g_rollback.Store = StoreBefore::Absent;
+  g_rollback.StoreLength = 0;
+  if (found.Error != 0) return true;
+  g_rollback.StoreAttributes = found.Attributes;
+  g_rollback.Store = StoreBefore::LeftAlone;
+  const FileResult opened = TryOpenFile(kDateStoreFileName, OpenMode::Read);
+  if (opened.Error != 0) return true;
+  uint16_t length = 0;
+  bool fits = true;
+  for (;;) {
+    if (length == kStoreBytesKept) {
+      uint8_t spare;
+      const IoResult more = TryReadFile(opened.Handle, &spare, 1);
+      fits = more.Error == 0 && more.Count == 0;
+      break;
+    }
+    const IoResult read = TryReadFile(opened.Handle, g_rollback.StoreBytes + length,
+                                      static_cast<uint16_t>(kStoreBytesKept - length));
+    if (read.Error != 0) {
+      fits = false;
+      break;
+    }
+    if (read.Count == 0) break;
+    length = static_cast<uint16_t>(length + read.Count);
+  }
+  (void)TryCloseFile(opened.Handle);
+  if (!fits) return false;
+  g_rollback.Store = StoreBefore::Kept;
+  g_rollback.StoreLength = length;
+  return true;
+}
+
+bool PutFileBack(const BootFile& file, const FileBefore& before) {
+  if (FileExists(file.Copy)) {
+    // The copy is this run's own rename of the user's file; what stands in its place is the
+    // test's replacement, whole or torn.
+    if (FileExists(file.Name) && HasVerifiedCopy(file)) {
+      (void)TrySetFileAttributes(file.Name, kAttrNormal);
+      (void)TryDeleteFile(file.Name);
+    }
+    (void)TryRenameFile(file.Copy, file.Name);
+  } else if (!before.Existed && FileExists(file.Name)) {
+    (void)TrySetFileAttributes(file.Name, kAttrNormal);
+    (void)TryDeleteFile(file.Name);
+  }
+  const AttributeResult now = GetFileAttributes(file.Name);
+  if (before.Existed && now.Error == 0 && now.Attributes != before.Attributes)
+    (void)TrySetFileAttributes(file.Name, before.Attributes);
+  const AttributeResult after = GetFileAttributes(file.Name);
+  return (after.Error == 0) == before.Existed &&
+         (!before.Existed || after.Attributes == before.Attributes) && !FileExists(file.Copy);
+}
+
+bool PutStoreBack() {
+  switch (g_rollback.Store) {
+    case StoreBefore::LeftAlone:
+      return true;
+    case StoreBefore::Absent:
+      if (!FileExists(kDateStoreFileName)) return true;
+      (void)TrySetFileAttributes(kDateStoreFileName, kAttrNormal);
+      return TryDeleteFile(kDateStoreFileName) == 0;
+    case StoreBefore::Kept:
+      break;
+  }
+  (void)TrySetFileAttributes(kDateStoreFileName, kAttrNormal);
+  const FileResult created = TryCreateFile(kDateStoreFileName);
+  if (created.Error != 0) return false;
+  const IoResult written = TryWriteFile(created.Handle, g_rollback.StoreBytes, g_rollback.StoreLength);
+  const uint16_t closed = TryCloseFile(created.Handle);
+  const uint16_t protect = TrySetFileAttributes(kDateStoreFileName, g_rollback.StoreAttributes);
+  return written.Error == 0 && written.Count == g_rollback.StoreLength && closed == 0 &&
+         protect == 0;
+}
+
+// MSDOS.SYS first and AUTOEXEC.BAT last, as the second stage goes: what is left half done
+// then still boots into DOS.
+bool PutEverythingBack() {
+  bool all_back = true;
+  for (int i = 2; i >= 0; --i) {
+    if (i == 2 && !g_rollback.WithMsdos) continue;
+    all_back = PutFileBack(*kFiles[i], g_rollback.Files[i]) && all_back;
+  }
+  return PutStoreBack() && all_back;
+}
+
+// The end-of-program action: the program ends before the restart without having put
+// things back itself, so it was broken off. Once disarmed it only passes on.
+void RollBackAtEnd() {
+  SetExitAction(g_rollback.Before);
+  if (!g_rollback.Armed) return;
+  g_rollback.Armed = false;
+  const bool all_back = PutEverythingBack();
+  // The line goes where the console now stands: DOS may have put its "^C" there itself.
+  InitConsole();
+  SetForeground(7);
+  SetBackground(0);
+  WriteString(all_back ? kNothingChanged : kRunRecover);
+  WriteLineEnd();
+}
+
+void Disarm() {
+  g_rollback.Armed = false;
+  if (CurrentExitAction() == RollBackAtEnd) SetExitAction(g_rollback.Before);
+}
+
+}  // namespace
+
+bool ArmTestRollback(WithMsdosSys msdos) {
+  if (g_rollback.Armed) return true;
+  if (!NoteStore()) return false;
+  g_rollback.WithMsdos = msdos == WithMsdosSys::Yes;
+  for (int i = 0; i < 3; ++i) g_rollback.Files[i] = Note(kFiles[i]->Name);
+  g_rollback.Armed = true;
+  if (CurrentExitAction() != RollBackAtEnd) {
+    g_rollback.Before = CurrentExitAction();
+    SetExitAction(RollBackAtEnd);
+  }
+  return true;
+}
+
+bool PutBackBeforeTest() {
+  if (!g_rollback.Armed) return true;
+  Disarm();
+  return PutEverythingBack();
+}
+
+void DisarmTestRollback() { Disarm(); }
+
+void ResetTestRollback() { g_rollback.Armed = false; }

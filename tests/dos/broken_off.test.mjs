@@ -1,0 +1,136 @@
+// The millennium test misused or broken off, in the emulated PC on a FAT disk image (a host
+// folder drops hidden and system attributes at a rename): a break at the restart warning
+// beside a stale date store puts every file back with its attributes and leaves the clock;
+// KARDOLEN Stage_2 typed by hand over an everyday AUTOEXEC.BAT changes nothing; a start
+// from a subdirectory is refused before anything changes.
+import assert from "node:assert/strict";
+
+import { boot, clockReader, exe, needExe, recordExitCode, test } from "./harness.mjs";
+
+const skip = needExe();
+const crlf = (lines) => lines.map((l) => l + "\r\n").join("");
+const bytes = (text) => new Uint8Array([...text].map((c) => c.charCodeAt(0)));
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+const USER_CONFIG = crlf(["FILES=40", "BUFFERS=30"]);
+const USER_MSDOS = crlf(["[Paths]", "WinDir=C:\\WIN95", "[Options]", "BootGUI=1", ";" + "y".repeat(1100)]);
+// The record a finished test of last year left: 1 June 1998 10:15, its clock put back.
+const STALE_STORE = new Uint8Array([1, 0, 6, 0, 0xCE, 7, 10, 0, 15, 0, 0, 0, 0xFC, 0xFF, 0xFE, 0xFF]);
+
+// Every file on C: with its bytes and attributes, for comparing the disk before and after.
+async function disk(pc) {
+  const state = {};
+  for (const name of (await pc.files()).sort()) {
+    const b = await pc.readFile(name);
+    state[name] = { attributes: await pc.attributes(name), bytes: b === null ? null : [...b] };
+  }
+  return state;
+}
+
+function assertSameDisk(after, before, except = []) {
+  const keep = (s) => Object.fromEntries(Object.entries(s).filter(([n]) => !except.includes(n)));
+  assert.deepEqual(Object.keys(keep(after)), Object.keys(keep(before)), "the same files");
+  for (const name of Object.keys(keep(before))) {
+    assert.equal(after[name].attributes, before[name].attributes, `${name}'s attributes`);
+    assert.deepEqual(after[name].bytes, before[name].bytes, `${name}'s bytes`);
+  }
+}
+
+// DOSBox-X gives Ctrl-Break for Ctrl + Pause; pressed once, on a complete screen.
+async function pressBreak(pc) {
+  await pc.press("Ctrl+Pause");
+}
+
+test("a break at the restart warning beside a stale store puts back every file and leaves the clock",
+  { skip }, async (t) => {
+    // The user's AUTOEXEC.BAT starts the program; it is back byte for byte when the
+    // program ends, so DOS reads on in it where it left off.
+    const autoexec = crlf(["@echo off", "CLOCK.COM", "copy CLOCK.BIN BEFORE.CLK > nul",
+      ...recordExitCode("KARDOLEN"), "CLOCK.COM", "echo done> DONE.TXT"]);
+    const pc = await boot(t, {
+      disk: "fat",
+      dos: "7.10",
+      files: {
+        "KARDOLEN.EXE": exe(), "CLOCK.COM": clockReader(), "AUTOEXEC.BAT": autoexec,
+        "CONFIG.SYS": bytes(USER_CONFIG), "MSDOS.SYS": bytes(USER_MSDOS), "DATETIME.Y2K": STALE_STORE,
+      },
+      attributes: { "AUTOEXEC.BAT": 0x20, "CONFIG.SYS": 0x21, "MSDOS.SYS": 7, "DATETIME.Y2K": 7 },
+    });
+    await pc.waitForFile("BEFORE.CLK");
+    const before = await disk(pc);
+    await pc.reachMenu();
+    await pc.pressFor("Down", /Detect For Year 2000 Problems[\s\S]*Detect For Year 2000 Problems/);
+    await pc.pressFor("Enter", "Use <C> To Continue    <E> To Exit");
+    await pc.pressFor("C", "Press <Y> to confirm this or <N> to quit program");
+    await pc.pressFor("Y", "Testing Your System");
+    assert.equal((await pc.readFile("MSDOS.SYS")).length, 1661, "the test's MSDOS.SYS stands");
+    await pc.waitForText("Please Remove All Floppy Disks And Press <ENTER>", { timeoutMs: 45000 });
+
+    await pressBreak(pc);
+    // DOS writes its "^C" through the BIOS, and the emulated screen can show the line the
+    // program writes after it first: wait for the whole screen.
+    const screen = await pc.waitForScreen(
+      (s) => s.text.includes("The test was broken off - nothing was changed.") && s.text.includes("^C"),
+      { timeoutMs: 20000, what: "the broken-off line after one ^C" });
+    // The break display's one "^C" ends its row; the line starts the next one.
+    assert.equal((screen.text.match(/\^C/g) ?? []).length, 1, `one ^C:\n${screen.text}`);
+    assert.match(screen.text, /Press <ENTER>\^C\s*\u2551[^\n]*\nThe test was broken off/,
+      `the line starts the row after the warning's:\n${screen.text}`);
+    assert.equal(await pc.exitCode(), 255);
+    await pc.waitForFile("DONE.TXT");
+
+    assertSameDisk(await disk(pc), before, ["EXITCODE.TXT", "CLOCK.BIN", "BEFORE.CLK", "DONE.TXT"]);
+    const start = await pc.readClock("BEFORE.CLK");
+    const end = await pc.readClock();
+    assert.deepEqual([end.year, end.month, end.day], [start.year, start.month, start.day],
+      `the clock's date is left: ${JSON.stringify(end)}`);
+    const seconds = (end.hour - start.hour) * 3600 + (end.minute - start.minute) * 60 + end.second - start.second;
+    assert.ok(seconds >= 0 && seconds < 600, `the clock runs on: ${JSON.stringify(start)} -> ${JSON.stringify(end)}`);
+  });
+
+test("KARDOLEN Stage_2 typed by hand over a 16-byte AUTOEXEC.BAT changes nothing and shows no verdict",
+  { skip }, async (t) => {
+    const pc = await boot(t, {
+      disk: "fat",
+      dos: "6.22",
+      files: { "KARDOLEN.EXE": exe(), "AUTOEXEC.BAT": "@Echo Off\nCls\n", "CONFIG.SYS": "" },
+      attributes: { "AUTOEXEC.BAT": 0x20, "CONFIG.SYS": 0x20 },
+    });
+    await pc.waitForText("C:\\>");
+    const before = await disk(pc);
+    assert.equal(before["AUTOEXEC.BAT"].bytes.length, 16);
+    await pc.type("KARDOLEN Stage_2\n");
+    const screen = await pc.waitForText("No millennium test is in progress - nothing was changed.");
+    assert.doesNotMatch(screen.text, /BIOS Test Failed|Finished Testing/);
+    await pc.waitForText(/nothing was changed\.[\s\S]*C:\\>/);
+    assertSameDisk(await disk(pc), before);
+    assert.equal(await pc.readFile("DATETIME.Y2K"), null, "no store is made");
+  });
+
+test("started from C:\\UTILS the test and the installation are refused before anything changes",
+  { skip }, async (t) => {
+    const pc = await boot(t, {
+      disk: "fat",
+      dos: "6.22",
+      files: {
+        "UTILS/KARDOLEN.EXE": exe(), "CONFIG.SYS": bytes(USER_CONFIG),
+        "AUTOEXEC.BAT": crlf(["@echo off", "cd \\UTILS", ...recordExitCode("KARDOLEN", "C:\\EXITCODE.TXT")]),
+      },
+      attributes: { "CONFIG.SYS": 0x21 },
+    });
+    const before = await disk(pc);
+    await pc.reachMenu();
+    await pc.pressFor("Down", /Detect For Year 2000 Problems[\s\S]*Detect For Year 2000 Problems/);
+    await pc.pressFor("Down", /Install The Date Checker[\s\S]*Install The Date Checker/);
+    let refusal = await pc.pressFor("Enter", "Please Start This Program As");
+    assert.match(refusal.row(10), /C:\\KARDOLEN\.EXE/);
+    await pc.pressFor("Space", "Use The Cursor Keys To Point - ENTER To Select");
+    await pc.pressFor("Down", /Detect For Year 2000 Problems[\s\S]*Detect For Year 2000 Problems/);
+    await pc.pressFor("Enter", "Use <C> To Continue    <E> To Exit");
+    refusal = await pc.pressFor("C", "Please Start This Program As");
+    assert.match(refusal.row(10), /C:\\KARDOLEN\.EXE/);
+    await sleep(400);
+    await pc.press("Space");
+    assert.equal(await pc.exitCode(), 0);
+    assertSameDisk(await disk(pc), before, ["EXITCODE.TXT"]);
+  });
