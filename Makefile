@@ -1,25 +1,31 @@
-# The two commands: `make run` runs the program, `make test` runs every test.
-# `make build` only builds, leaving build/KARDOLEN.EXE.
+# The two commands: `make run` runs the program, `make test` runs every test; each
+# installs what it needs first (tools/install-deps). `make build` only builds, leaving
+# build/KARDOLEN.EXE, and needs only make, g++, binutils and CMake (the host tests also
+# GoogleTest); the DOS objects are a configuration of their own in build/dos.
 BUILD ?= build
 
-.PHONY: all build test run deps host-test dos-test fuzz-test fuzz-long screenshots dist clean
+.PHONY: all build test run deps run-deps host-test dos-test fuzz-test fuzz-long screenshots dist clean
 
 all: build
 
 build:
 	cmake -S . -B $(BUILD)
-	cmake --build $(BUILD) -j2
+	cmake --build $(BUILD) -j4
 
 deps:
 	tools/install-deps
 
+run-deps:
+	tools/install-deps run
+
 test: deps build host-test dos-test fuzz-test
 
+# No host test at all (GoogleTest missing) is a failure, not a pass.
 host-test:
-	ctest --test-dir $(BUILD) --output-on-failure
+	ctest --test-dir $(BUILD) --output-on-failure --no-tests=error -j4
 
 dos-test:
-	@if [ -f package.json ]; then npm test; fi
+	npm test
 
 fuzz-test:
 	tools/fuzz
@@ -36,8 +42,8 @@ screenshots: deps build
 dist: deps build
 	tools/dist
 
-run: build
-	@if [ -x tools/run ]; then tools/run; else echo "KARDOLEN.EXE is at $(BUILD)/KARDOLEN.EXE"; fi
+run: run-deps build
+	tools/run
 
 clean:
 	rm -rf $(BUILD) build-fuzz

@@ -62,12 +62,13 @@ void StartWatchedTest() {
 }
 
 // The renames run through the command interpreter, which reports nothing; only what
-// stands in the directory afterwards tells whether each file is safe as its copy.
+// stands in the directory afterwards tells whether each file is safe as its copy. A file
+// that is not there is not renamed: the interpreter would only print its error.
 void SaveAutoexecAndConfig() {
   const bool had_autoexec = FileExists(kAutoexecBootFile.Name);
   const bool had_config = FileExists(kConfigBootFile.Name);
-  RunCommand(kAutoexecBootFile.SaveTail);
-  RunCommand(kConfigBootFile.SaveTail);
+  if (had_autoexec) RunCommand(kAutoexecBootFile.SaveTail);
+  if (had_config) RunCommand(kConfigBootFile.SaveTail);
   if (had_autoexec && !StandsAsCopy(kAutoexecBootFile)) StopWithNothingChanged(kAutoexecBootFile);
   if (had_config && !StandsAsCopy(kConfigBootFile)) StopWithNothingChanged(kConfigBootFile);
 }
@@ -81,8 +82,10 @@ void WriteReplacement(const BootFile& file) {
 
 void ReplaceMsdosSys() {
   const bool had_msdos = FileExists(kMsdosBootFile.Name);
-  SetFileAttributes(kMsdosBootFile.Name, kAttrNormal);
-  RunCommand(kMsdosBootFile.SaveTail);
+  if (had_msdos) {
+    SetFileAttributes(kMsdosBootFile.Name, kAttrNormal);
+    RunCommand(kMsdosBootFile.SaveTail);
+  }
   if (had_msdos && !StandsAsCopy(kMsdosBootFile)) StopWithNothingChanged(kMsdosBootFile);
   WriteReplacement(kMsdosBootFile);
   SetFileAttributes(kMsdosBootFile.Name, kMsdosBootFile.Attributes);

@@ -6,7 +6,7 @@ import { readFileSync } from "node:fs";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 
-import { boot, exe, needExe, recordExitCode, test } from "./harness.mjs";
+import { boot, exe, needExe, recordExitCode, setClock, test } from "./harness.mjs";
 
 // The store's record: Day, Month, Year, Hour, Minute, Second (16 bits each) and the day
 // number (32 bits, signed), little-endian.
@@ -50,10 +50,10 @@ function assertSameScreenAsTheSim(screen, name) {
   assert.deepEqual(wrong, [], `cells whose colours differ from tests/screens/${name}.txt`);
 }
 
-// The clock is set by DOS's own DATE command (MM/DD/YYYY) before the check runs, and read
-// back with it afterwards.
+// The clock is set by the suite's clock program (MM/DD/YYYY) before the check runs, and
+// DOS's date is written to a file before and after.
 function checkAtBoot(date) {
-  return ["@echo off", `date ${date}`, "date /t > BEFORE.TXT", ...recordExitCode("KARDOLEN DateChk"),
+  return ["@echo off", ...setClock({ date }), "date /t > BEFORE.TXT", ...recordExitCode("KARDOLEN DateChk"),
     "date /t > AFTER.TXT"];
 }
 

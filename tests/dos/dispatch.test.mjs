@@ -2,7 +2,7 @@
 // any other word ends the run at once with exit code 0, showing and changing nothing.
 import assert from "node:assert/strict";
 
-import { boot, exe, needExe, recordExitCode, test } from "./harness.mjs";
+import { boot, exe, needExe, recordExitCode, setClock, test } from "./harness.mjs";
 import { assertScreen } from "./screens.mjs";
 
 const skip = needExe();
@@ -47,7 +47,7 @@ test("the word is found after leading blanks and the words after it are ignored"
   // day, so that the title bar matches the shared screen.
   const pc = await boot(t, {
     files: { "KARDOLEN.EXE": exe() },
-    autoexec: ["@echo off", "date 06/15/1998", ...recordExitCode("KARDOLEN    Recover now please")],
+    autoexec: ["@echo off", ...setClock({ date: "06/15/1998" }), ...recordExitCode("KARDOLEN    Recover now please")],
   });
   assertScreen(await pc.waitForText("Recovery Impossible - Press A Key"), "recover_impossible");
   await pc.press("Enter");
@@ -62,4 +62,22 @@ test("RECOVER, Recover and recover all start Recover mode", { skip }, async (t) 
     assert.equal(await pc.exitCode(), 0, word);
     await pc.exit();
   }
+});
+
+// A full command line of odd bytes (no CR, LF, EOF or the shell's |<>%): an unknown word.
+test("a 126-character command line of odd bytes ends the run with exit code 0", { skip }, async (t) => {
+  const odd = [];
+  for (let c = 1; odd.length < 126; c = (c % 255) + 1) {
+    if ([10, 13, 26, 0x7c, 0x3c, 0x3e, 0x25, 0x22].includes(c)) continue;
+    odd.push(c);
+  }
+  odd[0] = 0xff;
+  const line = Buffer.concat([Buffer.from("KARDOLEN.EXE "), Buffer.from(odd)]);
+  const batch = Buffer.concat([line, Buffer.from("\r\nif errorlevel 1 goto bad\r\necho 0> EXITCODE.TXT\r\ngoto end\r\n:bad\r\necho bad> EXITCODE.TXT\r\n:end\r\n")]);
+  const pc = await boot(t, {
+    files: { "KARDOLEN.EXE": exe(), "ODD.BAT": new Uint8Array(batch) },
+    autoexec: ["@echo off", "call ODD.BAT"],
+  });
+  await pc.waitForFile("EXITCODE.TXT");
+  assert.equal(await pc.readText("EXITCODE.TXT"), "0\r\n");
 });

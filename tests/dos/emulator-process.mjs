@@ -74,7 +74,7 @@ process.on("message", async ({ id, op, args }) => {
     const { result } = await ops[op](args ?? []);
     send({ id, result });
   } catch (error) {
-    send({ id, error: String(error?.stack ?? error) });
+    send({ id, error: error instanceof Error ? String(error.stack) : `${op} failed: ${JSON.stringify(error)}` });
   }
 });
 // The parent going away ends the machine too.

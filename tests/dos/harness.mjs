@@ -11,9 +11,13 @@
 //     const s = await pc.screen();            // s.rows[0] is screen row 1
 //   });
 //
-// test(name, [options,] fn) is node:test's test, run again (up to three times in all) when
-// the emulator itself crashed (EmulatorStopped; DOSBox-X's backend does so now and then,
-// more often on a loaded machine), never on a failure.
+// test(name, [options,] fn) is node:test's test. When the emulator itself crashes (its
+// process ends on its own, or the backend reports "Backend crashed"), the waiting call
+// throws EmulatorStopped with the emulator's own message, and the crash is counted:
+// `npm test` (tests/dos/suite.mjs) prints "emulator crashes: N" after node:test's
+// summary, with each crash's test and message. After such a crash, and only then, the
+// test runs once more; a second crash fails it. A failed assertion or a screen that did
+// not come fails at once.
 //
 // boot(t, options) → PC. Starts a machine and waits until it has reached C:\AUTOEXEC.BAT.
 //   t          the test context; the machine is shut down when the test ends (pass null
@@ -39,24 +43,35 @@
 //              image as it stands, and writeFile and deleteFile are refused
 //   attributes { "NAME.EXT": byte } attributes of files on a "fat" disk
 //   floppy     bytes of a 1.44 MB floppy image, mounted as A:
-// "date /t" and "time /t" in AUTOEXEC.BAT and in any .BAT given as text are run by the
-// harness's DOSCLOCK.COM, which prints the same; DOSBox-X's own commands crash the
-// emulator now and then. "date /t > FILE" becomes "DOSCLOCK date FILE", which writes and
-// closes the file itself: DOSBox-X can crash when DOS closes a file that a program left
-// open as it ends, and a program's output sent to a file with ">" is one, so a test
-// should not send a program's output to a file.
-// DOSBox-X's DATE takes MM/DD/YYYY with slashes ("date 12/31/1999"); with dashes it only
-// prints the date. TIME takes H:MM:SS.
+// The clock in batch files: DOSBox-X's own DATE and TIME commands bring the emulator down
+// now and then, so in AUTOEXEC.BAT and in any .BAT given as text the harness runs its own
+// programs instead. "date 12/31/1999" (MM/DD/YYYY) and "time 23:59:59" (H:MM:SS) become
+// "C:\SETCLOCK.COM date ..." / "... time ...", which set the clock through int 21h
+// 2Bh/2Dh (and print "Clock refused" for a value DOS refuses); "date /t" and "time /t"
+// are run by DOSCLOCK.COM, which prints the same. "date /t > FILE" becomes "DOSCLOCK date
+// FILE", which writes and closes the file itself: DOSBox-X can crash when DOS closes a
+// file that a program left open as it ends, and a program's output sent to a file with
+// ">" is one, so a test should not send a program's output to a file.
+// CLS, in any batch file and at the prompt, runs the harness's DOSCLS.COM (an alias of
+// the shell), which clears the screen through the video BIOS: DOSBox-X's own CLS brings
+// the emulator down now and then.
 // Every boot is a real new boot: the [autoexec] section mounts the same folder as C:,
 // changes to it and calls C:\AUTOEXEC.BAT, so files, date and time survive a restart.
 //
-// The PC:
-//   pc.press(...keys)        keys by name, one after another, each held ~40 ms:
+// The PC. A screen is complete once it has stopped changing: the same cells (the clock,
+// row 1, columns 72-79, and cells of no font glyph, such as the blinking cursor, aside)
+// for SETTLE_MS. Every wait below returns only a complete screen, and every key is pressed
+// once, only when the screen is complete: a key sent while a window is still being drawn
+// can be lost in the emulated PC, and a test must see a key the program drops.
+//   pc.press(...keys)        keys by name, one after another, each once the screen is
+//                            complete and held ~40 ms:
 //                            "Enter" "Esc" "Up" "Down" "Left" "Right" "PgUp" "PgDn" "Home"
 //                            "End" "Tab" "Backspace" "Space" "F1".."F12", a letter or digit,
 //                            and chords "Ctrl+C", "Shift+A", "Alt+X"
-//   pc.type(text)            types characters (letters in their case, digits, space,
-//                            common punctuation; "\n" is Enter)
+//   pc.type(text)            once the screen is complete, types characters (letters in
+//                            their case, digits, space, common punctuation; "\n" is Enter)
+//   pc.sendKey(key)          one key at once, without waiting (the terminal of make run)
+//   keyForCharacter(ch)      the key or chord that types a character, for sendKey
 //   pc.screen()              → Screen { rows: string[25] of 80 characters (Unicode),
 //                            codes: number[25][80] (code page 437), attrs: number[25][80]
 //                            (foreground | background << 4), text: the rows joined by "\n",
@@ -66,11 +81,14 @@
 //                            guesses lists the cells, [x, y], whose picture is no glyph of
 //                            the font (see screenshot.mjs; compare with screens.mjs)
 //   pc.screenshot()          → the raw picture { width, height, data (RGBA) }
-//   pc.waitForText(text | RegExp, { timeoutMs = 20000 })  → Screen that shows it
-//   pc.waitForScreen(predicate(Screen), { timeoutMs })     → Screen that satisfies it
-//   pc.pressFor(key, text | RegExp | predicate, { timeoutMs = 4000 }) → Screen that shows
-//                            it after the key, the key pressed again (up to four times)
-//                            while nothing follows: keys can be lost while a window draws
+//   pc.waitForText(text | RegExp, { timeoutMs = 20000 })  → the complete Screen that
+//                            shows it; on a time-out the error holds the last screen
+//   pc.waitForScreen(predicate(Screen), { timeoutMs, what }) → the complete Screen that
+//                            satisfies it (likewise)
+//   pc.waitForCompleteScreen({ timeoutMs }) → the screen once it has stopped changing
+//   pc.pressFor(key, text | RegExp | predicate, { timeoutMs = 20000 }) → presses the key
+//                            once (as press) and waits for the complete Screen that
+//                            shows it; never presses again
 //   pc.reachMenu()           from the operating instructions through the terms of use
 //                            to the main menu → its Screen
 //   pc.attributes(name)      → the DOS attribute byte of C:\name, or null ("fat" disk only)
@@ -80,7 +98,7 @@
 //   pc.waitForFile(name, { timeoutMs = 20000 }) → Uint8Array once C:\name exists
 //   pc.writeFile(name, data) puts a file on C: (Uint8Array or string as in `files`)
 //   pc.deleteFile(name)
-//   pc.files()               → names in C:\, as stored (the harness's own DOSCLOCK.COM left out)
+//   pc.files()               → names in C:\, as stored (the harness's own HARNESS_FILES left out)
 //   pc.exitCode(file = "EXITCODE.TXT", { timeoutMs }) → number written by recordExitCode
 //   pc.tails()               → the lines TAILREC.COM recorded, blanks at the ends trimmed
 //   pc.readClock(file = "CLOCK.BIN") → { year, month, day, hour, minute, second,
@@ -90,6 +108,9 @@
 //   pc.waitForBoot(n, { timeoutMs = 30000 })  waits until boot number n has reached
 //                            C:\AUTOEXEC.BAT (a restart of the program is boot 2)
 //   pc.console               every line the DOS console printed, as text
+//   pc.crash                 the emulator's own message once it has crashed, else null
+//   pc.expectCrash(RegExp, reason) a crash of the emulator the test knows and works around:
+//                            counted all the same, printed with the reason
 //   pc.exit()                shuts the machine down (also done by the test's end)
 //
 // Batch helpers (lines for AUTOEXEC.BAT or another batch file):
@@ -105,13 +126,15 @@
 //                            in ComSpec and every command tail the program runs is appended,
 //                            with CR LF, to C:\TAILS.TXT (read them with pc.tails()) and then
 //                            run by Z:\COMMAND.COM
+//   setClock({ date, time }) a batch line (or two) that sets DOS's date "MM/DD/YYYY" and
+//                            time "H:MM:SS" with SETCLOCK.COM
 //   clockReader()            bytes of CLOCK.COM: run it in a batch file and pc.readClock()
 //                            gives DOS's date and time at that moment (use it rather than
 //                            DOSBox-X's TIME command, which brings the emulator down now
 //                            and then)
 //   fixtureProgram(file)     bytes of the .COM assembled from tests/dos/programs/<file>
 //   keyCodes                 the key names and their codes
-import { existsSync, readFileSync } from "node:fs";
+import { appendFileSync, existsSync, readFileSync } from "node:fs";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { fork } from "node:child_process";
@@ -119,6 +142,7 @@ import { test as nodeTest } from "node:test";
 
 import { decodeCp437Text, encodeCp437 } from "./cp437.mjs";
 import { decodeScreenshot } from "./screenshot.mjs";
+import { CLOCK } from "./screens.mjs";
 import { hardDiskSize, makeHardDisk, readFatDisk } from "./fat_disk.mjs";
 import { assembleCom, buildLauncher } from "./launcher/build.mjs";
 
@@ -128,7 +152,10 @@ export const repoRoot = path.resolve(here, "../..");
 const EMULATORS_VERSION = "8.4.2";
 const KEY_HOLD_MS = 40;
 const KEY_GAP_MS = 40;
-const POLL_MS = 200;
+const POLL_MS = 100;
+// A screen unchanged this long counts as complete: a window is drawn in a few
+// milliseconds of the emulated PC, and a busy host stalls it for far less.
+const SETTLE_MS = 600;
 
 // ---------------------------------------------------------------- keys
 export const keyCodes = {
@@ -148,6 +175,16 @@ const shifted = {
   ")": "0", "_": "-", "+": "=", "{": "[", "}": "]", "|": "\\", ":": ";", "\"": "'", "<": ",",
   ">": ".", "?": "/", "~": "`",
 };
+
+// The key (or chord) that types a character: "\n" is Enter.
+export function keyForCharacter(ch) {
+  if (ch === "\n") return "Enter";
+  if (ch === " ") return "Space";
+  if (/[A-Z]/.test(ch)) return `Shift+${ch}`;
+  if (/[a-z]/.test(ch)) return ch.toUpperCase();
+  if (shifted[ch]) return `Shift+${shifted[ch]}`;
+  return ch;
+}
 
 function keyCode(name) {
   const code = keyCodes[name] ?? keyCodes[name.length === 1 ? name.toUpperCase() : name];
@@ -170,10 +207,20 @@ function batchText(lines) {
   return text.endsWith("\n") ? text : text + "\n";
 }
 
+// The harness's own programs on every C: drive.
+export const HARNESS_FILES = ["DOSCLOCK.COM", "SETCLOCK.COM", "DOSCLS.COM"];
 const CLOCK_TEXT_PROGRAM = "C:\\DOSCLOCK.COM";
+const CLOCK_SETTING_PROGRAM = "C:\\SETCLOCK.COM";
 function withClockText(text) {
-  return text.replace(/\b(date|time)\s+\/t\b(?:\s*>\s*([^\s>]+))?/gi,
-    (_, which, file) => `${CLOCK_TEXT_PROGRAM} ${which.toLowerCase()}${file ? ` ${file}` : ""}`);
+  return text
+    .replace(/\b(date|time)\s+\/t\b(?:\s*>\s*([^\s>]+))?/gi,
+      (_, which, file) => `${CLOCK_TEXT_PROGRAM} ${which.toLowerCase()}${file ? ` ${file}` : ""}`)
+    .replace(/^(\s*@?)(date|time)[ \t]+(\d[\d/:.-]*)[ \t]*$/gim,
+      (_, lead, which, value) => `${lead}${CLOCK_SETTING_PROGRAM} ${which.toLowerCase()} ${value}`);
+}
+
+export function setClock({ date, time } = {}) {
+  return [...(date ? [`${CLOCK_SETTING_PROGRAM} date ${date}`] : []), ...(time ? [`${CLOCK_SETTING_PROGRAM} time ${time}`] : [])];
 }
 
 // ---------------------------------------------------------------- batch helpers
@@ -237,18 +284,33 @@ export function launcher({ env, program = "KARDOLEN.EXE" } = {}) {
 }
 
 // ---------------------------------------------------------------- tests
-// The backend, not the program, stopped: the emulator's process ended on its own.
+// The backend, not the program, stopped: the emulator's process ended on its own, or the
+// backend reported its own crash.
 export class EmulatorStopped extends Error {}
 
+// Each crash is appended, one JSON line, to the file the suite's runner names, which
+// counts them after the run.
+function recordCrash(testName, message, expected) {
+  const file = process.env.KARDOLEN_CRASH_LOG;
+  if (!file) return;
+  appendFileSync(file, JSON.stringify({ test: testName, file: path.basename(process.argv[1] ?? ""), message, expected }) + "\n");
+}
+
+// After a crash of the emulator that the test did not expect (see the crash rate in the
+// notes: DOSBox-X's backend dies now and then in its int 21h and boot handlers, whatever
+// the program does), the test runs once more, never after a failed assertion or a screen
+// that did not come, and never a third time.
 export function test(name, options, fn) {
   if (typeof options === "function") [options, fn] = [{}, options];
   return nodeTest(name, options, async (t) => {
-    for (let attempt = 1; ; attempt++) {
+    for (let run = 1; ; run++) {
       try {
         return await fn(t);
       } catch (error) {
-        if (!(error instanceof EmulatorStopped) || attempt === 3) throw error;
-        t.diagnostic(`the emulator crashed (${error.message.split("\n")[0]}); running the test again`);
+        if (!(error instanceof EmulatorStopped)) throw error;
+        t.diagnostic(`the emulator crashed: ${error.message.split("\n")[0]}`);
+        if (run === 2 || error.expected) throw error;
+        t.diagnostic("running the test once more after the emulator's crash");
       }
     }
   });
@@ -275,6 +337,9 @@ function dosboxConf({ dos, printer, machine = "svga_s3", cpu, cycles = "max", di
     ...(floppy ? [`imgmount a ${FLOPPY_IMAGE} -t floppy`] : []),
     disk === "fat" ? `imgmount c ${HARD_DISK_IMAGE} -t hdd -size ${hardDiskSize}` : "mount c .",
     "c:",
+    // DOSBox-X's CLS can bring the emulator down; the shell runs the harness's own for it,
+    // also for the CLS in the AUTOEXEC.BAT the program writes.
+    "alias cls=C:\\DOSCLS.COM",
     "call C:\\AUTOEXEC.BAT",
     "",
   ].join("\n");
@@ -294,6 +359,8 @@ export async function boot(t, options = {}) {
     }
   }
   all["DOSCLOCK.COM"] = fixtureProgram("dos_clock_text.s");
+  all["SETCLOCK.COM"] = fixtureProgram("set_clock.s");
+  all["DOSCLS.COM"] = fixtureProgram("clear_screen.s");
   let initFiles = Object.entries(all).map(([name, contents]) => ({ path: name, contents: toBytes(contents) }));
   if (disk === "fat") {
     const image = makeHardDisk(Object.fromEntries(initFiles.map((f) => [f.path, f.contents])), attributes);
@@ -303,7 +370,7 @@ export async function boot(t, options = {}) {
   }
   if (floppy) initFiles.push({ path: FLOPPY_IMAGE, contents: new Uint8Array(floppy) });
 
-  const pc = new PC(disk);
+  const pc = new PC(t?.fullName ?? t?.name ?? "(outside a test)", disk);
   if (t) t.after(() => pc.exit());
   await pc.start({
     repoRoot,
@@ -314,9 +381,35 @@ export async function boot(t, options = {}) {
   return pc;
 }
 
+// The two screens show the same cells, the clock, cells of no font glyph (the blinking
+// cursor, a glyph the program loaded) and one cell more aside. (A monochrome screen reader gives
+// codes alone.)
+function sameCells(a, b) {
+  const skip = new Set([...(a.guesses ?? []), ...(b.guesses ?? [])].map(([x, y]) => (y - 1) * 80 + x - 1));
+  for (let x = CLOCK.from; x <= CLOCK.to; x++) skip.add((CLOCK.row - 1) * 80 + x - 1);
+  let changed = 0;
+  for (let i = 0; i < 80 * 25; i++) {
+    if (skip.has(i)) continue;
+    const y = Math.floor(i / 80);
+    const x = i % 80;
+    if (a.codes[y][x] !== b.codes[y][x] || a.attrs?.[y][x] !== b.attrs?.[y][x]) changed++;
+  }
+  // One cell alone is the cursor blinking where its picture reads as a glyph (over a shade,
+  // a blank); a window being drawn changes many between two looks.
+  return changed <= 1;
+}
+
+const framed = (screen) => screen.rows.map((r, i) => `${String(i + 1).padStart(2)}|${r}|`).join("\n");
+
+// The emulators library logs this when the wasm backend has died but the process goes on.
+const BACKEND_CRASHED = /Backend crashed, cause: ([^\n]*)/;
+
 class PC {
-  constructor(disk = "folder") {
+  constructor(testName, disk = "folder") {
+    this.testName = testName;
     this.disk = disk;
+    this.crash = null;
+    this.complete = null;
     this.child = null;
     this.boots = 0;
     this.console = [];
@@ -334,7 +427,11 @@ class PC {
       this.child = fork(fileURLToPath(new URL("./emulator-process.mjs", import.meta.url)), [],
         { serialization: "advanced", stdio: ["ignore", "pipe", "pipe", "ipc"] });
       for (const stream of [this.child.stdout, this.child.stderr]) {
-        stream.on("data", (chunk) => { this.backendLog = (this.backendLog + chunk).slice(-200000); });
+        stream.on("data", (chunk) => {
+          this.backendLog = (this.backendLog + chunk).slice(-200000);
+          const crashed = !this.leaving && !this.crash && BACKEND_CRASHED.exec(this.backendLog);
+          if (crashed) this.noteCrash(`the emulator's backend crashed: ${crashed[1]}; its log ends:\n${this.logTail()}`);
+        });
       }
       this.child.on("message", (message) => {
         if (message.ready) resolve();
@@ -347,7 +444,8 @@ class PC {
         }
       });
       const fail = (error) => {
-        if (this.exited) return; // the backend may panic on its way out
+        if (this.leaving) return; // the backend may panic on its way out
+        if (error instanceof EmulatorStopped) this.noteCrash(error.message);
         this.failure = error;
         reject(error);
         for (const waiting of this.pending.values()) waiting.reject(error);
@@ -358,6 +456,28 @@ class PC {
         `the emulator stopped (${signal ?? `code ${code}`}); its log ends:\n${this.logTail()}`)));
       this.child.send({ start: startData });
     });
+  }
+
+  noteCrash(message) {
+    if (this.crash) return;
+    this.crash = message;
+    const expected = this.expectedCrash && this.expectedCrash.pattern.test(this.backendLog + message)
+      ? this.expectedCrash.reason : null;
+    this.crashExpected = expected;
+    recordCrash(this.testName, message.split("\n").slice(0, 3).join(" | "), expected);
+  }
+
+  // A crash of the emulator that the test knows and works around (its reason is printed
+  // with the count); the PC is gone all the same.
+  expectCrash(pattern, reason) {
+    this.expectedCrash = { pattern, reason };
+  }
+
+  // Throws when the emulator has crashed: no wait can end well after that.
+  checkRunning() {
+    if (this.failure) throw this.failure;
+    if (this.crash) throw Object.assign(new EmulatorStopped(this.crash), { expected: this.crashExpected });
+    if (this.exited) throw new Error("the machine was shut down");
   }
 
   // The backend's last messages, without the lines of its own minified source that Node
@@ -372,7 +492,19 @@ class PC {
     const id = this.nextId++;
     return new Promise((resolve, reject) => {
       this.pending.set(id, { resolve, reject });
-      this.child.send({ id, op, args });
+      // A process that has just died refuses the message before its exit is reported.
+      const refused = (error) => {
+        if (!error || !this.pending.has(id)) return;
+        this.pending.delete(id);
+        const gone = new Promise((r) => (this.child.exitCode !== null || this.child.signalCode !== null ? r() : this.child.once("exit", r)));
+        Promise.race([gone, sleep(3000)]).then(() => reject(this.failure ?? new EmulatorStopped(
+          `the emulator's process refused a request (${error.message}); its log ends:\n${this.logTail()}`)));
+      };
+      try {
+        this.child.send({ id, op, args }, refused);
+      } catch (error) {
+        refused(error);
+      }
     });
   }
 
@@ -394,8 +526,7 @@ class PC {
   async waitForBoot(n, { timeoutMs = 30000 } = {}) {
     const until = Date.now() + timeoutMs;
     while (this.boots < n) {
-      if (this.failure) throw this.failure;
-      if (this.exited) throw new Error("the machine was shut down");
+      this.checkRunning();
       if (Date.now() > until) {
         throw new Error(`boot ${n} did not reach AUTOEXEC.BAT within ${timeoutMs} ms; console:\n` +
           this.console.slice(-20).join("\n"));
@@ -404,65 +535,82 @@ class PC {
     }
   }
 
+  // One key (or chord) at once, held KEY_HOLD_MS.
+  async sendKey(name) {
+    const parts = name.length > 1 && name.includes("+") ? name.split("+") : [name];
+    const codes = parts.map(keyCode);
+    this.complete = null;
+    for (const code of codes) await this.call("key", code, true);
+    await sleep(KEY_HOLD_MS);
+    for (const code of codes.slice().reverse()) await this.call("key", code, false);
+    await sleep(KEY_GAP_MS);
+  }
+
   async press(...names) {
     for (const name of names) {
-      const parts = name.length > 1 && name.includes("+") ? name.split("+") : [name];
-      const codes = parts.map(keyCode);
-      for (const code of codes) await this.call("key", code, true);
-      await sleep(KEY_HOLD_MS);
-      for (const code of codes.slice().reverse()) await this.call("key", code, false);
-      await sleep(KEY_GAP_MS);
+      await this.waitForCompleteScreen();
+      await this.sendKey(name);
     }
   }
 
   async type(text) {
-    for (const ch of text) {
-      if (ch === "\n") await this.press("Enter");
-      else if (ch === " ") await this.press("Space");
-      else if (/[A-Z]/.test(ch)) await this.press(`Shift+${ch}`);
-      else if (/[a-z]/.test(ch)) await this.press(ch.toUpperCase());
-      else if (shifted[ch]) await this.press(`Shift+${shifted[ch]}`);
-      else await this.press(ch);
-    }
+    await this.waitForCompleteScreen();
+    for (const ch of text) await this.sendKey(keyForCharacter(ch));
   }
 
   async screen() {
     return decodeScreenshot(await this.screenshot());
   }
 
+  // The first screen that satisfies the predicate and has shown the same cells for
+  // SETTLE_MS; on a time-out the error shows the last screen.
   async waitForScreen(predicate, { timeoutMs = 20000, what = "the expected screen" } = {}) {
     const until = Date.now() + timeoutMs;
     let last = null;
+    let since = 0;
+    let seen = false;
     for (;;) {
-      last = await this.screen();
-      if (predicate(last)) return last;
-      if (Date.now() > until) {
-        throw new Error(`${what} did not appear within ${timeoutMs} ms; the screen was:\n${last.text}`);
+      this.checkRunning();
+      const screen = await this.screen();
+      const now = Date.now();
+      if (!last || !sameCells(screen, last)) since = now;
+      last = screen;
+      const shows = predicate(screen);
+      seen ||= shows;
+      if (shows && now - since >= SETTLE_MS) {
+        this.complete = screen;
+        return screen;
+      }
+      if (now > until) {
+        throw new Error(`${what} did not appear ${seen ? "on a screen that stopped changing " : ""}within ` +
+          `${timeoutMs} ms; the last screen was:\n${framed(screen)}`);
       }
       await sleep(POLL_MS);
     }
   }
 
-  waitForText(text, { timeoutMs = 20000 } = {}) {
-    const found = typeof text === "string" ? (s) => s.text.includes(text) : (s) => text.test(s.text);
-    return this.waitForScreen(found, { timeoutMs, what: String(text) });
+  // The screen once it has stopped changing; at once when it still shows the complete
+  // screen a wait has just returned.
+  async waitForCompleteScreen({ timeoutMs = 20000 } = {}) {
+    if (this.complete) {
+      const screen = await this.screen();
+      if (sameCells(screen, this.complete)) return screen;
+    }
+    return this.waitForScreen(() => true, { timeoutMs, what: "a screen that stops changing" });
   }
 
-  // A key pressed while a window is still being drawn can be lost in the emulated PC: each
-  // key waits until its screen is complete, and is pressed again if nothing follows.
-  async pressFor(key, next, { timeoutMs = 4000 } = {}) {
+  waitForText(text, { timeoutMs = 20000 } = {}) {
+    const found = typeof text === "string" ? (s) => s.text.includes(text) : (s) => text.test(s.text);
+    return this.waitForScreen(found, { timeoutMs, what: JSON.stringify(String(text)) });
+  }
+
+  // The key once the screen is complete, then the complete screen that follows it. A key
+  // is never pressed again: one the program dropped is a fault the test must show.
+  async pressFor(key, next, { timeoutMs = 20000 } = {}) {
     const found = typeof next === "function" ? next
       : typeof next === "string" ? (s) => s.text.includes(next) : (s) => next.test(s.text);
-    for (let attempt = 0; attempt < 4; attempt++) {
-      await sleep(400);
-      await this.press(key);
-      try {
-        return await this.waitForScreen(found, { timeoutMs, what: String(next) });
-      } catch {
-        // the key was lost: press it again
-      }
-    }
-    return this.waitForScreen(found, { timeoutMs: 1, what: String(next) });
+    await this.press(key);
+    return this.waitForScreen(found, { timeoutMs, what: `${typeof next === "function" ? "the screen" : JSON.stringify(String(next))} after ${key}` });
   }
 
   // Through the operating instructions and the terms of use (Page Down to the choice,
@@ -510,12 +658,19 @@ class PC {
     if (this.disk === "fat") return (await this.fatDisk()).file(name);
     const stored = await this.storedPath(name);
     if (stored === null) return null;
-    return await this.call("fsReadFile", stored);
+    try {
+      return await this.call("fsReadFile", stored);
+    } catch (error) {
+      // The program may rename or delete the file between the listing and the read.
+      if (error instanceof EmulatorStopped || (await this.storedPath(name)) !== null) throw error;
+      return null;
+    }
   }
 
   async waitForFile(name, { timeoutMs = 20000 } = {}) {
     const until = Date.now() + timeoutMs;
     for (;;) {
+      this.checkRunning();
       const bytes = await this.readFile(name);
       if (bytes !== null) return bytes;
       if (Date.now() > until) throw new Error(`${name} did not appear within ${timeoutMs} ms`);
@@ -541,16 +696,17 @@ class PC {
   }
 
   async files() {
-    if (this.disk === "fat") return (await this.fatDisk()).names().filter((n) => n !== "DOSCLOCK.COM");
+    if (this.disk === "fat") return (await this.fatDisk()).names().filter((n) => !HARNESS_FILES.includes(n));
     const tree = await this.call("fsTree");
     // DOSBox-X keeps a file's DOS attributes in a ".DBLOCALFILE_ATR_<name>" beside it.
     return (tree.nodes ?? []).map((n) => n.name)
-      .filter((n) => n !== ".jsdos" && n !== "DOSCLOCK.COM" && !n.startsWith(".DBLOCALFILE"));
+      .filter((n) => n !== ".jsdos" && !HARNESS_FILES.includes(n) && !n.startsWith(".DBLOCALFILE"));
   }
 
   async exitCode(file = "EXITCODE.TXT", { timeoutMs = 20000 } = {}) {
     const until = Date.now() + timeoutMs;
     for (;;) {
+      this.checkRunning();
       const text = await this.readText(file);
       if (text !== null && /^\d+\s*$/.test(text)) return Number(text.trim());
       if (Date.now() > until) throw new Error(`no exit code in ${file} within ${timeoutMs} ms`);
@@ -575,6 +731,7 @@ class PC {
 
   async exit() {
     if (this.exited || !this.child) return;
+    this.leaving = true;
     try {
       await Promise.race([this.call("exit"), sleep(3000)]);
     } catch {

@@ -7,7 +7,7 @@ import { readFileSync } from "node:fs";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 
-import { boot, exe, launcher, needExe, recordExitCode, test } from "./harness.mjs";
+import { boot, exe, launcher, needExe, recordExitCode, setClock, test } from "./harness.mjs";
 
 const screensDir = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../screens");
 
@@ -18,7 +18,7 @@ const CLOCK = { row: 1, from: 72, to: 79 };
 function interactiveRun(extraFiles = {}) {
   return {
     files: { "KARDOLEN.EXE": exe(), ...extraFiles },
-    autoexec: ["@echo off", `date ${SIM_DATE}`, ...recordExitCode("KARDOLEN")],
+    autoexec: ["@echo off", ...setClock({ date: SIM_DATE }), ...recordExitCode("KARDOLEN")],
   };
 }
 

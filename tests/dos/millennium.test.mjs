@@ -2,7 +2,7 @@
 // verdict and back into the user's own boot files; the failed verdict with the checker
 // installed; Recover after an interrupted test; the menu's installation.
 import assert from "node:assert/strict";
-import { boot, exe, needExe, test } from "./harness.mjs";
+import { boot, exe, needExe, setClock, test } from "./harness.mjs";
 
 const crlf = (lines) => lines.map((l) => l + "\r\n").join("");
 const bytes = (text) => new Uint8Array([...text].map((c) => c.charCodeAt(0)));
@@ -17,41 +17,29 @@ async function waitUntil(what, check, timeoutMs = 30000) {
   }
 }
 
-// The last key before a restart; pressed again only while the screen still asks for it.
-async function pressForRestart(pc, key, boot, prompt) {
-  for (let attempt = 0; attempt < 4; attempt++) {
-    await sleep(400);
-    await pc.press(key);
-    try {
-      return await pc.waitForBoot(boot, { timeoutMs: 15000 });
-    } catch {
-      if (!(await pc.screen()).text.includes(prompt)) return pc.waitForBoot(boot);
-    }
-  }
-  return pc.waitForBoot(boot, { timeoutMs: 1 });
+// The last key before a restart, pressed once its screen is complete; returns once the PC
+// has booted again.
+async function pressForRestart(pc, key, boot) {
+  await pc.press(key);
+  return pc.waitForBoot(boot, { timeoutMs: 30000 });
 }
 
 // DOSBox-X in emulators 8.4.2 deletes its IPX object at a restart without forgetting it, and
 // deletes it again at the next one: the backend crashes there (wasm function 5495,
-// IPX_ShutDown in its symbols; "memory access out of bounds") whatever the program does,
-// before the BIOS runs. So every restart after a machine's first is told by that crash.
-const CRASH_AT_RESTART = /wasm-function\[5495\][\s\S]*Backend crashed, cause: memory access out of bounds/;
+// IPX_ShutDown in its symbols; "memory access out of bounds" or "table index is out of
+// bounds") whatever the program does, before the BIOS runs. So every restart after a
+// machine's first is told by that crash.
+const CRASH_AT_RESTART = /wasm-function\[5495\][\s\S]*Backend crashed, cause: /;
 const crashedAtRestart = (pc) => CRASH_AT_RESTART.test(pc.backendLog);
 
-// The last key before a restart that the emulator cannot make itself; returns once the PC
-// has booted again or its backend has crashed in the restart.
-async function pressForLaterRestart(pc, key, boot, prompt) {
+// The last key before a restart that the emulator cannot make itself, pressed once its
+// screen is complete; returns once the PC has booted again or its backend has crashed in
+// the restart.
+async function pressForLaterRestart(pc, key, boot) {
   const restarted = () => pc.boots >= boot || crashedAtRestart(pc);
-  for (let attempt = 0; attempt < 4 && !restarted(); attempt++) {
-    await sleep(400);
-    await pc.press(key);
-    try {
-      await waitUntil(`boot ${boot}`, async () => restarted(), 15000);
-    } catch {
-      if (!(await pc.screen()).text.includes(prompt)) await waitUntil(`boot ${boot}`, async () => restarted());
-    }
-  }
-  if (!restarted()) throw new Error(`boot ${boot} did not come; console:\n${pc.console.slice(-20).join("\n")}`);
+  pc.expectCrash(CRASH_AT_RESTART, "DOSBox-X's IPX object deleted twice at a second restart; the disk boots in a new PC");
+  await pc.press(key);
+  await waitUntil(`boot ${boot}`, async () => restarted());
 }
 
 // What a cold start after the crashed restart finds: the same disk in a new emulated PC
@@ -134,7 +122,7 @@ test("the whole millennium test passes on a clock that reaches 2000 and restores
 
     const warning = "Please Remove All Floppy Disks And Press <ENTER>";
     await pc.waitForText(warning, { timeoutMs: 45000 });
-    await pressForRestart(pc, "Enter", 2, warning);
+    await pressForRestart(pc, "Enter", 2);
     await pc.waitForText("Press <SPACE>", { timeoutMs: 30000 });
     const verdict = await pc.pressFor("Space", "Press <ENTER> To Continue");
     assert.equal(verdict.row(7).slice(30, 48), " All Tests Passed ");
@@ -145,7 +133,7 @@ test("the whole millennium test passes on a clock that reaches 2000 and restores
 
     // The user's AUTOEXEC.BAT runs again after the second restart.
     await t.test("the second restart boots into the user's own AUTOEXEC.BAT", async () => {
-      await pressForLaterRestart(pc, "Enter", 3, "Press <ENTER> To Continue");
+      await pressForLaterRestart(pc, "Enter", 3);
       const booted = pc.boots >= 3 ? pc : await bootFromDiskOf(t, pc, { dos: "7.10" });
       await waitForUserBoots(booted, 2);
       await expectUserFilesBack(booted);
@@ -170,7 +158,7 @@ test("a clock that falls back to 1980 fails, and Enter installs the checker abov
         // The restart warning's record: its day number marks the step that wrote it.
         "DATETIME.Y2K": new Uint8Array([15, 0, 3, 0, 0xCF, 7, 14, 0, 30, 0, 5, 0, 0xFD, 0xFF, 0xFE, 0xFF]),
       },
-      autoexec: ["@Echo Off", "date 01/01/1980", "STAGE"],
+      autoexec: ["@Echo Off", ...setClock({ date: "01/01/1980" }), "STAGE"],
       dos: "6.22",
     });
     await pc.waitForText("Press <SPACE>", { timeoutMs: 30000 });
@@ -178,7 +166,7 @@ test("a clock that falls back to 1980 fails, and Enter installs the checker abov
     await pc.pressFor("Enter", "friends and colleagues.");
     // Under DOS 6 the second stage leaves MSDOS.SYS alone.
     assert.equal(asText(await pc.readFile("MSDOS.SYS")), USER_MSDOS);
-    await pressForRestart(pc, "Enter", 2, "friends and colleagues.");
+    await pressForRestart(pc, "Enter", 2);
 
     await waitForUserBoots(pc, 1);
     await expectUserFilesBack(pc, { msdos: false, autoexec: CHECKER_PREFIX + USER_AUTOEXEC });

@@ -4,7 +4,7 @@
 // date and time it sets from the date store.
 import assert from "node:assert/strict";
 
-import { boot, clockReader, exe, needExe, recordExitCode, tailRecorder, test } from "./harness.mjs";
+import { boot, clockReader, exe, needExe, recordExitCode, setClock, tailRecorder, test } from "./harness.mjs";
 
 const skip = needExe();
 
@@ -103,7 +103,7 @@ test("under DOS 7.10 without an MSDOS.SYS backup the other two still come back",
 
 test("with DOS's own interpreter the backups come back and the clock gets the stored date and time", { skip }, async (t) => {
   const { autoexec, run } = runFromBatch([
-    "date 07/24/1998",
+    ...setClock({ date: "07/24/1998" }),
     ...recordExitCode("KARDOLEN Recover"),
     "CLOCK.COM",
     "echo done> DONE.TXT",

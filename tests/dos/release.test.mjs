@@ -57,7 +57,9 @@ test("installed from the floppy as README.TXT says, the program puts the checker
   await pc.pressFor("Down", /Detect For Year 2000 Problems[\s\S]*Detect For Year 2000 Problems/);
   await pc.pressFor("Down", /Install The Date Checker[\s\S]*Install The Date Checker/);
   await pc.pressFor("Enter", "Do You Want Me To Do That For You (Y/N)?", { timeoutMs: 30000 });
-  await pc.pressFor("N", (s) => !s.text.includes("Do You Want Me To Do That For You (Y/N)?"));
+  // N answers the question and leaves the window as it is, waiting for a key; only that
+  // key (which the question would not take) brings the menu back.
+  await pc.press("N");
   await pc.pressFor("Space", "Use The Cursor Keys To Point - ENTER To Select");
 
   assert.deepEqual(await pc.readFile("KARDOLEN.EXE"), exe(), "C:\\KARDOLEN.EXE is the program from the floppy");

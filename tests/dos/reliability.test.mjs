@@ -4,9 +4,8 @@
 // the DOS console goes on working, and the date proposal leaves the date alone.
 import assert from "node:assert/strict";
 
-import { boot, exe, fixtureProgram, needExe, recordExitCode, test } from "./harness.mjs";
+import { boot, exe, fixtureProgram, needExe, recordExitCode, setClock, test } from "./harness.mjs";
 
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 // The vector before the program, the program with its exit code, the next program, the
 // vector after, and a line the console prints once the program is gone.
@@ -15,23 +14,13 @@ function breakableRun(command) {
     "NEXTPROG", "VEC1C", "date /t > AFTER.TXT", "echo the console after the break"];
 }
 
-// DOSBox-X gives Ctrl-Break for Ctrl + Pause; Ctrl+C is the way in that always reaches DOS.
-// Returns the chord that ended the program.
+// DOSBox-X gives Ctrl-Break for Ctrl + Pause, pressed once its screen is complete.
 async function pressBreak(pc) {
-  for (const chord of ["Ctrl+Pause", "Ctrl+C"]) {
-    await pc.press(chord);
-    for (let i = 0; i < 25; i++) {
-      if ((await pc.readText("EXITCODE.TXT")) !== null) return chord;
-      await sleep(200);
-    }
-  }
-  return null;
+  await pc.press("Ctrl+Pause");
 }
 
 async function expectBrokenOff(t, pc) {
-  const chord = await pressBreak(pc);
-  assert.notEqual(chord, null, "neither Ctrl+Pause nor Ctrl+C ended the program");
-  t.diagnostic(`the break came with ${chord}`);
+  await pressBreak(pc);
   assert.equal(await pc.exitCode(), 255);
   const screen = await pc.waitForText("the console after the break");
   // "^C" once, and what DOS prints next on a line of its own.
@@ -41,7 +30,6 @@ async function expectBrokenOff(t, pc) {
   const after = await pc.readFile("VEC.BIN");
   assert.deepEqual([...after], [...before], "the timer vector is back as it was");
   assert.notEqual(await pc.readText("NEXT.TXT"), null, "the break fell on the next program too");
-  return chord;
 }
 
 const toMenuFiles = () => ({
@@ -72,7 +60,7 @@ test("Ctrl-Break at the date proposal ends the check with 255 and leaves the dat
     const stamp = new Uint8Array([20, 0, 6, 0, 0xCF, 0x07, 8, 0, 45, 0, 30, 0, 0xCE, 0x22, 0, 0]);
     const pc = await boot(t, {
       files: { ...toMenuFiles(), "DATETIME.Y2K": stamp },
-      autoexec: ["@echo off", "date 03/15/1999", ...breakableRun("KARDOLEN DateChk").slice(1)],
+      autoexec: ["@echo off", ...setClock({ date: "03/15/1999" }), ...breakableRun("KARDOLEN DateChk").slice(1)],
     });
     await pc.waitForText("I think the date may be");
     await pc.press("Up");

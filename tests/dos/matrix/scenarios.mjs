@@ -4,7 +4,7 @@
 // ({ machine, dos, cpu, mono }) and fails by throwing.
 import assert from "node:assert/strict";
 
-import { boot, exe, recordExitCode } from "../harness.mjs";
+import { boot, exe, recordExitCode, setClock } from "../harness.mjs";
 import { decodeMonoScreenshot } from "./mono-screen.mjs";
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
@@ -51,7 +51,7 @@ export async function dateCheckWithAProposal(t, config) {
   const store = new Uint8Array([20, 0, 6, 0, 0xCF, 7, 8, 0, 45, 0, 30, 0, 0xCE, 0x22, 0, 0]);
   const pc = await bootFor(t, config, {
     files: { "KARDOLEN.EXE": exe(), "DATETIME.Y2K": store },
-    autoexec: ["@echo off", "date 03/15/1999", ...recordExitCode("KARDOLEN DateChk"), "date /t > AFTER.TXT"],
+    autoexec: ["@echo off", ...setClock({ date: "03/15/1999" }), ...recordExitCode("KARDOLEN DateChk"), "date /t > AFTER.TXT"],
   });
   await pc.waitForText("I think the date may be", { timeoutMs: 30000 });
   await pc.waitForText("20:06:1999");
@@ -75,15 +75,8 @@ export async function wholeMillenniumTest(t, config) {
   await pc.deleteFile("RUNKARD.TXT");
   const warning = "Please Remove All Floppy Disks And Press <ENTER>";
   await pc.waitForText(warning, { timeoutMs: 45000 });
-  for (let attempt = 0; pc.boots < 2 && attempt < 4; attempt++) {
-    await sleep(400);
-    await pc.press("Enter");
-    try {
-      await pc.waitForBoot(2, { timeoutMs: 15000 });
-    } catch {
-      // the key was lost while the screen was drawn
-    }
-  }
+  await pc.press("Enter");
+  await pc.waitForBoot(2, { timeoutMs: 30000 });
   await pc.waitForText("Press <SPACE>", { timeoutMs: 30000 });
   const verdict = await pc.pressFor("Space", "Press <ENTER> To Continue");
   assert.match(verdict.text, /All Tests Passed/);

@@ -1,5 +1,5 @@
 // PROBE.EXE: the DOS platform under a small driver. "PROBE word" runs one check and
-// writes what it saw to PROBE.TXT, one line per fact, for tools/dos-smoke/*.test.mjs.
+// writes what it saw to PROBE.TXT, one line per fact, for tests/dos/probe.test.mjs.
 #include "platform/platform.hpp"
 
 namespace {
@@ -131,6 +131,7 @@ void ProbeScreen() {
 }
 
 void ProbeKeys() {
+  Note(Text("ready"));  // the keys may come
   for (;;) {
     uint8_t key = WaitKey();
     Note(Number("key", key));

@@ -1,21 +1,21 @@
-// Scratch checks of the DOS platform, one service group per test, through PROBE.EXE
-// (cmake --build <dir> --target dos_probe). PROBE_EXE names the file.
-//   PROBE_EXE=/tmp/build-dos/PROBE.EXE node --test tools/dos-smoke/
+// The DOS platform on the real PC, one service group per test, through PROBE.EXE (the
+// platform under a small driver, tests/dos/probe/probe.cpp, built beside KARDOLEN.EXE),
+// which writes what it saw to PROBE.TXT. PROBE_EXE names another file.
 import assert from "node:assert/strict";
 import { existsSync, readFileSync } from "node:fs";
-import { test } from "node:test";
+import path from "node:path";
 
-import { boot, launcher, recordExitCode } from "../../tests/dos/harness.mjs";
+import { boot, launcher, recordExitCode, repoRoot, test } from "./harness.mjs";
 
-const probePath = process.env.PROBE_EXE || "build/PROBE.EXE";
+const probePath = process.env.PROBE_EXE || path.join(repoRoot, "build", "PROBE.EXE");
 const skip = existsSync(probePath) ? false : `${probePath} has not been built`;
 const probe = () => new Uint8Array(readFileSync(probePath));
 
-async function run(t, command, { files = {}, dos } = {}) {
+async function run(t, command, { files = {}, dos, after = [] } = {}) {
   const pc = await boot(t, {
     dos,
     files: { "PROBE.EXE": probe(), ...files },
-    autoexec: ["@echo off", ...recordExitCode(`PROBE.EXE ${command}`)],
+    autoexec: ["@echo off", ...recordExitCode(`PROBE.EXE ${command}`), ...after],
   });
   const code = await pc.exitCode();
   const text = (await pc.readText("PROBE.TXT")) ?? "";
@@ -23,6 +23,17 @@ async function run(t, command, { files = {}, dos } = {}) {
 }
 
 const facts = (lines) => Object.fromEntries(lines.filter((l) => l.includes("=")).map((l) => l.split("=")));
+
+// The lines of PROBE.TXT once it holds the line the probe writes just before it waits.
+async function waitForNote(pc, line, { timeoutMs = 20000 } = {}) {
+  const until = Date.now() + timeoutMs;
+  for (;;) {
+    const lines = ((await pc.readText("PROBE.TXT")) ?? "").split("\r\n");
+    if (lines.some((l) => l === line || l.startsWith(`${line}=`))) return lines;
+    if (Date.now() > until) throw new Error(`PROBE.TXT did not get "${line}" within ${timeoutMs} ms: ${lines.join(" | ")}`);
+    await new Promise((r) => setTimeout(r, 100));
+  }
+}
 
 test("the exit code given to EndProgram reaches the batch file", { skip }, async (t) => {
   for (const n of [0, 7, 200]) {
@@ -48,14 +59,12 @@ test("the DOS version and the command tail are read, and static constructors hav
 });
 
 test("the clock set by the program reaches DOS and reads back", { skip }, async (t) => {
-  const { code, lines, pc } = await run(t, "clock");
+  const { code, lines, pc } = await run(t, "clock", { after: ["date /t > DATE.TXT", "echo done> DONE.TXT"] });
   assert.equal(code, 0);
   const f = facts(lines);
   assert.deepEqual([f.year, f.month, f.day, f.weekday, f.hour, f.minute], ["2001", "2", "3", "6", "4", "5"]);
-  await pc.waitForText(/C:\\>\s*$/);
-  await new Promise((r) => setTimeout(r, 500));
-  await pc.type("date\n\n");
-  await pc.waitForText(/02\/03\/2001/);
+  await pc.waitForFile("DONE.TXT");
+  assert.equal(await pc.readText("DATE.TXT"), "02/03/2001\r\n");
 });
 
 test("the date rolls into 2000 when the time passes midnight", { skip }, async (t) => {
@@ -82,8 +91,9 @@ test("files are created, written, read, sought, protected and deleted", { skip }
 });
 
 test("the command interpreter from ComSpec renames a file and returns", { skip }, async (t) => {
-  // The batch line's "> CHILD.TXT" redirects PROBE.EXE's output, which the child inherits.
-  const { code, lines, pc } = await run(t, "command /c echo child ran> CHILD.TXT", {
+  // The child copies the renamed file (no output sent to a file: DOSBox-X can crash when
+  // a program's redirected output is closed as it ends).
+  const { code, lines, pc } = await run(t, "command /c copy B.TXT CHILD.TXT", {
     files: { "A.TXT": "renamed\n" },
   });
   assert.equal(code, 0);
@@ -91,7 +101,7 @@ test("the command interpreter from ComSpec renames a file and returns", { skip }
   assert.equal(lines.at(-1), "after");
   assert.equal(await pc.readText("B.TXT"), "renamed\r\n");
   assert.equal(await pc.readFile("C.TXT"), null);
-  assert.equal(await pc.readText("CHILD.TXT"), "child ran\r\n");
+  assert.equal(await pc.readText("CHILD.TXT"), "renamed\r\n");
 });
 
 test("the screen shows the console's text and the video BIOS answers", { skip }, async (t) => {
@@ -101,9 +111,7 @@ test("the screen shows the console's text and the video BIOS answers", { skip },
   assert.equal(s.cell(5, 3).attr, 0x1e);
   assert.equal(s.row(1)[0], "K");
   assert.equal(s.cell(1, 1).attr, 0x4f);
-  await pc.waitForFile("PROBE.TXT");
-  await new Promise((r) => setTimeout(r, 500));
-  const f = facts((await pc.readText("PROBE.TXT")).split("\r\n"));
+  const f = facts(await waitForNote(pc, "drawn"));
   assert.equal(f.char, String(" ".charCodeAt(0)));
   assert.equal(f.height, "16");
   assert.equal(f.mode, "3");
@@ -111,7 +119,7 @@ test("the screen shows the console's text and the video BIOS answers", { skip },
 
 test("keys arrive without echo, extended keys as 0 and their scan code", { skip }, async (t) => {
   const pc = await boot(t, { files: { "PROBE.EXE": probe() }, autoexec: ["@echo off", ...recordExitCode("PROBE.EXE keys")] });
-  await new Promise((r) => setTimeout(r, 1000));
+  await waitForNote(pc, "ready");
   await pc.press("A", "Up", "PgDn", "Enter", "Esc");
   assert.equal(await pc.exitCode(), 0);
   const keys = (await pc.readText("PROBE.TXT")).split("\r\n").filter((l) => l.startsWith("key="));
@@ -124,8 +132,7 @@ test(`${key} at a key wait ends with 255 and the tick hook given back`, { skip }
     files: { "PROBE.EXE": probe() },
     autoexec: ["@echo off", ...exitCode255("PROBE.EXE tick"), "PROBE.EXE pause", "echo done> DONE.TXT"],
   });
-  await pc.waitForFile("PROBE.TXT");
-  await new Promise((r) => setTimeout(r, 2500));
+  await waitForNote(pc, "chained");
   await pc.press(key);
   await pc.waitForFile("DONE.TXT");
   assert.equal(await pc.readText("EC255.TXT"), "255\r\n");
