@@ -5,22 +5,9 @@
 #include <string>
 
 #include "checker/autoexec_lines.hpp"
+#include "sim_fixture.hpp"
 
 namespace {
-
-std::string Printable(const std::string& s) {
-  std::string out;
-  for (unsigned char c : s) {
-    if (c >= 32 && c < 127) {
-      out += static_cast<char>(c);
-    } else {
-      char hex[8];
-      snprintf(hex, sizeof hex, "<%02X>", c);
-      out += hex;
-    }
-  }
-  return out;
-}
 
 bool NeedsLineEndInBlocksOf(const std::string& bytes, size_t block) {
   AutoexecCopyEnd end;

@@ -10,6 +10,7 @@
 #include "checker/day_number.hpp"
 #include "platform/sim/machine.hpp"
 #include "screen_snapshot.hpp"
+#include "sim_fixture.hpp"
 
 namespace {
 
@@ -24,12 +25,6 @@ std::string Text(const CivilDate& d) {
   char text[16];
   snprintf(text, sizeof text, "%02d.%02d.%04d", d.Day, d.Month, d.Year);
   return text;
-}
-
-std::string StoreBytes(const DateStamp& stamp) {
-  uint8_t bytes[kDateStampSize];
-  EncodeDateStamp(stamp, bytes);
-  return std::string(reinterpret_cast<const char*>(bytes), kDateStampSize);
 }
 
 // A stamp of that date, its own day number and the given time.
@@ -159,25 +154,9 @@ TEST_F(BootDateCheckOnTheSim, TheProposalShowsTheRecordedDateInItsFrameWithTheMa
   RunCheckUntilItWaitsForAKey();
 
   sim::TextScreen& screen = machine_.Screen();
-  // The same screen as the emulated PC shows.
+  // The same screen as the emulated PC shows, colours included: the frame and the words
+  // green (2), the date light green (10), the marker red (4), all on black.
   EXPECT_TRUE(snapshot::MatchesFile(screen, "datechk_proposal.txt"));
-
-  // Colours: the frame and the words green (2), the date light green (10), the marker red
-  // (4), all on black.
-  struct Span {
-    int Row, From, To;
-    uint8_t Attribute;
-  };
-  const Span spans[] = {
-      {8, 10, 70, 0x02},  {16, 10, 70, 0x02}, {12, 10, 10, 0x02}, {12, 70, 70, 0x02},
-      {10, 17, 39, 0x02}, {10, 41, 50, 0x0A}, {10, 52, 63, 0x02}, {11, 42, 42, 0x04},
-      {12, 26, 53, 0x02}, {14, 28, 51, 0x02},
-  };
-  for (const Span& s : spans) {
-    for (int x = s.From; x <= s.To; ++x) {
-      EXPECT_EQ(screen.At(x, s.Row).Attribute, s.Attribute) << "column " << x << ", row " << s.Row;
-    }
-  }
   EXPECT_TRUE(screen.CursorHidden());
   // The tone has sounded: 400 Hz for one second, before the first key is read.
   const auto& tones = screen.Tones();

@@ -10,25 +10,14 @@
 #include "driver/modes.hpp"
 #include "driver/program_state.hpp"
 #include "platform/sim/machine.hpp"
+#include "sim_fixture.hpp"
 
 namespace {
 
 using sim::RunEnd;
 
-const std::string kPrefix =
-    "@Echo Off\r\n"
-    "Rem AutoExec Entry For Year 2000 Date Correction Software\r\n"
-    "Kardolen DateChk\r\n"
-    "Rem Must NOT Be Removed From The Beginning Of This AutoExec File\r\n";
-const std::string kUserAutoexec = "@ECHO OFF\r\nPROMPT $P$G\r\nPATH C:\\DOS\r\n";
-
 std::string Cells(sim::Machine& m, int y, int x1, int x2) {
   return m.Screen().Row(y).substr(x1 - 1, x2 - x1 + 1);
-}
-std::string Trimmed(std::string s) {
-  s.erase(0, s.find_first_not_of(' '));
-  s.erase(s.find_last_not_of(' ') + 1);
-  return s;
 }
 // The centred text of row y inside a window's frame from x1 to x2.
 std::string Inside(sim::Machine& m, int y, int x1, int x2) {
@@ -55,24 +44,10 @@ class Installation : public ::testing::Test {
 // What the installation must write from the user's bytes: the prefix, the bytes whole, and
 // CR LF only after a last line left open (not empty, last byte none of CR, LF, 1Ah).
 std::string InstalledFrom(const std::string& user) {
-  std::string installed = kPrefix + user;
+  std::string installed = kCheckerPrefixFile + user;
   if (!user.empty() && user.back() != '\r' && user.back() != '\n' && user.back() != '\x1A')
     installed += "\r\n";
   return installed;
-}
-
-std::string Printable(const std::string& s) {
-  std::string out;
-  for (unsigned char c : s) {
-    if (c >= 32 && c < 127) {
-      out += static_cast<char>(c);
-    } else {
-      char hex[8];
-      snprintf(hex, sizeof hex, "<%02X>", c);
-      out += hex;
-    }
-  }
-  return out.size() > 300 ? out.substr(0, 300) + "..." : out;
 }
 
 struct CopyCase {
@@ -130,7 +105,7 @@ TEST_F(Installation, CopiesTheUsersFileWholeBelowTheFourLinesAndKeepsItsHiddenAn
       EXPECT_TRUE(machine.Keys().Empty());
     }
   }
-  EXPECT_EQ(kPrefix.size(), 154u);
+  EXPECT_EQ(kCheckerPrefixFile.size(), 154u);
 }
 
 TEST_F(Installation, RecordsTodayAtMidnightAndHidesTheProgramAfterTheLastKey) {
@@ -139,7 +114,7 @@ TEST_F(Installation, RecordsTodayAtMidnightAndHidesTheProgramAfterTheLastKey) {
   EXPECT_EQ(Install().Ended, RunEnd::Returned);
   EXPECT_TRUE(m.Keys().Empty()) << "the extended key is taken whole";
   const std::string store = m.Disk().Contents("DATETIME.Y2K");
-  EXPECT_EQ(store, std::string("\x0F\x00\x03\x00\xCF\x07\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00", 16));
+  EXPECT_EQ(store, StoreBytes({15, 3, 1999, 0, 0, 0, 0}));
   EXPECT_EQ(m.Disk().AttributesOf("DATETIME.Y2K"), 7);
   EXPECT_EQ(m.Disk().AttributesOf("KARDOLEN.EXE"), 2);
   EXPECT_TRUE(m.Screen().CursorHidden());
@@ -165,13 +140,14 @@ TEST_F(Installation, InstallingTwicePutsASecondPrefixAboveTheFirst) {
   m.Keys().Type("n n ");
   Install();
   Install();
-  EXPECT_EQ(m.Disk().Contents("AUTOEXEC.BAT"), kPrefix + kPrefix + kUserAutoexec);
+  EXPECT_EQ(m.Disk().Contents("AUTOEXEC.BAT"),
+            kCheckerPrefixFile + kCheckerPrefixFile + kUserAutoexec);
 }
 
 TEST_F(Installation, CreatesAMinimalAutoexecOnYAndLeavesNoWorkFileOnN) {
   m.Keys().Type("yn ");
   Install();
-  EXPECT_EQ(m.Disk().Contents("AUTOEXEC.BAT"), kPrefix + "@Echo Off\r\nCls\r\n");
+  EXPECT_EQ(m.Disk().Contents("AUTOEXEC.BAT"), kCheckerPrefixFile + "@Echo Off\r\nCls\r\n");
   EXPECT_EQ(m.Disk().Contents("AUTOEXEC.BAT").size(), 170u);
 
   sim::Machine fresh;
@@ -255,7 +231,7 @@ TEST_F(Installation, RefusesAReadOnlyAutoexecBeforeWritingAnything) {
 }
 
 TEST_F(Installation, RefusesBeforeWritingAnythingWhileATestsCopyOfAutoexecIsThere) {
-  m.Disk().Put("AUTOEXEC.BAT", "@Echo Off\r\nCls\r\nKardolen Stage_2\r\n");
+  m.Disk().Put("AUTOEXEC.BAT", kTestAutoexecFile);
   m.Disk().Put("AUTOEXEC.Y2K", kUserAutoexec);
   EXPECT_THROW(Install(), sim::KeysExhausted);
   EXPECT_EQ(Inside(m, 8, 10, 70), "A Copy Left By An Earlier Test Is Still Here:");
@@ -265,7 +241,7 @@ TEST_F(Installation, RefusesBeforeWritingAnythingWhileATestsCopyOfAutoexecIsTher
   m.Keys().Type(" ");
   EXPECT_EQ(Install().Ended, RunEnd::Returned);
   EXPECT_EQ(m.Disk().Contents("AUTOEXEC.Y2K"), kUserAutoexec);
-  EXPECT_EQ(m.Disk().Contents("AUTOEXEC.BAT"), "@Echo Off\r\nCls\r\nKardolen Stage_2\r\n");
+  EXPECT_EQ(m.Disk().Contents("AUTOEXEC.BAT"), kTestAutoexecFile);
   EXPECT_FALSE(m.Disk().Has("DATETIME.Y2K"));
   EXPECT_TRUE(m.Commands().empty());
 }
@@ -287,7 +263,7 @@ TEST_F(Installation, AfterAFailedTestEscapeInstallsNothingAndEnterInstallsWithou
 
   m.Keys().Type("x ").Enter().Type("a").Enter();
   EXPECT_EQ(m.Call(InstallAfterTheFailedTest).Ended, RunEnd::Returned);
-  EXPECT_EQ(m.Disk().Contents("AUTOEXEC.BAT"), kPrefix + kUserAutoexec);
+  EXPECT_EQ(m.Disk().Contents("AUTOEXEC.BAT"), kCheckerPrefixFile + kUserAutoexec);
   EXPECT_FALSE(m.Disk().Has("DATETIME.Y2K"));
   EXPECT_EQ(m.Disk().AttributesOf("KARDOLEN.EXE"), 0);
   EXPECT_FALSE(m.Screen().CursorHidden());
@@ -344,19 +320,19 @@ TEST(UnfinishedInstallation, TellsTheWorkFileMadeFromAutoexecWholeOrCutShortFrom
     std::vector<Shape> shapes = {
         {"whole", installed, WorkFileState::Whole},
         {"empty", "", WorkFileState::CutShort},
-        {"the prefix alone", kPrefix, c.before.empty() ? WorkFileState::Whole : WorkFileState::CutShort},
+        {"the prefix alone", kCheckerPrefixFile, c.before.empty() ? WorkFileState::Whole : WorkFileState::CutShort},
         {"all but its last byte", installed.substr(0, installed.size() - 1), WorkFileState::CutShort},
         {"one byte more", installed + "x", WorkFileState::NotAnInstallation},
         {"the user's file alone", c.before, c.before.empty() ? WorkFileState::CutShort
                                                              : WorkFileState::NotAnInstallation},
-        {"the prefix and a test's AUTOEXEC.BAT", kPrefix + "@Echo Off\r\nCls\r\nKardolen Stage_2\r\n",
+        {"the prefix and a test's AUTOEXEC.BAT", kCheckerPrefixFile + kTestAutoexecFile,
          WorkFileState::NotAnInstallation},
     };
     if (c.before.size() > 1) {
       std::string changed = installed;
-      changed[kPrefix.size() + c.before.size() - 1] ^= 0x20;
+      changed[kCheckerPrefixFile.size() + c.before.size() - 1] ^= 0x20;
       shapes.push_back({"the user's last byte changed", changed, WorkFileState::NotAnInstallation});
-      shapes.push_back({"cut in the user's bytes", installed.substr(0, kPrefix.size() + c.before.size() / 2),
+      shapes.push_back({"cut in the user's bytes", installed.substr(0, kCheckerPrefixFile.size() + c.before.size() / 2),
                         WorkFileState::CutShort});
     }
     for (const Shape& shape : shapes) {

@@ -14,6 +14,7 @@
 #include "driver/program_state.hpp"
 #include "platform/platform.hpp"
 #include "reliability_support.hpp"
+#include "sim_fixture.hpp"
 
 namespace {
 
@@ -164,11 +165,11 @@ const std::string kTestConfig = kTestConfigFile;
 // after its first half, before the clock was moved.
 void InterruptedTest(sim::Machine& m, bool with_config) {
   m.Clock().Set(1999, 3, 15, 14, 30, 5);
-  m.Disk().Put("DATETIME.Y2K", TestStampBytes(15, 3, 1999, 14, 30, 5, TestStep::Started), 7);
+  m.Disk().Put("DATETIME.Y2K", TestRecordBytes({15, 3, 1999, 14, 30, 5}, TestStep::Started), 7);
   m.Disk().Put("AUTOEXEC.BAT", kTestAutoexec);
-  m.Disk().Put("AUTOEXEC.Y2K", reliability::kUserAutoexec);
+  m.Disk().Put("AUTOEXEC.Y2K", kUserAutoexec);
   m.Disk().Put("CONFIG.SYS", kTestConfig);
-  if (with_config) m.Disk().Put("CONFIG.Y2K", reliability::kUserConfig);
+  if (with_config) m.Disk().Put("CONFIG.Y2K", kUserConfig);
 }
 
 TEST(SweptFault, RecoverPutsBackAutoexecWhenTheUserHadNoConfigSys) {
@@ -176,17 +177,17 @@ TEST(SweptFault, RecoverPutsBackAutoexecWhenTheUserHadNoConfigSys) {
   InterruptedTest(m, false);
   m.Keys().Type("x");
   (void)m.Run(" Recover");
-  EXPECT_EQ(m.Disk().TryContents("AUTOEXEC.BAT"), reliability::kUserAutoexec) << m.Disk().Listing();
+  EXPECT_EQ(m.Disk().TryContents("AUTOEXEC.BAT"), kUserAutoexec) << m.Disk().Listing();
   EXPECT_FALSE(m.Disk().Has("AUTOEXEC.Y2K"));
 }
 
 TEST(SweptFault, RecoverRemovesACopyThatKeptTheReadOnlyAttribute) {
   sim::Machine m;
   InterruptedTest(m, true);
-  m.Disk().Put("AUTOEXEC.Y2K", reliability::kUserAutoexec, kAttrReadOnly);
+  m.Disk().Put("AUTOEXEC.Y2K", kUserAutoexec, kAttrReadOnly);
   m.Keys().Type("x");
   (void)m.Run(" Recover");
-  EXPECT_EQ(m.Disk().TryContents("AUTOEXEC.BAT"), reliability::kUserAutoexec);
+  EXPECT_EQ(m.Disk().TryContents("AUTOEXEC.BAT"), kUserAutoexec);
   EXPECT_FALSE(m.Disk().Has("AUTOEXEC.Y2K")) << m.Disk().Listing();
   EXPECT_EQ(m.Disk().AttributesOf("AUTOEXEC.BAT"), kAttrReadOnly);
 }
@@ -197,22 +198,22 @@ TEST(SweptFault, RecoverOnAFullDiskPutsTheBootFilesBackByRenaming) {
   m.Disk().SetFreeBytes(0);
   m.Keys().Type("xx");
   (void)m.Run(" Recover");
-  EXPECT_EQ(m.Disk().TryContents("AUTOEXEC.BAT"), reliability::kUserAutoexec) << m.Disk().Listing();
-  EXPECT_EQ(m.Disk().TryContents("CONFIG.SYS"), reliability::kUserConfig);
+  EXPECT_EQ(m.Disk().TryContents("AUTOEXEC.BAT"), kUserAutoexec) << m.Disk().Listing();
+  EXPECT_EQ(m.Disk().TryContents("CONFIG.SYS"), kUserConfig);
 }
 
 TEST(SweptFault, ACutBetweenTheRenameAndTheReplacementOfMsdosSysCanBeRecovered) {
   sim::Machine m;
   m.SetDosVersion(7, 10);
   InterruptedTest(m, true);
-  m.Disk().Put("MSDOS.Y2K", reliability::kUserMsdos);  // the rename keeps attributes 0
+  m.Disk().Put("MSDOS.Y2K", kUserMsdos);  // the rename keeps attributes 0
   m.Keys().Type(" \r\x1bxx");
   const sim::BootLog boot = m.Boot(2);
   m.Keys().Type("xx");
   (void)m.Run(" Recover");
-  EXPECT_EQ(m.Disk().TryContents("MSDOS.SYS"), reliability::kUserMsdos)
+  EXPECT_EQ(m.Disk().TryContents("MSDOS.SYS"), kUserMsdos)
       << boot.Describe() << m.Disk().Listing();
-  EXPECT_EQ(m.Disk().TryContents("AUTOEXEC.BAT"), reliability::kUserAutoexec);
+  EXPECT_EQ(m.Disk().TryContents("AUTOEXEC.BAT"), kUserAutoexec);
 }
 
 // The writer sends the test's AUTOEXEC.BAT in one write, so a cut cannot leave it short of
@@ -222,7 +223,7 @@ TEST(SweptFault, TheSecondStageLeavesAFirstPartItsWriterCannotLeave) {
   m.Clock().Set(1999, 3, 15, 14, 30, 5);
   m.Disk().Put("AUTOEXEC.BAT", "@Echo Off\r\nCls\r\nKardolen Stage_2");  // no last line end
   m.Disk().Put("CONFIG.SYS", kTestConfig);
-  m.Disk().Put("DATETIME.Y2K", TestStampBytes(15, 3, 1999, 14, 30, 5), 7);
+  m.Disk().Put("DATETIME.Y2K", TestRecordBytes({15, 3, 1999, 14, 30, 5}), 7);
   m.Clock().Set(1999, 12, 31, 23, 59, 59);
   const std::string before = m.Disk().Listing();
   const sim::BootLog boot = m.Boot(1);
@@ -234,37 +235,37 @@ TEST(SweptFault, TheSecondStageLeavesAFirstPartItsWriterCannotLeave) {
 TEST(SweptFault, ADateStoreTornByACutStillLetsTheSecondStagePutTheFilesBack) {
   sim::Machine m;
   InterruptedTest(m, true);
-  m.Disk().Put("DATETIME.Y2K", std::string("\x0F\x00\x03\x00\xCF\x07\x0E\x00", 8));
+  m.Disk().Put("DATETIME.Y2K", StoreBytes({15, 3, 1999, 14, 30, 5, 8813}).substr(0, 8));
   m.Keys().Type(" \r\x1bxx");
   const sim::BootLog boot = m.Boot(2);
-  EXPECT_EQ(m.Disk().TryContents("AUTOEXEC.BAT"), reliability::kUserAutoexec)
+  EXPECT_EQ(m.Disk().TryContents("AUTOEXEC.BAT"), kUserAutoexec)
       << boot.Describe() << m.Disk().Listing();
-  EXPECT_EQ(m.Disk().TryContents("CONFIG.SYS"), reliability::kUserConfig);
+  EXPECT_EQ(m.Disk().TryContents("CONFIG.SYS"), kUserConfig);
 }
 
 TEST(SweptFault, AnInstallationStoppedByAFullDiskLeavesNoWorkFile) {
   sim::Machine m;
-  m.Disk().Put("AUTOEXEC.BAT", reliability::kUserAutoexec);
+  m.Disk().Put("AUTOEXEC.BAT", kUserAutoexec);
   m.Disk().SetFreeBytes(40);
-  m.Keys().Enter().PageDown().PageDown().PageDown().Enter().Down().Down().Enter().Type("yy");
+  GoToMenu(m.Keys()).Down().Down().Enter().Type("yy");
   m.Keys().Up().Enter();
   const sim::RunResult run = m.Run("");
   EXPECT_EQ(run.ExitCode, 101) << run.Describe();
   EXPECT_FALSE(m.Disk().Has("AUTOEXEC.Y2K")) << m.Disk().Listing();
-  EXPECT_EQ(m.Disk().Contents("AUTOEXEC.BAT"), reliability::kUserAutoexec);
+  EXPECT_EQ(m.Disk().Contents("AUTOEXEC.BAT"), kUserAutoexec);
 }
 
 // The second stage puts the clock back, and says so in the store, before the files.
 TEST(SweptFault, RecoverFinishesASecondStageCutBetweenItsRenames) {
   sim::Machine m;
-  m.Disk().Put("AUTOEXEC.BAT", reliability::kUserAutoexec);
-  m.Disk().Put("CONFIG.Y2K", reliability::kUserConfig);
+  m.Disk().Put("AUTOEXEC.BAT", kUserAutoexec);
+  m.Disk().Put("CONFIG.Y2K", kUserConfig);
   m.Disk().Put("DATETIME.Y2K",
-               TestStampBytes(15, 3, 1999, 14, 30, 5, TestStep::ClockBackPassed), 7);
+               TestRecordBytes({15, 3, 1999, 14, 30, 5}, TestStep::ClockBackPassed), 7);
   m.Clock().Set(1999, 3, 15, 14, 33, 20);
   m.Keys().Type("xx");
   (void)m.Run(" Recover");
-  EXPECT_EQ(m.Disk().TryContents("CONFIG.SYS"), reliability::kUserConfig) << m.Disk().Listing();
+  EXPECT_EQ(m.Disk().TryContents("CONFIG.SYS"), kUserConfig) << m.Disk().Listing();
   EXPECT_EQ(m.Clock().Date(), (sim::CivilDate{1999, 3, 15})) << m.Clock().Describe();
   EXPECT_EQ(m.Clock().Time().Minute, 33) << "the clock is back already: not set again";
 }
@@ -272,27 +273,26 @@ TEST(SweptFault, RecoverFinishesASecondStageCutBetweenItsRenames) {
 TEST(SweptFault, RecoverNeverWaitsAtACopyPromptItHidesBehindNul) {
   sim::Machine m;
   m.Clock().Set(1999, 3, 15, 14, 30, 5);
-  m.Disk().Put("AUTOEXEC.BAT", reliability::kUserAutoexec);
-  m.Disk().Put("CONFIG.SYS", reliability::kUserConfig);
-  m.Keys().Enter().PageDown().PageDown().PageDown().Enter().Down().Enter().Type("cy").Enter();
+  m.Disk().Put("AUTOEXEC.BAT", kUserAutoexec);
+  m.Disk().Put("CONFIG.SYS", kUserConfig);
+  GoToMenu(m.Keys()).Down().Enter().Type("cy").Enter();
   // The store's record (six writes) and the two renames, then the replacement AUTOEXEC.BAT
   // is created empty.
   m.CutPowerAtWrite(9, sim::CutEffect::Partial);
   ASSERT_EQ(m.Run("").Ended, sim::RunEnd::PowerCut);
   ASSERT_EQ(m.Disk().TryContents("AUTOEXEC.BAT"), "") << m.Disk().Listing();
-  ASSERT_EQ(m.Disk().TryContents("AUTOEXEC.Y2K"), reliability::kUserAutoexec);
+  ASSERT_EQ(m.Disk().TryContents("AUTOEXEC.Y2K"), kUserAutoexec);
   (void)m.Boot();
   m.Keys().Clear();
   // No key: a recovery that works asks nothing.
   EXPECT_NO_THROW((void)m.Run(" Recover"));
-  EXPECT_EQ(m.Disk().TryContents("AUTOEXEC.BAT"), reliability::kUserAutoexec) << m.Disk().Listing();
-  EXPECT_EQ(m.Disk().TryContents("CONFIG.SYS"), reliability::kUserConfig);
+  EXPECT_EQ(m.Disk().TryContents("AUTOEXEC.BAT"), kUserAutoexec) << m.Disk().Listing();
+  EXPECT_EQ(m.Disk().TryContents("CONFIG.SYS"), kUserConfig);
 }
 
 // A stamp saved over the last one: wherever the power fails, the store left still loads.
 TEST(DateStoreUnderPowerCut, ASaveCutAnywhereLeavesAStoreThatLoadsAtTheNextBoot) {
-  const std::string old_record(
-      "\x0F\x00\x03\x00\xCF\x07\x0E\x00\x1E\x00\x05\x00\x6D\x22\x00\x00", 16);
+  const std::string old_record = StoreBytes({15, 3, 1999, 14, 30, 5, 8813});
   auto save = [] {
     ProgramState = ProgramStateRecord();
     ProgramState.Stamp.Year = 1999;

@@ -12,6 +12,7 @@
 #include "checker/date_store.hpp"
 #include "driver/program_state.hpp"
 #include "reliability_support.hpp"
+#include "sim_fixture.hpp"
 
 namespace {
 
@@ -177,8 +178,7 @@ TEST(CriticalError, TheDateStoreOnAWriteProtectedDriveEndsWith150AndKeepsTheReco
       // cleared on a protected disk: the load takes the same way out.
       {"loading a store", [] { LoadDateStamp(); }, true, kWriteProtectedExit},
   };
-  const std::string record = "\x0F\x00\x03\x00\xCF\x07\x0E\x00\x1E\x00\x05\x00\x6D\x22\x00\x00";
-  const std::string stored(record.data(), 16);
+  const std::string stored = StoreBytes({15, 3, 1999, 14, 30, 5, 8813});
   for (const Case& c : cases) {
     sim::Machine m;
     if (c.store_exists) m.Disk().Put("DATETIME.Y2K", stored, 7);
@@ -198,7 +198,7 @@ TEST(CriticalError, TheDateStoreOnAWriteProtectedDriveEndsWith150AndKeepsTheReco
 // The store is protected again between uses; a drive that becomes write-protected just
 // before a save finds the store still read-only, and DOS refuses the open for writing.
 TEST(CriticalError, ASaveOnADriveWriteProtectedAfterTheStoreWasMadeSureOfEndsWith150) {
-  const std::string stored("\x0F\x00\x03\x00\xCF\x07\x0E\x00\x1E\x00\x05\x00\x6D\x22\x00\x00", 16);
+  const std::string stored = StoreBytes({15, 3, 1999, 14, 30, 5, 8813});
   sim::Machine m;
   m.Disk().Put("DATETIME.Y2K", stored, 7);
   // Writes 1 and 2 expose and protect the store while it is made sure of; write 3 would

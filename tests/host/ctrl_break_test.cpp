@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "reliability_support.hpp"
+#include "sim_fixture.hpp"
 
 namespace {
 
@@ -97,16 +98,11 @@ KeyStep Escape() { return [](sim::KeyScript& k) { k.Escape(); }; }
 KeyStep Letter(char c) { return [c](sim::KeyScript& k) { k.Type(std::string(1, c)); }; }
 
 std::vector<KeyStep> MenuThen(std::vector<KeyStep> rest) {
-  std::vector<KeyStep> keys = {Enter(), PageDown(), PageDown(), PageDown(), Enter()};
+  std::vector<KeyStep> keys;
+  for (const sim::ScriptedKey& key : MenuPath())
+    keys.push_back([key](sim::KeyScript& k) { PressKey(k, key); });
   keys.insert(keys.end(), rest.begin(), rest.end());
   return keys;
-}
-
-std::string StampBytes(int year, int month, int day, int32_t day_number) {
-  auto word = [](int v) { return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; };
-  std::string bytes = word(day) + word(month) + word(year) + word(12) + word(0) + word(0);
-  for (int i = 0; i < 4; ++i) bytes += static_cast<char>((day_number >> (8 * i)) & 0xFF);
-  return bytes;
 }
 
 const ModeCase kModes[] = {
@@ -118,7 +114,7 @@ const ModeCase kModes[] = {
      MenuThen({Down(), Down(), Down(), Enter(), Up(), Enter()})},
     {"the date proposal at boot",
      [](sim::Machine& m) {
-       m.Disk().Put("DATETIME.Y2K", StampBytes(1999, 3, 15, 8813), 7);
+       m.Disk().Put("DATETIME.Y2K", StoreBytes({15, 3, 1999, 12, 0, 0, 8813}), 7);
        m.Clock().Set(1980, 1, 1, 0, 0, 5);
      },
      " DateChk", {Up(), Enter()}},
@@ -130,7 +126,7 @@ TEST(CtrlBreak, AtEveryKeyWaitOfTheOtherModesEndsWith255WithTheTimerGivenBack) {
   for (const ModeCase& c : kModes) {
     auto prepare = [&](sim::Machine& m, size_t keys, bool then_break) {
       m.Clock().Set(1999, 3, 15, 14, 30, 5);
-      m.Disk().Put("AUTOEXEC.BAT", reliability::kUserAutoexec);
+      m.Disk().Put("AUTOEXEC.BAT", kUserAutoexec);
       c.setup(m);
       for (size_t i = 0; i < keys && i < c.keys.size(); ++i) c.keys[i](m.Keys());
       if (then_break) m.Keys().CtrlBreak();
@@ -149,7 +145,7 @@ TEST(CtrlBreak, AtEveryKeyWaitOfTheOtherModesEndsWith255WithTheTimerGivenBack) {
       for (const std::string& p : BreakProblems(run, m.Screen().Dump()))
         ADD_FAILURE() << c.what << ", break at key wait " << k + 1 << ": " << p << m.Screen().Dump();
       cursor_hidden += m.Screen().CursorHidden();
-      EXPECT_EQ(m.Disk().Contents("AUTOEXEC.BAT"), reliability::kUserAutoexec) << c.what;
+      EXPECT_EQ(m.Disk().Contents("AUTOEXEC.BAT"), kUserAutoexec) << c.what;
     }
   }
   std::cout << "ctrl-break in the other modes: " << breaks
@@ -160,7 +156,7 @@ TEST(CtrlBreak, AtEveryKeyWaitOfTheOtherModesEndsWith255WithTheTimerGivenBack) {
 TEST(CtrlBreak, AtTheDateProposalLeavesTheBootPromptWithItsCursor) {
   for (int keys = 0; keys < 3; ++keys) {
     sim::Machine m;
-    m.Disk().Put("DATETIME.Y2K", StampBytes(1999, 3, 15, 8813), 7);
+    m.Disk().Put("DATETIME.Y2K", StoreBytes({15, 3, 1999, 12, 0, 0, 8813}), 7);
     m.Clock().Set(1980, 1, 1, 0, 0, 5);
     if (keys > 0) m.Keys().Up();
     if (keys > 1) m.Keys().Right();
@@ -188,10 +184,14 @@ TEST(CtrlBreak, ShowsCaretCOnceAtTheCursorAndLeavesTheNextRowForTheDosPrompt) {
       {"Ctrl-Break at the menu", [](sim::Machine&) {}, "", to_menu, false},
       {"Ctrl-C at the menu", [](sim::Machine&) {}, "", to_menu, true},
       {"Ctrl-Break at the date proposal",
-       [](sim::Machine& m) { m.Disk().Put("DATETIME.Y2K", StampBytes(1999, 6, 20, 8910), 7); },
+       [](sim::Machine& m) {
+         m.Disk().Put("DATETIME.Y2K", StoreBytes({20, 6, 1999, 12, 0, 0, 8910}), 7);
+       },
        " DateChk", {Up()}, false},
       {"Ctrl-C at the date proposal",
-       [](sim::Machine& m) { m.Disk().Put("DATETIME.Y2K", StampBytes(1999, 6, 20, 8910), 7); },
+       [](sim::Machine& m) {
+         m.Disk().Put("DATETIME.Y2K", StoreBytes({20, 6, 1999, 12, 0, 0, 8910}), 7);
+       },
        " DateChk", {}, true},
   };
   for (const Case& c : cases) {

@@ -7,14 +7,9 @@
 #include "checker/date_store.hpp"
 #include "driver/program_state.hpp"
 #include "platform/sim/machine.hpp"
+#include "sim_fixture.hpp"
 
 namespace {
-
-std::string StoreBytes(const DateStamp& stamp) {
-  uint8_t bytes[kDateStampSize];
-  EncodeDateStamp(stamp, bytes);
-  return std::string(reinterpret_cast<const char*>(bytes), kDateStampSize);
-}
 
 std::string Hex(const std::string& bytes) {
   static const char kDigits[] = "0123456789ABCDEF";

@@ -7,13 +7,9 @@
 #include <string>
 
 #include "platform/sim/machine.hpp"
+#include "sim_fixture.hpp"
 
 namespace {
-
-const std::string kUserAutoexec = "@ECHO OFF\r\nPATH C:\\DOS\r\n";
-const std::string kUserConfig = "FILES=40\r\nBUFFERS=30\r\n";
-// A DOS 7 options file, or under older versions a file of that name that is not DOS 7's.
-const std::string kUserMsdos = "[Options]\r\nBootGUI=0\r\n;" + std::string(1100, 'y') + "\r\n";
 
 struct Case {
   uint8_t Major, Minor;
@@ -43,7 +39,7 @@ void PutUsersFiles(sim::Machine& m) {
 void SetUpToTheVersionScreen(sim::Machine& m, const Case& c) {
   m.SetDosVersion(c.Major, c.Minor);
   PutUsersFiles(m);
-  m.Keys().Enter().PageDown().PageDown().PageDown().Enter();
+  GoToMenu(m.Keys());
   m.Keys().Down().Enter().Type("c");
 }
 
@@ -110,8 +106,8 @@ TEST(DosVersions, RecoverPutsMsdosSysBackOnlyUnderDos7) {
     sim::Machine m;
     m.SetDosVersion(c.Major, c.Minor);
     // A test interrupted before its restart, with an MSDOS.Y2K beside an MSDOS.SYS.
-    m.Disk().Put("AUTOEXEC.BAT", "@Echo Off\r\nCls\r\nKardolen Stage_2\r\n");
-    m.Disk().Put("CONFIG.SYS", "Files=30\r\nBuffers=20\r\n");
+    m.Disk().Put("AUTOEXEC.BAT", kTestAutoexecFile);
+    m.Disk().Put("CONFIG.SYS", kTestConfigFile);
     m.Disk().Put("AUTOEXEC.Y2K", kUserAutoexec);
     m.Disk().Put("CONFIG.Y2K", kUserConfig);
     m.Disk().Put("MSDOS.Y2K", kUserMsdos);

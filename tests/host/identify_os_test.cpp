@@ -16,10 +16,10 @@ class IdentifyOsTest : public SimTest {
   // The two boot files as the test preparation leaves them when it asks: replaced, and the
   // user's own kept as .Y2K copies.
   void SetUp() override {
-    File("AUTOEXEC.BAT", "Kardolen Stage_2\r\n");
-    File("CONFIG.SYS", "FILES=30\r\nBUFFERS=20\r\n");
-    File("AUTOEXEC.Y2K", "@ECHO OFF\r\nPATH C:\\DOS\r\n");
-    File("CONFIG.Y2K", "DEVICE=C:\\DOS\\HIMEM.SYS\r\n");
+    File("AUTOEXEC.BAT", kTestAutoexecFile);
+    File("CONFIG.SYS", kTestConfigFile);
+    File("AUTOEXEC.Y2K", kUserAutoexec);
+    File("CONFIG.Y2K", kUserConfig);
     machine.Screen().Fill({0xB1, 0x10});
   }
 
@@ -112,7 +112,7 @@ TEST_F(IdentifyOsTest, NoAtTheConfirmationStillOffersToContinue) {
   EXPECT_EQ(uint8_t(Row(5)[9]), 0xC9);
   EXPECT_EQ(uint8_t(Row(20)[69]), 0xBC);
   EXPECT_TRUE(machine.Commands().empty());
-  EXPECT_EQ(Contents("AUTOEXEC.BAT"), "Kardolen Stage_2\r\n");
+  EXPECT_EQ(Contents("AUTOEXEC.BAT"), kTestAutoexecFile);
 }
 
 TEST_F(IdentifyOsTest, ExitPutsTheUsersBootFilesBackAndEndsInOrder) {
@@ -129,8 +129,8 @@ TEST_F(IdentifyOsTest, ExitPutsTheUsersBootFilesBackAndEndsInOrder) {
     EXPECT_EQ(machine.Commands()[i].Tail, expected[i]);
     EXPECT_TRUE(machine.Commands()[i].Ran);
   }
-  EXPECT_EQ(Contents("AUTOEXEC.BAT"), "@ECHO OFF\r\nPATH C:\\DOS\r\n") << Listing();
-  EXPECT_EQ(Contents("CONFIG.SYS"), "DEVICE=C:\\DOS\\HIMEM.SYS\r\n") << Listing();
+  EXPECT_EQ(Contents("AUTOEXEC.BAT"), kUserAutoexec) << Listing();
+  EXPECT_EQ(Contents("CONFIG.SYS"), kUserConfig) << Listing();
   EXPECT_FALSE(Has("AUTOEXEC.Y2K"));
   EXPECT_FALSE(Has("CONFIG.Y2K"));
   // The orderly exit: 7 on 0, the screen cleared, the cursor shown.
@@ -152,7 +152,7 @@ TEST_F(IdentifyOsTest, ExitWithoutABootRootWorksInTheCurrentDirectory) {
   sim::RunResult run = Identify("");
   ASSERT_EQ(run.Ended, sim::RunEnd::Exited) << run.Describe() << Screen();
   EXPECT_EQ(run.ExitCode, 0);
-  EXPECT_EQ(Contents("AUTOEXEC.BAT"), "@ECHO OFF\r\nPATH C:\\DOS\r\n") << Listing();
+  EXPECT_EQ(Contents("AUTOEXEC.BAT"), kUserAutoexec) << Listing();
 }
 
 TEST_F(IdentifyOsTest, ExitWithAMissingCopyFailsItsCommandsSilently) {
@@ -161,7 +161,7 @@ TEST_F(IdentifyOsTest, ExitWithAMissingCopyFailsItsCommandsSilently) {
   sim::RunResult run = Identify();
   ASSERT_EQ(run.Ended, sim::RunEnd::Exited) << run.Describe() << Screen();
   EXPECT_EQ(run.ExitCode, 0);
-  EXPECT_EQ(Contents("AUTOEXEC.BAT"), "@ECHO OFF\r\nPATH C:\\DOS\r\n") << Listing();
+  EXPECT_EQ(Contents("AUTOEXEC.BAT"), kUserAutoexec) << Listing();
   EXPECT_FALSE(Has("CONFIG.SYS"));
   for (int y = 1; y <= 25; ++y) EXPECT_EQ(Row(y), std::string(80, ' ')) << "row " << y;
 }
@@ -173,7 +173,7 @@ TEST_F(IdentifyOsTest, ExitToABootRootThatCannotBeEnteredStopsWithTheDosError) {
   EXPECT_NE(run.ExitCode, 0);
   EXPECT_FALSE(run.TimerLeftHooked);
   EXPECT_TRUE(machine.Commands().empty());
-  EXPECT_EQ(Contents("AUTOEXEC.Y2K"), "@ECHO OFF\r\nPATH C:\\DOS\r\n");
+  EXPECT_EQ(Contents("AUTOEXEC.Y2K"), kUserAutoexec);
 }
 
 }  // namespace

@@ -22,9 +22,7 @@ constexpr int kHeadingColumns[5] = {10, 7, 9, 7, 10};
 
 class MainMenuTest : public SimTest {
  protected:
-  // The keys of the start-up: any key at the instructions, the terms turned back to their
-  // last page and accepted.
-  MainMenuTest() { Keys().Enter().PageUp().Enter(); }
+  MainMenuTest() { KeysToMenu(); }
 
   // The interactive run until the menu waits for a key the script does not have.
   void RunToKeyWait() { EXPECT_THROW(Run(""), sim::KeysExhausted) << Screen(); }
@@ -59,36 +57,23 @@ class MainMenuTest : public SimTest {
 
 TEST_F(MainMenuTest, StartUpEndsInTheMenuWithItemOneHighlighted) {
   RunToKeyWait();
-  for (int item = 1; item <= 5; ++item) {
-    const std::string label = kLabels[item - 1];
-    EXPECT_EQ(Text(kLabelColumns[item - 1], 5 + 2 * (item - 1), label.size()), label)
-        << "item " << item << Screen();
-  }
+  // The labels, the three windows over the desktop, the title bar and the notice bar left
+  // by the splash, as the emulated PC shows them.
+  EXPECT_TRUE(ScreenMatches("interactive_menu.txt"));
   EXPECT_EQ(BarItem(), 1) << Screen();
   EXPECT_EQ(DescribedItem(), 1) << Screen();
   for (int item = 2; item <= 5; ++item) {
     const int y = 5 + 2 * (item - 1);
     EXPECT_EQ(AttributeAt(kLabelColumns[item - 1], y), 0x20) << "item " << item;
   }
-  EXPECT_EQ(Text(17, 21, 46), "Use The Cursor Keys To Point - ENTER To Select") << Screen();
   EXPECT_EQ(AttributeAt(17, 21), 0x2E);
-  // Three windows over the desktop, the title bar and the notice bar left by the splash.
-  EXPECT_EQ(uint8_t(Row(3)[42]), 0xC9);
-  EXPECT_EQ(uint8_t(Row(17)[77]), 0xBC);
-  EXPECT_EQ(uint8_t(Row(3)[1]), 0xC9);
-  EXPECT_EQ(uint8_t(Row(17)[39]), 0xBC);
-  EXPECT_EQ(uint8_t(Row(20)[9]), 0xC9);
-  EXPECT_EQ(uint8_t(Row(22)[69]), 0xBC);
-  EXPECT_EQ(uint8_t(Row(19)[0]), 0xB1);
-  EXPECT_EQ(Text(35, 1, 8), "Kardolen");
   EXPECT_EQ(AttributeAt(1, 25) & 0xF0, 0x70);
   EXPECT_TRUE(machine.Screen().CursorHidden());
 }
 
 TEST_F(MainMenuTest, ItemOneShowsTheWebSiteBoxWithItsShadow) {
   RunToKeyWait();
-  EXPECT_EQ(Text(11, 13, 20), "See Our Web Site At:") << Screen();
-  EXPECT_EQ(Text(12, 14, sizeof(kWebAddress) - 1), kWebAddress) << Screen();
+  EXPECT_TRUE(ScreenMatches("interactive_menu.txt"));  // the box's two lines among them
   EXPECT_EQ(AttributeAt(11, 13), 0x1E);
   EXPECT_EQ(AttributeAt(12, 14), 0x1E);
   EXPECT_EQ(AttributeAt(8, 12) & 0xF0, 0x10);
@@ -119,7 +104,7 @@ TEST_F(MainMenuTest, TheBarWrapsAroundAtBothEnds) {
   };
   for (const Case& c : cases) {
     Keys().Clear();
-    Keys().Enter().PageUp().Enter();
+    KeysToMenu();
     c.Keys(Keys());
     RunToKeyWait();
     EXPECT_EQ(BarItem(), c.Item) << c.What << Screen();
@@ -147,7 +132,7 @@ TEST_F(MainMenuTest, EachMoveRedrawsTheWholeDescriptionPanel) {
 TEST_F(MainMenuTest, DescriptionsStayInsideTheirPanel) {
   for (int item = 1; item <= 5; ++item) {
     Keys().Clear();
-    Keys().Enter().PageUp().Enter();
+    KeysToMenu();
     for (int i = 1; i < item; ++i) Keys().Down();
     RunToKeyWait();
     ASSERT_EQ(DescribedItem(), item) << Screen();
@@ -170,7 +155,7 @@ TEST_F(MainMenuTest, AfterAnActionReturnsTheMenuIsRedrawnWithTheBarOnItemOne) {
   };
   for (const Case& c : cases) {
     Keys().Clear();
-    Keys().Enter().PageUp().Enter();
+    KeysToMenu();
     c.Keys(Keys());
     RunToKeyWait();
     EXPECT_EQ(BarItem(), 1) << c.What << Screen();

@@ -227,11 +227,6 @@ TEST_F(ManualPrinting, SendsTheCheckBlankOnceWhenRetrySucceedsAfterSeveralFailur
 // ------------------------------------------------ from the main menu, as the user does it
 class ManualFromTheMenu : public ManualPrinting {
  protected:
-  // The start-up screens: any key past the instructions, the terms paged to the end and
-  // accepted.
-  void KeysToTheMenu() {
-    machine.Keys().Enter().PageDown().PageDown().PageDown().Enter();
-  }
   // Runs the program until it waits for a key the script does not have: the menu, here.
   void RunUntilTheKeysRunOut() { EXPECT_THROW(machine.Run(""), sim::KeysExhausted); }
   void ExpectTheMenuWithTheBarOnItemOne() {
@@ -245,7 +240,7 @@ class ManualFromTheMenu : public ManualPrinting {
 };
 
 TEST_F(ManualFromTheMenu, ItemFourPrintsTheManualAndTheMenuComesBack) {
-  KeysToTheMenu();
+  KeysToMenu();
   machine.Keys().Down().Down().Down().Enter();
   RunUntilTheKeysRunOut();
   EXPECT_EQ(Printed(), ExpectedManual());
@@ -254,7 +249,7 @@ TEST_F(ManualFromTheMenu, ItemFourPrintsTheManualAndTheMenuComesBack) {
 
 TEST_F(ManualFromTheMenu, CancelInTheDialogReturnsToTheMenuWithNothingPrinted) {
   machine.Lpt1().SetState(sim::PrinterState::NotReady);
-  KeysToTheMenu();
+  KeysToMenu();
   machine.Keys().Down().Down().Down().Enter().Right().Enter();
   RunUntilTheKeysRunOut();
   EXPECT_EQ(Printed(), "");
@@ -263,7 +258,7 @@ TEST_F(ManualFromTheMenu, CancelInTheDialogReturnsToTheMenuWithNothingPrinted) {
 
 TEST_F(ManualFromTheMenu, AMissingPrinterDeviceLetsTheProgramStartAndItemFourShowTheDialog) {
   machine.Lpt1().SetState(sim::PrinterState::NoDevice);
-  KeysToTheMenu();
+  KeysToMenu();
   machine.Keys().Down().Down().Down().Enter();
   RunUntilTheKeysRunOut();
   EXPECT_TRUE(DialogOnScreen()) << Screen();
@@ -271,7 +266,7 @@ TEST_F(ManualFromTheMenu, AMissingPrinterDeviceLetsTheProgramStartAndItemFourSho
 }
 
 TEST_F(ManualFromTheMenu, ExitAfterPrintingEndsTheProgramWithCodeZero) {
-  KeysToTheMenu();
+  KeysToMenu();
   machine.Keys().Down().Down().Down().Enter().Up().Enter();
   sim::RunResult run = machine.Run("");
   EXPECT_EQ(run.Ended, sim::RunEnd::Exited) << run.Describe();

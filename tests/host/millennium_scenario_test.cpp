@@ -9,17 +9,12 @@
 
 #include "boot_file_samples.hpp"
 #include "platform/sim/machine.hpp"
+#include "sim_fixture.hpp"
 
 namespace {
 
 using sim::CenturyModel;
 using sim::RunEnd;
-
-const std::string kUserAutoexec = "@ECHO OFF\r\nPROMPT $P$G\r\nPATH C:\\DOS;C:\\UTIL\r\n";
-const std::string kUserConfig = "FILES=40\r\nBUFFERS=30\r\nDEVICE=C:\\DOS\\HIMEM.SYS\r\n";
-const std::string kUserMsdos =
-    "[Paths]\r\nWinDir=C:\\WIN95\r\nWinBootDir=C:\\WIN95\r\n[Options]\r\nBootGUI=0\r\n;" +
-    std::string(1100, 'y') + "\r\n";
 
 enum class Verdict { Passed, Failed };
 enum class AfterFailure { Escape, Install };
@@ -35,10 +30,6 @@ struct Case {
 
 class MillenniumScenario : public ::testing::TestWithParam<Case> {};
 
-// Keys from the start of the interactive mode to the main menu: any key at the operating
-// instructions, the four pages of the terms and Enter on Accept.
-void KeysToMenu(sim::Machine& m) { m.Keys().Enter().PageDown().PageDown().PageDown().Enter(); }
-
 TEST_P(MillenniumScenario, EndsWithTheVerdictAndTheUsersFilesBack) {
   const Case& c = GetParam();
   sim::Machine m;
@@ -50,7 +41,7 @@ TEST_P(MillenniumScenario, EndsWithTheVerdictAndTheUsersFilesBack) {
   if (c.has_msdos) m.Disk().Put("MSDOS.SYS", kUserMsdos, 7);
   m.Disk().Put("KARDOLEN.EXE", m.Disk().Contents("KARDOLEN.EXE"), 2);
 
-  KeysToMenu(m);
+  GoToMenu(m.Keys());
   m.Keys().Down().Enter().Type("c").Type("y").Enter();  // item 2, C, Y, Enter at the warning
   m.Keys().Type(" ");
   if (c.verdict == Verdict::Passed) {
@@ -76,7 +67,7 @@ TEST_P(MillenniumScenario, EndsWithTheVerdictAndTheUsersFilesBack) {
 
   std::optional<std::string> autoexec = m.Disk().TryContents("AUTOEXEC.BAT");
   if (c.has_autoexec) {
-    EXPECT_EQ(autoexec, installed ? kCheckerPrefix + kUserAutoexec : kUserAutoexec);
+    EXPECT_EQ(autoexec, installed ? kCheckerPrefixFile + kUserAutoexec : kUserAutoexec);
   } else {
     EXPECT_FALSE(autoexec.has_value());
   }
@@ -131,7 +122,7 @@ TEST(MillenniumWithoutAutoexec, AFailedTestEndsAtTheInstallationWithTheFilesAlre
   m.Clock().SetModel(CenturyModel::ResetTo1980);
   m.Clock().Set(1999, 3, 15, 14, 30, 5);
   m.Disk().Put("CONFIG.SYS", kUserConfig);
-  KeysToMenu(m);
+  GoToMenu(m.Keys());
   m.Keys().Down().Enter().Type("c").Type("y").Enter().Type(" ").Enter().Enter();
 
   sim::BootLog log = m.RunAndFollow("");
@@ -150,7 +141,7 @@ TEST(MillenniumDeclined, EAtTheDisclaimerChangesNothing) {
   m.Clock().Set(1999, 3, 15, 14, 30, 5);
   m.Disk().Put("AUTOEXEC.BAT", kUserAutoexec);
   m.Disk().Put("CONFIG.SYS", kUserConfig);
-  KeysToMenu(m);
+  GoToMenu(m.Keys());
   m.Keys().Down().Enter().Type("x").Type("e");
 
   sim::RunResult run = m.Run("");
@@ -174,7 +165,7 @@ TEST(MillenniumDeclined, NThenEAtTheIdentificationPutsBothFilesBack) {
     m.Clock().Set(1999, 3, 15, 14, 30, 5);
     if (c.has_autoexec) m.Disk().Put("AUTOEXEC.BAT", kUserAutoexec);
     m.Disk().Put("CONFIG.SYS", kUserConfig);
-    KeysToMenu(m);
+    GoToMenu(m.Keys());
     m.Keys().Down().Enter().Type("c").Type("n").Type("e");
 
     sim::RunResult run = m.Run("");
@@ -197,7 +188,7 @@ TEST(MillenniumThenRecover, RecoverAfterATestInterruptedBeforeTheRestartPutsEver
   m.Disk().Put("AUTOEXEC.BAT", kUserAutoexec);
   m.Disk().Put("CONFIG.SYS", kUserConfig);
   m.Disk().Put("MSDOS.SYS", kUserMsdos, 7);
-  KeysToMenu(m);
+  GoToMenu(m.Keys());
   m.Keys().Down().Enter().Type("c").Type("y");
   // The script ends at the restart warning: the user switches the machine off there.
   EXPECT_THROW(m.Run(""), sim::KeysExhausted);

@@ -33,10 +33,7 @@ struct Case {
 };
 
 std::string StoreOf(uint16_t day, uint16_t month, uint16_t year) {
-  const DateStamp stamp{day, month, year, 8, 45, 30, DayNumberOf(year, month, day)};
-  uint8_t bytes[kDateStampSize];
-  EncodeDateStamp(stamp, bytes);
-  return std::string(reinterpret_cast<const char*>(bytes), kDateStampSize);
+  return StoreBytes({day, month, year, 8, 45, 30, DayNumberOf(year, month, day)});
 }
 
 // A fresh simulated PC for each run (SimTest is its machine plus the fact helpers).
@@ -82,7 +79,7 @@ std::string MonochromeTest::last_dump_;
 const Case kCases[] = {
     {"start-up to the main menu", "",
      // two seconds at the menu, so that the on-screen clock has written its time
-     [](SimTest& pc) { pc.Keys().Enter().PageUp().Enter().Wait(2000); }},
+     [](SimTest& pc) { pc.KeysToMenu().Wait(2000); }},
     {"the date check's proposal", " DateChk",
      [](SimTest& pc) {
        pc.File(kDateStoreFileName, StoreOf(20, 7, 1999), 7).Clock(1980, 1, 1, 0, 0, 5);

@@ -155,15 +155,13 @@ TEST_F(PagedDocuments, EveryReadAboutPageKeepsItsTextWithinColumns4To76) {
 
 TEST_F(PagedDocuments, TermsOpenOnPageOneOverTheSplash) {
   PageToKeyWait(TermsOfUsePager);
-  EXPECT_EQ(Text(27, 3, 27), " CUSTOMER SOFTWARE LICENCE ") << Screen();
+  // The heading, the page number, the key hint and the splash around the window, as the
+  // emulated PC shows them.
+  EXPECT_TRUE(ScreenMatches("interactive_terms_page1.txt"));
   for (int x = 27; x <= 53; ++x) EXPECT_EQ(AttributeAt(x, 3), 0x21) << "heading, column " << x;
-  EXPECT_EQ(PageNumberOfTerms(), " Page 1 of 4 ");
   EXPECT_EQ(AttributeAt(3, 22), 0x21);
   EXPECT_EQ(AttributeAt(9, 22), 0x21);
-  EXPECT_EQ(Text(59, 22, 19), " Use PgDn For More ");
   EXPECT_EQ(AttributeAt(60, 22), 0x21);
-  EXPECT_EQ(uint8_t(Row(2)[0]), 0xB1) << "the splash around the window";
-  EXPECT_EQ(Text(35, 1, 8), "Kardolen");
   EXPECT_EQ(AttributeAt(4, 5), 0x20);
   EXPECT_FALSE(ShowsChoice());
 }
@@ -183,9 +181,8 @@ TEST_F(PagedDocuments, TermsReachTheChoiceFromPageOneBackwardsAndFromPageThreeFo
     Keys().Clear();
     c.Keys(Keys());
     PageToKeyWait(TermsOfUsePager);
-    EXPECT_EQ(PageNumberOfTerms(), " Page 4 of 4 ") << c.What << Screen();
-    EXPECT_EQ(Text(49, 22, 29), " Use PgDn/PgUp For Prev/More ") << c.What;
-    EXPECT_TRUE(ShowsChoice()) << c.What << Screen();
+    // Page 4 with its key hint and the choice box.
+    EXPECT_TRUE(ScreenMatches("interactive_terms_page4.txt")) << c.What;
     EXPECT_EQ(MarkedChoice(), 1) << c.What;
   }
 }

@@ -10,15 +10,11 @@
 #include "boot_file_samples.hpp"
 #include "millennium/boot_files.hpp"
 #include "platform/sim/machine.hpp"
+#include "sim_fixture.hpp"
 
 namespace {
 
 using sim::RunEnd;
-
-const std::string kUserAutoexec = "@ECHO OFF\r\nPATH C:\\DOS\r\n";
-const std::string kUserConfig = "FILES=40\r\n";
-const std::string kUserMsdos = "[Options]\r\nBootGUI=1\r\n;" + std::string(1100, 'y') + "\r\n";
-
 
 // A test interrupted after its first half: replacements in place, copies beside them.
 void PutInterruptedTest(sim::Machine& m, bool with_msdos) {
@@ -30,7 +26,7 @@ void PutInterruptedTest(sim::Machine& m, bool with_msdos) {
     m.Disk().Put("MSDOS.SYS", "[Options]\r\nBootGUI=0\r\n", 7);
     m.Disk().Put("MSDOS.Y2K", kUserMsdos);
   }
-  m.Disk().Put("DATETIME.Y2K", TestStampBytes(15, 3, 1999, 14, 30, 5), 7);
+  m.Disk().Put("DATETIME.Y2K", TestRecordBytes({15, 3, 1999, 14, 30, 5}), 7);
   m.Clock().Set(1999, 12, 31, 23, 59, 59);
 }
 
@@ -108,7 +104,9 @@ TEST(Recover, ChangesNothingWhenNoCopyIsThere) {
     m.Clock().Set(1999, 6, 1, 9, 15, 0);
     const std::string listing = m.Disk().Listing();
     EXPECT_THROW(m.Run(" recover"), sim::KeysExhausted);
-    EXPECT_EQ(Trimmed(m.Screen().Row(12).substr(20, 39)), "Recovery Impossible - Press A Key");
+    // The screen the emulated PC shows; the long date in the title bar is this case's own.
+    EXPECT_TRUE(ScreenTextMatches(m.Screen(), "recover_impossible.txt",
+                                  {{1, 1, 16}, snapshot::kClockCells}));
 
     m.Keys().Down();  // any key, an extended one included
     sim::RunResult run = m.Run(" recover");
@@ -192,7 +190,7 @@ TEST(Recover, LeavesTheClockAsItIsWhenTheStoreHoldsNoRecord) {
 TEST(Recover, CarriesAMinuteOf59IntoTheHour) {
   sim::Machine m;
   PutInterruptedTest(m, false);
-  m.Disk().Put("DATETIME.Y2K", TestStampBytes(28, 2, 1999, 23, 59, 40), 7);
+  m.Disk().Put("DATETIME.Y2K", TestRecordBytes({28, 2, 1999, 23, 59, 40}), 7);
   EXPECT_EQ(m.Run(" Recover").Ended, RunEnd::Exited);
   EXPECT_EQ(m.Clock().Date(), (sim::CivilDate{1999, 3, 1}));
   EXPECT_EQ(m.Clock().Time().Hour, 0);
@@ -295,7 +293,8 @@ TEST(Recover, FinishesOrRemovesAnInstallationsWorkFileInsteadOfCopyingItBack) {
     if (c.autoexec) m.Disk().Put("AUTOEXEC.BAT", *c.autoexec);
     m.Disk().Put("CONFIG.SYS", kUserConfig);
     m.Disk().Put("AUTOEXEC.Y2K", c.work);
-    m.Disk().Put("DATETIME.Y2K", StampBytes(1, 6, 1999, 0, 0, 0), 7);  // the installation's day
+    // The installation's record of its day.
+    m.Disk().Put("DATETIME.Y2K", StoreBytes({1, 6, 1999, 0, 0, 0, 0}), 7);
     const sim::RunResult run = m.Run(" Recover");  // no keys: nothing is asked
     SCOPED_TRACE(m.Disk().Listing());
     EXPECT_EQ(run.Ended, RunEnd::Exited) << run.Describe();
@@ -314,12 +313,12 @@ TEST(Recover, PutsBackEveryBackupShapeTheProgramLeavesBesideTheTestsAutoexec) {
     const char* what;
     std::string backup;
   } cases[] = {
-      {"the checker's lines alone (an empty AUTOEXEC.BAT installed)", kCheckerPrefix},
+      {"the checker's lines alone (an empty AUTOEXEC.BAT installed)", kCheckerPrefixFile},
       {"the checker's lines and a minimal AUTOEXEC.BAT (one created by the installation)",
-       kCheckerPrefix + minimal},
-      {"the checker's lines and the user's file", kCheckerPrefix + kUserAutoexec},
+       kCheckerPrefixFile + minimal},
+      {"the checker's lines and the user's file", kCheckerPrefixFile + kUserAutoexec},
       {"an empty AUTOEXEC.BAT", ""},
-      {"a first part of the checker's lines", kCheckerPrefix.substr(0, 11)},
+      {"a first part of the checker's lines", kCheckerPrefixFile.substr(0, 11)},
   };
   for (const auto& c : cases) {
     for (bool torn : {false, true}) {
@@ -329,7 +328,8 @@ TEST(Recover, PutsBackEveryBackupShapeTheProgramLeavesBesideTheTestsAutoexec) {
       m.Disk().Put("AUTOEXEC.Y2K", c.backup);
       if (torn) {
         m.Disk().Put("AUTOEXEC.BAT", "");
-        m.Disk().Put("DATETIME.Y2K", TestStampBytes(15, 3, 1999, 14, 30, 5, TestStep::Started), 7);
+        m.Disk().Put("DATETIME.Y2K",
+                     TestRecordBytes({15, 3, 1999, 14, 30, 5}, TestStep::Started), 7);
       }
       const sim::RunResult run = m.Run(" Recover");
       SCOPED_TRACE(m.Disk().Listing());
@@ -350,15 +350,16 @@ TEST(Recover, SetsTheClockBackOnlyWhereThisTestMovedIt) {
     bool store_is_directory;
     bool set_back;
   } cases[] = {
-      {"the restart warning's record", TestStampBytes(15, 3, 1999, 14, 30, 5), false, true},
+      {"the restart warning's record", TestRecordBytes({15, 3, 1999, 14, 30, 5}), false, true},
       {"no store", std::nullopt, false, false},
       {"an empty store", std::string(), false, false},
-      {"the checker's record", StampBytes(15, 3, 1999, 14, 30, 5), false, false},
+      {"the checker's record", StoreBytes({15, 3, 1999, 14, 30, 5, 0}), false, false},
       {"a record of a test broken off before the clock",
-       TestStampBytes(15, 3, 1999, 14, 30, 5, TestStep::Started), false, false},
+       TestRecordBytes({15, 3, 1999, 14, 30, 5}, TestStep::Started), false, false},
       {"a record of a clock already put back",
-       TestStampBytes(15, 3, 1999, 14, 30, 5, TestStep::ClockBackPassed), false, false},
-      {"a store torn by a cut", TestStampBytes(15, 3, 1999, 14, 30, 5).substr(0, 10), false, false},
+       TestRecordBytes({15, 3, 1999, 14, 30, 5}, TestStep::ClockBackPassed), false, false},
+      {"a store torn by a cut", TestRecordBytes({15, 3, 1999, 14, 30, 5}).substr(0, 10), false,
+       false},
       {"a directory of the store's name", std::nullopt, true, false},
   };
   for (const auto& c : cases) {

@@ -1,6 +1,7 @@
 #include "boot_file_samples.hpp"
 #include "millennium/test_record.hpp"
 #include "reliability_support.hpp"
+#include "sim_fixture.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -9,14 +10,6 @@
 namespace reliability {
 
 using sim::RunEnd;
-
-const std::string kCheckerPrefix = ::kCheckerPrefix;
-
-const std::string kUserAutoexec = "@ECHO OFF\r\nPROMPT $P$G\r\nPATH C:\\DOS;C:\\UTIL\r\n";
-const std::string kUserConfig = "FILES=40\r\nBUFFERS=30\r\nDEVICE=C:\\DOS\\HIMEM.SYS\r\n";
-const std::string kUserMsdos =
-    "[Paths]\r\nWinDir=C:\\WIN95\r\nWinBootDir=C:\\WIN95\r\n[Options]\r\nBootGUI=0\r\n;" +
-    std::string(1100, 'y') + "\r\n";
 
 namespace {
 
@@ -34,35 +27,16 @@ sim::ScriptedKey Char(char c) {
   return {sim::ScriptedKey::Kind::Character, static_cast<uint8_t>(c), 0};
 }
 sim::ScriptedKey Ext(uint8_t scan) { return {sim::ScriptedKey::Kind::Extended, scan, 0}; }
-const sim::ScriptedKey kEnter = Char('\r'), kEscape = Char(27), kDown = Ext(80), kUp = Ext(72),
-                       kPageDown = Ext(81);
+const sim::ScriptedKey kEnter = Char('\r'), kEscape = Char(27), kDown = Ext(80), kUp = Ext(72);
 
 void Load(sim::KeyScript& script, const Keys& keys) {
   script.Clear();
-  for (const sim::ScriptedKey& key : keys) {
-    switch (key.What) {
-      case sim::ScriptedKey::Kind::Character:
-        script.Press(key.Code);
-        break;
-      case sim::ScriptedKey::Kind::Extended:
-        script.Extended(key.Code);
-        break;
-      case sim::ScriptedKey::Kind::CtrlBreak:
-        script.CtrlBreak();
-        break;
-      case sim::ScriptedKey::Kind::Wait:
-        script.Wait(key.WaitMs);
-        break;
-    }
-  }
+  for (const sim::ScriptedKey& key : keys) PressKey(script, key);
 }
-
-// Any key at the operating instructions, the four pages of the terms, Enter on Accept.
-Keys ToMenu() { return {kEnter, kPageDown, kPageDown, kPageDown, kEnter}; }
 
 // Menu item 2 up to the restart warning: C at the disclaimer, Y at the DOS version.
 Keys ToRestartWarning() {
-  Keys keys = ToMenu();
+  Keys keys = MenuPath();
   keys.insert(keys.end(), {kDown, kEnter, Char('c'), Char('y')});
   return keys;
 }
@@ -77,7 +51,7 @@ Keys KeysFor(Job job, const std::string& tail, bool first_run) {
   }
   if (tail.empty()) {
     if (job == Job::MenuInstall) {
-      Keys keys = ToMenu();
+      Keys keys = MenuPath();
       // Item 3; Y to create a missing AUTOEXEC.BAT, Y to restart; Up and Enter leave the
       // menu (item 5) when the installation came back to it.
       keys.insert(keys.end(), {kDown, kDown, kEnter, Char('y'), Char('y'), kUp, kEnter});
@@ -111,14 +85,9 @@ std::string ConfigOf(const StartState& s) {
 
 // The store's record of 1 June 1999, as the boot-time check or a finished test left it.
 std::string StoreBytesOf(StoreAtStart store) {
-  const TestStep step = store == StoreAtStart::EarlierTest ? TestStep::ClockBackPassed
-                                                           : TestStep::NotTheTests;
-  std::string bytes = TestStampBytes(1, 6, 1998, 10, 15, 0, step);
-  if (store == StoreAtStart::Checker) {
-    const int32_t day_number = 8526;  // 1 June 1998
-    for (int i = 0; i < 4; ++i) bytes[12 + i] = static_cast<char>((day_number >> (8 * i)) & 0xFF);
-  }
-  return bytes;
+  if (store == StoreAtStart::EarlierTest)
+    return TestRecordBytes({1, 6, 1998, 10, 15, 0}, TestStep::ClockBackPassed);
+  return StoreBytes({1, 6, 1998, 10, 15, 0, 8526});  // 8526: 1 June 1998
 }
 
 std::vector<UserFile> FilesOf(const StartState& s) {
@@ -282,7 +251,8 @@ void CheckUserFile(sim::Machine& m, const UserFile& file, const std::vector<std:
 // A first part of a batch file the program writes, cut before any line that names the
 // program: it runs nothing at boot.
 bool IsInertFirstPart(const std::string& bytes) {
-  for (const std::string& whole : {kTestAutoexecFile, kMinimalAutoexec, kCheckerPrefix + kMinimalAutoexec}) {
+  for (const std::string& whole :
+       {kTestAutoexecFile, kMinimalAutoexec, kCheckerPrefixFile + kMinimalAutoexec}) {
     if (bytes.size() >= whole.size() || whole.compare(0, bytes.size(), bytes) != 0) continue;
     std::string upper = bytes;
     for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -296,7 +266,7 @@ void CheckFiles(sim::Machine& m, const StartState& s, Job job, Outcome& out) {
   for (const UserFile& file : start) {
     std::vector<std::string> allowed = {file.Bytes};
     if (file.Name == "AUTOEXEC.BAT" && (job == Job::TestFailedInstall || job == Job::MenuInstall))
-      allowed.push_back(kCheckerPrefix + file.Bytes);
+      allowed.push_back(kCheckerPrefixFile + file.Bytes);
     CheckUserFile(m, file, allowed, out);
   }
   auto had = [&](const std::string& name) {
@@ -305,7 +275,8 @@ void CheckFiles(sim::Machine& m, const StartState& s, Job job, Outcome& out) {
   if (!s.Autoexec && m.Disk().Has("AUTOEXEC.BAT")) {
     const std::string now = m.Disk().Contents("AUTOEXEC.BAT");
     const bool asked_for =
-        job == Job::MenuInstall && (now == kMinimalAutoexec || now == kCheckerPrefix + kMinimalAutoexec);
+        job == Job::MenuInstall &&
+        (now == kMinimalAutoexec || now == kCheckerPrefixFile + kMinimalAutoexec);
     const std::string problem =
         "an AUTOEXEC.BAT the user never had stands (" + std::to_string(now.size()) + " bytes)";
     if (!asked_for && IsInertFirstPart(now))

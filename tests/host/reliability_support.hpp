@@ -98,10 +98,4 @@ struct Outcome {
 // user would and checks the end state.
 Outcome RunJob(const StartState& state, Job job, const Fault& fault);
 
-// The user's files of the starting states.
-extern const std::string kUserAutoexec;
-extern const std::string kUserConfig;
-extern const std::string kUserMsdos;
-extern const std::string kCheckerPrefix;
-
 }  // namespace reliability

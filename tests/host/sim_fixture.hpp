@@ -24,8 +24,46 @@
 #include <string>
 #include <vector>
 
+#include "boot_file_samples.hpp"
+#include "checker/date_stamp.hpp"
+#include "millennium/test_record.hpp"
 #include "platform/sim/machine.hpp"
 #include "screen_snapshot.hpp"
+
+// ---- what every test shares, SimTest or a sim::Machine of its own
+
+// The date store's 16-byte record, made by the program's own encoder.
+std::string StoreBytes(const DateStamp& stamp);
+// The millennium test's record of `step` for the moment in `when` (whose day number is
+// replaced by the step's): by default the one of the restart warning.
+std::string TestRecordBytes(const DateStamp& when, TestStep step = TestStep::ClockMoved);
+
+// The way to the main menu from the start of an interactive run: any key at the operating
+// instructions, the four pages of the terms turned, Enter on Accept.
+const std::vector<sim::ScriptedKey>& MenuPath();
+// Puts `key` at the end of the script as the user would press it.
+sim::KeyScript& PressKey(sim::KeyScript& script, const sim::ScriptedKey& key);
+// Puts the way to the main menu at the end of the script.
+sim::KeyScript& GoToMenu(sim::KeyScript& script);
+
+// Bytes for a failure message: printable ASCII as it is, any other byte as <hex>.
+std::string Printable(const std::string& bytes);
+
+// Compares the screen with the text of an expected-screen file only (tests/screens/), for
+// the files whose attribute block was read off the emulated PC's pixels, where a blank
+// cell's foreground and the blink bit cannot be seen.
+::testing::AssertionResult ScreenTextMatches(
+    const sim::TextScreen& screen, const std::string& expected_file,
+    const std::vector<snapshot::CellRange>& ignore = {snapshot::kClockCells});
+
+// The user's own boot files of an everyday PC; the MSDOS.SYS is over 1,024 bytes, as DOS 7
+// wants it, so it is copied in several blocks. Inline, so that they are made before any
+// table of cases that copies them.
+inline const std::string kUserAutoexec = "@ECHO OFF\r\nPROMPT $P$G\r\nPATH C:\\DOS;C:\\UTIL\r\n";
+inline const std::string kUserConfig = "FILES=40\r\nBUFFERS=30\r\nDEVICE=C:\\DOS\\HIMEM.SYS\r\n";
+inline const std::string kUserMsdos =
+    "[Paths]\r\nWinDir=C:\\WIN95\r\nWinBootDir=C:\\WIN95\r\n[Options]\r\nBootGUI=0\r\n;" +
+    std::string(1100, 'y') + "\r\n";
 
 class SimTest : public ::testing::Test {
  public:  // public so that chained facts (Clock(...).Model(...)) reach them
@@ -40,6 +78,8 @@ class SimTest : public ::testing::Test {
   SimTest& Env(const std::string& name, const std::string& value);
   SimTest& NoEnv(const std::string& name);
   sim::KeyScript& Keys() { return machine.Keys(); }
+  // The way to the main menu, then whatever the test chains on.
+  sim::KeyScript& KeysToMenu() { return GoToMenu(machine.Keys()); }
   sim::Drive& Disk() { return machine.Disk(); }
 
   // ---- running

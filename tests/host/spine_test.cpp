@@ -84,7 +84,7 @@ TEST_F(SpineTest, Stage2StartsTheCompletionOfTheTest) {
     machine.Screen().Reset();
     // A test in progress: its AUTOEXEC.BAT and the record of its restart warning.
     machine.Disk().Put("AUTOEXEC.BAT", kTestAutoexecFile);
-    machine.Disk().Put("DATETIME.Y2K", TestStampBytes(15, 3, 1999, 14, 30, 5), 7);
+    machine.Disk().Put("DATETIME.Y2K", TestRecordBytes({15, 3, 1999, 14, 30, 5}), 7);
     EXPECT_EQ(FirstScreenOf(tail), "waiting") << tail;
     EXPECT_TRUE(ScreenShows("Finished Testing")) << tail << Screen();
   }

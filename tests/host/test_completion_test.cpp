@@ -6,6 +6,7 @@
 
 #include "millennium/clock_restore.hpp"
 #include "platform/sim/machine.hpp"
+#include "sim_fixture.hpp"
 
 #include <optional>
 #include <string>
@@ -50,10 +51,6 @@ TEST(OneMinuteLater, LeavesAnInvalidRecordForDosToRefuse) {
   EXPECT_TRUE(Same(OneMinuteLater({1999, 13, 40, 23, 59, 0}), {1999, 13, 41, 0, 0, 0}));
 }
 
-const std::string kUserAutoexec = "@ECHO OFF\r\nPATH C:\\DOS\r\n";
-const std::string kUserConfig = "FILES=40\r\n";
-const std::string kUserMsdos = "[Options]\r\nBootGUI=0\r\n;" + std::string(1100, 'y') + "\r\n";
-
 // The text of row y between the frames of a window from x1 to x2.
 std::string Inside(sim::Machine& m, int y, int x1, int x2) {
   return Trimmed(m.Screen().Row(y).substr(x1, x2 - x1 - 1));
@@ -67,7 +64,7 @@ class SecondStage : public ::testing::Test {
     m.Disk().Put("CONFIG.SYS", kTestConfigFile);
     m.Disk().Put("AUTOEXEC.Y2K", kUserAutoexec);
     m.Disk().Put("CONFIG.Y2K", kUserConfig);
-    m.Disk().Put("DATETIME.Y2K", TestStampBytes(15, 3, 1999, 14, 30, 5), 7);
+    m.Disk().Put("DATETIME.Y2K", TestRecordBytes({15, 3, 1999, 14, 30, 5}), 7);
     m.Clock().Set(2000, 1, 1, 0, 0, 8);
   }
   sim::RunResult Run() { return m.Run(" Stage_2"); }
@@ -133,9 +130,9 @@ struct ClockCase {
 
 TEST_F(SecondStage, SetsTheClockToTheRecordedDateAndAMinuteLater) {
   const ClockCase cases[] = {
-      {"an ordinary record", TestStampBytes(15, 3, 1999, 14, 30, 5), {1999, 3, 15}, 14, 31},
-      {"minute 59 carries into the hour", TestStampBytes(15, 3, 1999, 14, 59, 5), {1999, 3, 15}, 15, 0},
-      {"23:59 carries into the next year", TestStampBytes(31, 12, 1998, 23, 59, 5), {1999, 1, 1}, 0, 0},
+      {"an ordinary record", TestRecordBytes({15, 3, 1999, 14, 30, 5}), {1999, 3, 15}, 14, 31},
+      {"minute 59 carries into the hour", TestRecordBytes({15, 3, 1999, 14, 59, 5}), {1999, 3, 15}, 15, 0},
+      {"23:59 carries into the next year", TestRecordBytes({31, 12, 1998, 23, 59, 5}), {1999, 1, 1}, 0, 0},
   };
   for (const ClockCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -186,7 +183,7 @@ TEST_F(SecondStage, DeletesNoBootFileThatHasNoCopyUnlessItIsTheReplacement) {
     machine.Disk().Put("AUTOEXEC.Y2K", kUserAutoexec);
     machine.Disk().Put("CONFIG.Y2K", kUserConfig);
     machine.Disk().Put("MSDOS.Y2K", kUserMsdos);
-    machine.Disk().Put("DATETIME.Y2K", TestStampBytes(15, 3, 1999, 14, 30, 5), 7);
+    machine.Disk().Put("DATETIME.Y2K", TestRecordBytes({15, 3, 1999, 14, 30, 5}), 7);
     std::string contents = c.contents;
     if (contents.empty()) {  // the test's own MSDOS.SYS, built by the program
       machine.Call([] { WriteTestMsdosSys(); });
@@ -222,7 +219,7 @@ TEST_F(SecondStage, DeletesNoBootFileThatHasNoCopyUnlessItIsTheReplacement) {
 // A store torn by a power cut holds no date to trust: the clock stays where it is, the
 // store is cut back to its whole records so that later loads work, and the stage goes on.
 TEST_F(SecondStage, GoesOnPastATornDateStoreWithTheClockAsItIs) {
-  const std::string record = TestStampBytes(15, 3, 1999, 14, 30, 5);
+  const std::string record = TestRecordBytes({15, 3, 1999, 14, 30, 5});
   struct Case {
     const char* what;
     std::string store;
@@ -277,13 +274,13 @@ TEST(SecondStageByHand, ChangesNothingWithoutATestAndNeverJudgesAClockItDidNotMo
        sim::RunEnd::Exited, "No millennium test is in progress - nothing was changed.", false},
       {"over an empty AUTOEXEC.BAT beside a copy", "", kUserAutoexec, std::nullopt, false,
        sim::RunEnd::Exited, "No millennium test is in progress - nothing was changed.", false},
-      {"over the checker's store", minimal, std::nullopt, StampBytes(1, 6, 1998, 0, 0, 0), false,
+      {"over the checker's store", minimal, std::nullopt, StoreBytes({1, 6, 1998, 0, 0, 0, 0}), false,
        sim::RunEnd::Exited, "No millennium test is in progress - nothing was changed.", false},
       {"over the test's AUTOEXEC.BAT beside the checker's store", kTestAutoexecFile, kUserAutoexec,
-       StampBytes(1, 6, 1998, 0, 0, 0), false, sim::RunEnd::Exited,
+       StoreBytes({1, 6, 1998, 0, 0, 0, 0}), false, sim::RunEnd::Exited,
        "No millennium test is in progress - nothing was changed.", false},
       {"a test broken off before its clock change", kTestAutoexecFile, kUserAutoexec,
-       TestStampBytes(15, 3, 1999, 14, 30, 5, TestStep::Started), false, sim::RunEnd::Restarted,
+       TestRecordBytes({15, 3, 1999, 14, 30, 5}, TestStep::Started), false, sim::RunEnd::Restarted,
        "The Test Was Broken Off Before The Restart", true},
       {"a store that is a directory", kTestAutoexecFile, kUserAutoexec, std::nullopt, true,
        sim::RunEnd::Restarted, "The Date Store DATETIME.Y2K Cannot Be Read", true},

@@ -9,14 +9,11 @@
 #include "boot_file_samples.hpp"
 #include "millennium/test_screens.hpp"
 #include "platform/sim/machine.hpp"
+#include "sim_fixture.hpp"
 
 namespace {
 
 using sim::RunEnd;
-
-const std::string kUserAutoexec = "@ECHO OFF\r\nPATH C:\\DOS\r\n";
-const std::string kUserConfig = "FILES=40\r\n";
-const std::string kUserMsdos = "[Options]\r\nBootGUI=1\r\n;" + std::string(1100, 'y') + "\r\n";
 
 // Columns x1..x2 of row y, as code page 437 bytes.
 std::string Cells(sim::Machine& m, int y, int x1, int x2) {
@@ -33,8 +30,6 @@ std::string At(int column, const std::string& text) {  // `text` at `column` in 
   return std::string(column - 11, ' ') + text;
 }
 std::string Centred(const std::string& text) { return At(40 - int(text.size()) / 2, text); }
-
-void KeysToMenu(sim::Machine& m) { m.Keys().Enter().PageDown().PageDown().PageDown().Enter(); }
 
 TEST(TestDisclaimer, ShowsTheNineLinesAndTheTwoPromptsCellForCell) {
   sim::Machine m;
@@ -158,7 +153,7 @@ TEST(TestPreparation, LeavesTheReplacementsTheCopiesAndTheRecordedMomentAtTheRes
     m.Disk().Put("AUTOEXEC.BAT", kUserAutoexec);
     m.Disk().Put("CONFIG.SYS", kUserConfig);
     m.Disk().Put("MSDOS.SYS", kUserMsdos, 7);
-    KeysToMenu(m);
+    GoToMenu(m.Keys());
     m.Keys().Down().Enter().Type("c").Type("y").Wait(60000).Enter();
 
     sim::RunResult run = m.Run("");
@@ -166,8 +161,8 @@ TEST(TestPreparation, LeavesTheReplacementsTheCopiesAndTheRecordedMomentAtTheRes
     EXPECT_EQ(run.Ended, RunEnd::Restarted);
     EXPECT_FALSE(run.TimerLeftHooked);
     EXPECT_EQ(m.ResetFlag(), 0);
-    EXPECT_EQ(m.Disk().Contents("AUTOEXEC.BAT"), "@Echo Off\r\nCls\r\nKardolen Stage_2\r\n");
-    EXPECT_EQ(m.Disk().Contents("CONFIG.SYS"), "Files=30\r\nBuffers=20\r\n");
+    EXPECT_EQ(m.Disk().Contents("AUTOEXEC.BAT"), kTestAutoexecFile);
+    EXPECT_EQ(m.Disk().Contents("CONFIG.SYS"), kTestConfigFile);
     EXPECT_EQ(m.Disk().Contents("AUTOEXEC.Y2K"), kUserAutoexec);
     EXPECT_EQ(m.Disk().Contents("CONFIG.Y2K"), kUserConfig);
     if (c.msdos_replaced) {
@@ -205,7 +200,7 @@ struct LeftoverCase {
 
 // Menu item 2 and C at the disclaimer, then `then` keys.
 void KeysToTheTest(sim::Machine& m, const std::string& then) {
-  KeysToMenu(m);
+  GoToMenu(m.Keys());
   m.Keys().Down().Enter().Type("c").Type(then);
 }
 
@@ -345,8 +340,8 @@ struct BrokenOffCase {
 };
 
 TEST(TestPreparation, BrokenOffBeforeTheRestartLeavesThePcAsItWas) {
-  const std::string checker = StampBytes(1, 6, 1998, 0, 0, 0);
-  const std::string earlier = TestStampBytes(1, 6, 1998, 10, 15, 0, TestStep::ClockBackPassed);
+  const std::string checker = StoreBytes({1, 6, 1998, 0, 0, 0, 0});
+  const std::string earlier = TestRecordBytes({1, 6, 1998, 10, 15, 0}, TestStep::ClockBackPassed);
   const BrokenOffCase cases[] = {
       {"a break at the DOS version", 6, "", "", true, std::nullopt, 255},
       {"a break at the DOS version beside the checker's store", 6, checker, "", true,
