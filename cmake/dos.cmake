@@ -5,6 +5,10 @@ if(NOT KARDOLEN_MZCHECK)
   message(FATAL_ERROR "the DOS build is made by the host build (cmake -S . -B build), which "
     "passes it KARDOLEN_MZCHECK, the header check")
 endif()
+if(NOT EXISTS "${KARDOLEN_PACKED_TEXT_TABLES}")
+  message(FATAL_ERROR "KARDOLEN_PACKED_TEXT_TABLES (the packed texts the host build makes) is "
+    "missing: ${KARDOLEN_PACKED_TEXT_TABLES}")
+endif()
 set(KARDOLEN_EXE_DIR ${CMAKE_BINARY_DIR} CACHE PATH "Where KARDOLEN.EXE goes")
 
 # Only the toolchain file's flags: whatever a build type or the environment would add is
@@ -23,7 +27,8 @@ find_program(KARDOLEN_AS as REQUIRED)
 find_program(KARDOLEN_LD ld REQUIRED)
 find_program(KARDOLEN_OBJCOPY objcopy REQUIRED)
 
-add_library(kardolen_dos_objects OBJECT ${KARDOLEN_CORE_SOURCES} ${KARDOLEN_DOS_SOURCES})
+add_library(kardolen_dos_objects OBJECT ${KARDOLEN_CORE_SOURCES} ${KARDOLEN_DOS_SOURCES}
+  ${KARDOLEN_PACKED_TEXT_TABLES})
 target_include_directories(kardolen_dos_objects PRIVATE ${CMAKE_SOURCE_DIR}/src)
 target_compile_options(kardolen_dos_objects PRIVATE ${KARDOLEN_DOS_COMPILE_FLAGS})
 

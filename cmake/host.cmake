@@ -1,7 +1,9 @@
 # The core on the simulated PC, and the host tests.
 file(GLOB KARDOLEN_SIM_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/sim/*.cpp)
 
-add_library(kardolen_sim STATIC ${KARDOLEN_CORE_SOURCES} ${KARDOLEN_SIM_SOURCES})
+include(cmake/packed_texts.cmake)
+add_library(kardolen_sim STATIC ${KARDOLEN_CORE_SOURCES} ${KARDOLEN_SIM_SOURCES}
+  ${KARDOLEN_PACKED_TEXT_TABLES})
 target_include_directories(kardolen_sim PUBLIC ${CMAKE_SOURCE_DIR}/src)
 target_compile_options(kardolen_sim PRIVATE -Wall -Wextra)
 
@@ -23,14 +25,6 @@ if(KARDOLEN_HOST_TESTS AND GTest_FOUND)
   include(GoogleTest)
   gtest_discover_tests(host_tests DISCOVERY_TIMEOUT 60)
 endif()
-
-# textpack (not built by default) packs the long texts; `textpack_update` rewrites
-# src/screen/packed_text_tables.cpp from the readable tables after a text has changed.
-add_executable(textpack EXCLUDE_FROM_ALL ${CMAKE_SOURCE_DIR}/tools/textpack.cpp)
-target_include_directories(textpack PRIVATE ${CMAKE_SOURCE_DIR}/src)
-add_custom_target(textpack_update
-  COMMAND textpack ${CMAKE_SOURCE_DIR}/src/screen/packed_text_tables.cpp
-  COMMENT "Packing the long texts into src/screen/packed_text_tables.cpp")
 
 # The menu drawn from the splash on the simulated PC, measured by tools/bench under
 # callgrind (not built by default); the wrapped operations are BIOS calls on the real PC.

@@ -1,7 +1,7 @@
-// Writes src/screen/packed_text_tables.cpp: the terms pages, the read-about pages, the menu
-// item descriptions and the printed manual packed by byte pairs (see src/screen/packed_text.hpp), from the readable
-// tables beside the screens. Usage: textpack <output file>. Run by the target
-// `textpack_update` after a text has changed; the host tests say when that is due.
+// Writes packed_text_tables.cpp: the terms pages, the read-about pages, the menu item
+// descriptions and the printed manual packed by byte pairs (see src/screen/packed_text.hpp),
+// from the readable tables beside the screens. Usage: textpack <output file>. The build runs
+// it (cmake/packed_texts.cmake) whenever a readable table has changed.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -121,8 +121,7 @@ int main(int argc, char** argv) {
   }
   std::fprintf(f,
                "// Written by tools/textpack from terms_pages.hpp, read_about_pages.hpp,\n"
-               "// driver/item_description_lines.hpp and output/manual_lines.hpp; do not edit\n"
-               "// (build the target textpack_update).\n"
+               "// driver/item_description_lines.hpp and output/manual_lines.hpp by the build.\n"
                "#include \"screen/packed_text.hpp\"\n\n"
                "const uint8_t kTextPairs[128][2] = {");
   for (size_t i = 0; i < 128; ++i) {

@@ -3,8 +3,8 @@
 // byte pairs to keep KARDOLEN.EXE small: a code 128-255 stands for the two codes of its
 // pair in kTextPairs (each of which may be a pair again), a code below 128 for itself, and
 // kLiteralCode takes the next byte as it is (the few texts with box characters).
-// The packed tables in packed_texts.cpp are written by tools/textpack from the readable
-// tables beside each screen; the host tests check that they still match.
+// The packed tables are written into the build folder by tools/textpack from the readable
+// tables beside each screen; the host tests check that they unpack to those tables.
 #include <stdint.h>
 
 #include "platform/text.hpp"

@@ -16,7 +16,7 @@ std::string Unpacked(const uint8_t*& packed) {
   return std::string(text.Chars(), text.Length());
 }
 
-const char* const kStale = "the packed texts are out of date: build the target textpack_update";
+const char* const kStale = "the packed texts differ from the readable tables they were packed from";
 
 void ExpectPagesMatch(const uint8_t* packed, const PageText* pages, size_t count) {
   for (uint8_t page = 1; page <= count; ++page) {
