@@ -6,7 +6,7 @@ set(KARDOLEN_SANITIZE -fsanitize=address,undefined -fno-sanitize-recover=all -fn
 
 include(cmake/packed_texts.cmake)
 add_library(kardolen_sim_fuzz STATIC ${KARDOLEN_CORE_SOURCES} ${KARDOLEN_SIM_SOURCES}
-  ${KARDOLEN_PACKED_TEXT_TABLES})
+  $<TARGET_OBJECTS:kardolen_packed_texts>)
 target_include_directories(kardolen_sim_fuzz PUBLIC ${CMAKE_SOURCE_DIR}/src)
 target_compile_options(kardolen_sim_fuzz PUBLIC ${KARDOLEN_SANITIZE} -fsanitize=fuzzer-no-link -g -O1)
 target_link_options(kardolen_sim_fuzz PUBLIC ${KARDOLEN_SANITIZE})

@@ -3,7 +3,7 @@ file(GLOB KARDOLEN_SIM_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platfor
 
 include(cmake/packed_texts.cmake)
 add_library(kardolen_sim STATIC ${KARDOLEN_CORE_SOURCES} ${KARDOLEN_SIM_SOURCES}
-  ${KARDOLEN_PACKED_TEXT_TABLES})
+  $<TARGET_OBJECTS:kardolen_packed_texts>)
 target_include_directories(kardolen_sim PUBLIC ${CMAKE_SOURCE_DIR}/src)
 target_compile_options(kardolen_sim PRIVATE -Wall -Wextra)
 
