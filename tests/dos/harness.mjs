@@ -83,8 +83,9 @@
 //   pc.screenshot()          → the raw picture { width, height, data (RGBA) }
 //   pc.waitForText(text | RegExp, { timeoutMs = 20000 })  → the complete Screen that
 //                            shows it; on a time-out the error holds the last screen
-//   pc.waitForScreen(predicate(Screen), { timeoutMs, what }) → the complete Screen that
-//                            satisfies it (likewise)
+//   pc.waitForScreen(predicate(Screen), { timeoutMs, what, ignore }) → the complete Screen
+//                            that satisfies it (likewise); ignore: [{ row, from, to }]
+//                            cells left out of "complete", such as a blinking one
 //   pc.waitForCompleteScreen({ timeoutMs }) → the screen once it has stopped changing
 //   pc.pressFor(key, text | RegExp | predicate, { timeoutMs = 20000 }) → presses the key
 //                            once (as press) and waits for the complete Screen that
@@ -384,9 +385,10 @@ export async function boot(t, options = {}) {
 // The two screens show the same cells, the clock, cells of no font glyph (the blinking
 // cursor, a glyph the program loaded) and one cell more aside. (A monochrome screen reader gives
 // codes alone.)
-function sameCells(a, b) {
+// `ignore`: more runs of cells { row, from, to } left out, such as a blinking one.
+function sameCells(a, b, ignore = []) {
   const skip = new Set([...(a.guesses ?? []), ...(b.guesses ?? [])].map(([x, y]) => (y - 1) * 80 + x - 1));
-  for (let x = CLOCK.from; x <= CLOCK.to; x++) skip.add((CLOCK.row - 1) * 80 + x - 1);
+  for (const { row, from, to } of [CLOCK, ...ignore]) for (let x = from; x <= to; x++) skip.add((row - 1) * 80 + x - 1);
   let changed = 0;
   for (let i = 0; i < 80 * 25; i++) {
     if (skip.has(i)) continue;
@@ -564,7 +566,7 @@ class PC {
 
   // The first screen that satisfies the predicate and has shown the same cells for
   // SETTLE_MS; on a time-out the error shows the last screen.
-  async waitForScreen(predicate, { timeoutMs = 20000, what = "the expected screen" } = {}) {
+  async waitForScreen(predicate, { timeoutMs = 20000, what = "the expected screen", ignore = [] } = {}) {
     const until = Date.now() + timeoutMs;
     let last = null;
     let since = 0;
@@ -573,7 +575,7 @@ class PC {
       this.checkRunning();
       const screen = await this.screen();
       const now = Date.now();
-      if (!last || !sameCells(screen, last)) since = now;
+      if (!last || !sameCells(screen, last, ignore)) since = now;
       last = screen;
       const shows = predicate(screen);
       seen ||= shows;
