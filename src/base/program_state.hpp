@@ -8,6 +8,11 @@ struct StampFields {
   uint16_t Hour, Minute, Second, Hundredths, Year, Month, Day, DayOfWeek;
 };
 
+// The maker's contact lines: name and postal address first, then telephone, fax, e-mail.
+constexpr uint8_t kContactLineCount = 9;
+constexpr uint8_t kContactAddressLines = 6;
+constexpr uint8_t kContactTelephone = 6, kContactFax = 7, kContactEmail = 8;
+
 // A field added here is cleared in ResetProgramState too.
 struct ProgramStateRecord {
   uint8_t LastKey;
@@ -18,7 +23,7 @@ struct ProgramStateRecord {
   Text BootRoot;
   bool TestPassed;
   bool TermsAccepted;
-  Text ContactLines[9];
+  Text ContactLines[kContactLineCount];
 };
 
 extern ProgramStateRecord ProgramState;

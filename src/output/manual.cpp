@@ -38,9 +38,9 @@ const uint8_t* SendLine(const uint8_t* entry) {
       SendText(contacts[contact]);
       break;
     case ManualLineKind::PhoneAndFax:
-      SendText(contacts[6]);
+      SendText(contacts[kContactTelephone]);
       SendChars(kPhoneFaxSeparator, CStringLength(kPhoneFaxSeparator));
-      SendText(contacts[7]);
+      SendText(contacts[kContactFax]);
       break;
     case ManualLineKind::FormFeed:
       SendChars(&kFormFeed, 1);
