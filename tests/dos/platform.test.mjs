@@ -4,27 +4,20 @@
 // date and time it sets from the date store.
 import assert from "node:assert/strict";
 
+import {
+  SHORT_TEST_MSDOS, TEST_CONFIG, TEST_STEP_DAY_NUMBERS, USER_AUTOEXEC, USER_CONFIG, USER_MSDOS, encodeDateStamp,
+} from "./fixture.mjs";
 import { boot, clockReader, exe, needExe, recordExitCode, setClock, tailRecorder, test } from "./harness.mjs";
 
 const skip = needExe();
 
-// A DATETIME.Y2K record: Day, Month, Year, Hour, Minute, Second (16 bits each) and the
-// day number (32 bits, signed), little-endian. The millennium test marks its own records
-// by the day number: -65,539 is the one it writes at the restart warning, just before it
-// sets the clock, the only one Recover sets the clock back from.
-const RESTART_WARNING_RECORD = -65539;
-function stamp({ day, month, year, hour, minute, second }) {
-  const bytes = new Uint8Array(16);
-  const view = new DataView(bytes.buffer);
-  [day, month, year, hour, minute, second].forEach((v, i) => view.setUint16(2 * i, v, true));
-  view.setInt32(12, RESTART_WARNING_RECORD, true);
-  return bytes;
+// The millennium test's record of the restart warning, written just before it sets the
+// clock: the only one Recover sets the clock back from.
+function restartWarningRecord({ day, month, year, hour, minute, second }) {
+  return encodeDateStamp({ day, month, year, hour, minute, second, dayNumber: TEST_STEP_DAY_NUMBERS.ClockMoved });
 }
 
-const BACKUPS = {
-  "AUTOEXEC.Y2K": "@echo off\nrem the user's own AUTOEXEC\n",
-  "CONFIG.Y2K": "FILES=40\nBUFFERS=30\n",
-};
+const BACKUPS = { "AUTOEXEC.Y2K": USER_AUTOEXEC, "CONFIG.Y2K": USER_CONFIG };
 // Recover puts each backup back either by renaming it (where nothing of the user's stands
 // in its way) or by copying it over and then deleting it; the order among the files is free.
 function assertRecoverTails(tails, backups) {
@@ -79,7 +72,7 @@ test("under DOS 7.10 the tails for MSDOS.SYS follow", { skip }, async (t) => {
     dos: "7.10",
     files: {
       "KARDOLEN.EXE": exe(), "TAILREC.COM": tailRecorder(), "RUN.BAT": run, ...BACKUPS,
-      "MSDOS.Y2K": "[Options]\nBootGUI=1\n", "MSDOS.SYS": "[Options]\nBootGUI=0\n",
+      "MSDOS.Y2K": USER_MSDOS, "MSDOS.SYS": SHORT_TEST_MSDOS,
     },
     autoexec,
   });
@@ -112,15 +105,15 @@ test("with DOS's own interpreter the backups come back and the clock gets the st
     dos: "5.0",
     files: {
       "KARDOLEN.EXE": exe(), "RUN.BAT": run, "CLOCK.COM": clockReader(), ...BACKUPS,
-      "DATETIME.Y2K": stamp({ day: 15, month: 3, year: 1999, hour: 10, minute: 20, second: 30 }),
-      "CONFIG.SYS": "FILES=30\n",
+      "DATETIME.Y2K": restartWarningRecord({ day: 15, month: 3, year: 1999, hour: 10, minute: 20, second: 30 }),
+      "CONFIG.SYS": TEST_CONFIG,
     },
     autoexec,
   });
   assert.equal(await pc.exitCode(), 0);
   await pc.waitForFile("DONE.TXT");
-  assert.equal(await pc.readText("AUTOEXEC.BAT"), BACKUPS["AUTOEXEC.Y2K"].replace(/\n/g, "\r\n"));
-  assert.equal(await pc.readText("CONFIG.SYS"), BACKUPS["CONFIG.Y2K"].replace(/\n/g, "\r\n"));
+  assert.equal(await pc.readText("AUTOEXEC.BAT"), USER_AUTOEXEC);
+  assert.equal(await pc.readText("CONFIG.SYS"), USER_CONFIG);
   assert.equal(await pc.readFile("AUTOEXEC.Y2K"), null);
   assert.equal(await pc.readFile("CONFIG.Y2K"), null);
   assert.notEqual(await pc.readFile("DATETIME.Y2K"), null, "the date store is kept");
