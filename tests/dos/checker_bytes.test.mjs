@@ -49,8 +49,8 @@ test("the menu installation copies AUTOEXEC.BAT whole, whatever its line ends",
       await sleep(400);
       await pc.press("N");
       await pc.pressFor("Space", "Use The Cursor Keys To Point - ENTER To Select");
-      await pc.pressFor("Down", /Print The Single Page Manual[\s\S]*Print The Single Page Manual/);
-      await pc.pressFor("Down", /Exit From The Program[\s\S]*Exit From The Program/);
+      // The menu comes back with the bar on item 1; Up wraps to item 5.
+      await pc.pressFor("Up", /Exit From The Program[\s\S]*Exit From The Program/);
       await pc.pressFor("Enter", (s) => !s.text.includes("Use The Cursor Keys To Point"));
     }
   });

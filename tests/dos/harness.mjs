@@ -380,19 +380,22 @@ export async function boot(t, options = {}) {
   return pc;
 }
 
-// The two screens show the same cells, the clock and cells of no font glyph (the
-// blinking cursor, a glyph the program loaded) aside. (A monochrome screen reader gives
+// The two screens show the same cells, the clock, cells of no font glyph (the blinking
+// cursor, a glyph the program loaded) and one cell more aside. (A monochrome screen reader gives
 // codes alone.)
 function sameCells(a, b) {
   const skip = new Set([...(a.guesses ?? []), ...(b.guesses ?? [])].map(([x, y]) => (y - 1) * 80 + x - 1));
   for (let x = CLOCK.from; x <= CLOCK.to; x++) skip.add((CLOCK.row - 1) * 80 + x - 1);
+  let changed = 0;
   for (let i = 0; i < 80 * 25; i++) {
     if (skip.has(i)) continue;
     const y = Math.floor(i / 80);
     const x = i % 80;
-    if (a.codes[y][x] !== b.codes[y][x] || a.attrs?.[y][x] !== b.attrs?.[y][x]) return false;
+    if (a.codes[y][x] !== b.codes[y][x] || a.attrs?.[y][x] !== b.attrs?.[y][x]) changed++;
   }
-  return true;
+  // One cell alone is the cursor blinking where its picture reads as a glyph (over a shade,
+  // a blank); a window being drawn changes many between two looks.
+  return changed <= 1;
 }
 
 // The emulators library logs this when the wasm backend has died but the process goes on.
