@@ -47,52 +47,32 @@ function runFromBatch(lines) {
   return { autoexec: ["@echo off", "RUN.BAT"], run: ["@echo off", ...lines] };
 }
 
-test("the command tails go to the interpreter that ComSpec names (DOS 5)", { skip }, async (t) => {
-  const { autoexec, run } = runFromBatch([
-    "set COMSPEC=C:\\TAILREC.COM",
-    ...recordExitCode("KARDOLEN Recover"),
-    "set COMSPEC=Z:\\COMMAND.COM",
-  ]);
-  const pc = await boot(t, {
-    dos: "5.0",
-    files: { "KARDOLEN.EXE": exe(), "TAILREC.COM": tailRecorder(), "RUN.BAT": run, ...BACKUPS },
-    autoexec,
-  });
-  assert.equal(await pc.exitCode(), 0);
-  assertRecoverTails(await pc.tails(), RECOVER_FILES);
-});
+// Recover run with a recording interpreter in ComSpec, which lists every tail it is given.
+const TAIL_CASES = [
+  { name: "the command tails go to the interpreter that ComSpec names (DOS 5)", dos: "5.0",
+    backups: BACKUPS, tails: RECOVER_FILES },
+  { name: "under DOS 7.10 the tails for MSDOS.SYS follow", dos: "7.10",
+    backups: { ...BACKUPS, "MSDOS.Y2K": USER_MSDOS, "MSDOS.SYS": SHORT_TEST_MSDOS }, tails: RECOVER_FILES_DOS7 },
+  { name: "under DOS 7.10 without an MSDOS.SYS backup the other two still come back", dos: "7.10",
+    backups: BACKUPS, tails: RECOVER_FILES },
+];
 
-test("under DOS 7.10 the tails for MSDOS.SYS follow", { skip }, async (t) => {
-  const { autoexec, run } = runFromBatch([
-    "set COMSPEC=C:\\TAILREC.COM",
-    ...recordExitCode("KARDOLEN Recover"),
-    "set COMSPEC=Z:\\COMMAND.COM",
-  ]);
-  const pc = await boot(t, {
-    dos: "7.10",
-    files: {
-      "KARDOLEN.EXE": exe(), "TAILREC.COM": tailRecorder(), "RUN.BAT": run, ...BACKUPS,
-      "MSDOS.Y2K": USER_MSDOS, "MSDOS.SYS": SHORT_TEST_MSDOS,
-    },
-    autoexec,
+for (const c of TAIL_CASES) {
+  test(c.name, { skip }, async (t) => {
+    const { autoexec, run } = runFromBatch([
+      "set COMSPEC=C:\\TAILREC.COM",
+      ...recordExitCode("KARDOLEN Recover"),
+      "set COMSPEC=Z:\\COMMAND.COM",
+    ]);
+    const pc = await boot(t, {
+      dos: c.dos,
+      files: { "KARDOLEN.EXE": exe(), "TAILREC.COM": tailRecorder(), "RUN.BAT": run, ...c.backups },
+      autoexec,
+    });
+    assert.equal(await pc.exitCode(), 0);
+    assertRecoverTails(await pc.tails(), c.tails);
   });
-  assert.equal(await pc.exitCode(), 0);
-  assertRecoverTails(await pc.tails(), RECOVER_FILES_DOS7);
-});
-
-test("under DOS 7.10 without an MSDOS.SYS backup the other two still come back", { skip }, async (t) => {
-  const { autoexec, run } = runFromBatch([
-    "set COMSPEC=C:\\TAILREC.COM",
-    ...recordExitCode("KARDOLEN Recover"),
-  ]);
-  const pc = await boot(t, {
-    dos: "7.10",
-    files: { "KARDOLEN.EXE": exe(), "TAILREC.COM": tailRecorder(), "RUN.BAT": run, ...BACKUPS },
-    autoexec,
-  });
-  assert.equal(await pc.exitCode(), 0);
-  assertRecoverTails(await pc.tails(), RECOVER_FILES);
-});
+}
 
 test("with DOS's own interpreter the backups come back and the clock gets the stored date and time", { skip }, async (t) => {
   const { autoexec, run } = runFromBatch([
