@@ -115,15 +115,17 @@ test("the clock runs in row 1, columns 72-79, in black on light grey",
     assert.equal(await pc.exitCode(), 0);
   });
 
+// The program started with exactly these variables besides ComSpec.
+function launchedWith(env) {
+  return {
+    files: { "KARDOLEN.EXE": exe(), "LAUNCH.COM": launcher({ env: { COMSPEC: "Z:\\COMMAND.COM", ...env } }) },
+    autoexec: ["@echo off", ...recordExitCode("LAUNCH")],
+  };
+}
+
 test("the guard refuses to run when the environment holds Windows' windir",
   { skip: needExe() }, async (t) => {
-    const pc = await boot(t, {
-      files: {
-        "KARDOLEN.EXE": exe(),
-        "LAUNCH.COM": launcher({ env: { COMSPEC: "Z:\\COMMAND.COM", windir: "C:\\WINDOWS" } }),
-      },
-      autoexec: ["@echo off", ...recordExitCode("LAUNCH")],
-    });
+    const pc = await boot(t, launchedWith({ windir: "C:\\WINDOWS" }));
     assert.equal(await pc.exitCode(), 0);
     const s = await pc.waitForText("Cannot Run This Program In Windows!");
     assert.equal(s.row(2).slice(1, 36), "Cannot Run This Program In Windows!");
@@ -133,13 +135,7 @@ test("the guard refuses to run when the environment holds Windows' windir",
 
 test("the guard lets the program run with DOS 7's winbootdir alone",
   { skip: needExe() }, async (t) => {
-    const pc = await boot(t, {
-      files: {
-        "KARDOLEN.EXE": exe(),
-        "LAUNCH.COM": launcher({ env: { COMSPEC: "Z:\\COMMAND.COM", winbootdir: "C:\\WINDOWS" } }),
-      },
-      autoexec: ["@echo off", ...recordExitCode("LAUNCH")],
-    });
+    const pc = await boot(t, launchedWith({ winbootdir: "C:\\WINDOWS" }));
     await pc.waitForText("Kardolen Operating Instructions");
     await pc.press("Esc");
     assert.equal(await pc.exitCode(), 0);
