@@ -3,14 +3,15 @@
 // command interpreter's next line whole on a line of its own.
 import assert from "node:assert/strict";
 
+import { JUNE_1999, encodeDateStamp } from "./fixture.mjs";
 import { boot, exe, needExe, recordExitCode, test } from "./harness.mjs";
 
 const CASES = [
   { what: "at the main menu", files: {}, command: "KARDOLEN", reach: (pc) => pc.reachMenu() },
   {
     what: "at the date proposal",
-    // 20 June 1999, 08:45:30, day number 8910: ahead of the clock's 15 March 1999.
-    files: { "DATETIME.Y2K": new Uint8Array([20, 0, 6, 0, 0xCF, 0x07, 8, 0, 45, 0, 30, 0, 0xCE, 0x22, 0, 0]) },
+    // Ahead of the clock's 15 March 1999.
+    files: { "DATETIME.Y2K": encodeDateStamp(JUNE_1999) },
     setup: ["date 03/15/1999"],
     command: "KARDOLEN DateChk",
     reach: (pc) => pc.waitForText("I think the date may be"),

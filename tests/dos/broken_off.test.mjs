@@ -5,17 +5,16 @@
 // from a subdirectory is refused before anything changes.
 import assert from "node:assert/strict";
 
+import {
+  TEST_MSDOS_SIZE, TEST_STEP_DAY_NUMBERS, USER_CONFIG, USER_MSDOS, bytes, crlf, encodeDateStamp, sleep,
+} from "./fixture.mjs";
 import { boot, clockReader, exe, needExe, recordExitCode, test } from "./harness.mjs";
 
 const skip = needExe();
-const crlf = (lines) => lines.map((l) => l + "\r\n").join("");
-const bytes = (text) => new Uint8Array([...text].map((c) => c.charCodeAt(0)));
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
-const USER_CONFIG = crlf(["FILES=40", "BUFFERS=30"]);
-const USER_MSDOS = crlf(["[Paths]", "WinDir=C:\\WIN95", "[Options]", "BootGUI=1", ";" + "y".repeat(1100)]);
 // The record a finished test of last year left: 1 June 1998 10:15, its clock put back.
-const STALE_STORE = new Uint8Array([1, 0, 6, 0, 0xCE, 7, 10, 0, 15, 0, 0, 0, 0xFC, 0xFF, 0xFE, 0xFF]);
+const STALE_STORE = encodeDateStamp({ day: 1, month: 6, year: 1998, hour: 10, minute: 15,
+  dayNumber: TEST_STEP_DAY_NUMBERS.ClockBackPassed });
 
 // Every file on C: with its bytes and attributes, for comparing the disk before and after.
 async function disk(pc) {
@@ -63,7 +62,7 @@ test("a break at the restart warning beside a stale store puts back every file a
     await pc.pressFor("Enter", "Use <C> To Continue    <E> To Exit");
     await pc.pressFor("C", "Press <Y> to confirm this or <N> to quit program");
     await pc.pressFor("Y", "Testing Your System");
-    assert.equal((await pc.readFile("MSDOS.SYS")).length, 1661, "the test's MSDOS.SYS stands");
+    assert.equal((await pc.readFile("MSDOS.SYS")).length, TEST_MSDOS_SIZE, "the test's MSDOS.SYS stands");
     await pc.waitForText("Please Remove All Floppy Disks And Press <ENTER>", { timeoutMs: 45000 });
 
     await pressBreak(pc);

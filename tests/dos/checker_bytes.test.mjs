@@ -5,19 +5,11 @@
 // the DOS prompt.
 import assert from "node:assert/strict";
 
+import { CHECKER_PREFIX, bytes, sleep } from "./fixture.mjs";
 import { boot, exe, needExe, recordExitCode, test } from "./harness.mjs";
 
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
-const bytes = (text) => new Uint8Array([...text].map((c) => c.charCodeAt(0)));
 const printable = (b) => [...b].map((c) => (c >= 32 && c < 127 ? String.fromCharCode(c)
   : `<${c.toString(16).padStart(2, "0").toUpperCase()}>`)).join("");
-
-const CHECKER_PREFIX = [
-  "@Echo Off",
-  "Rem AutoExec Entry For Year 2000 Date Correction Software",
-  "Kardolen DateChk",
-  "Rem Must NOT Be Removed From The Beginning Of This AutoExec File",
-].map((l) => l + "\r\n").join("");
 
 // What the installation must write from the user's bytes.
 function installedFrom(user) {

@@ -3,7 +3,7 @@
 import assert from "node:assert/strict";
 
 import { boot, exe, needExe, recordExitCode, setClock, test } from "./harness.mjs";
-import { assertScreen } from "./screens.mjs";
+import { expectScreen } from "./screens.mjs";
 
 const skip = needExe();
 const USER_FILES = {
@@ -49,7 +49,7 @@ test("the word is found after leading blanks and the words after it are ignored"
     files: { "KARDOLEN.EXE": exe() },
     autoexec: ["@echo off", ...setClock({ date: "06/15/1998" }), ...recordExitCode("KARDOLEN    Recover now please")],
   });
-  assertScreen(await pc.waitForText("Recovery Impossible - Press A Key"), "recover_impossible");
+  await expectScreen(pc, "recover_impossible");
   await pc.press("Enter");
   assert.equal(await pc.exitCode(), 0);
 });

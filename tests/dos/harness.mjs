@@ -143,7 +143,8 @@ import { test as nodeTest } from "node:test";
 
 import { decodeCp437Text, encodeCp437 } from "./cp437.mjs";
 import { decodeScreenshot } from "./screenshot.mjs";
-import { CLOCK } from "./screens.mjs";
+import { sleep } from "./fixture.mjs";
+import { CLOCK, framedScreen as framed } from "./screens.mjs";
 import { hardDiskSize, makeHardDisk, readFatDisk } from "./fat_disk.mjs";
 import { assembleCom, buildLauncher } from "./launcher/build.mjs";
 
@@ -192,8 +193,6 @@ function keyCode(name) {
   if (code === undefined) throw new Error(`unknown key ${JSON.stringify(name)}`);
   return code;
 }
-
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 // ---------------------------------------------------------------- files
 function toBytes(contents) {
@@ -400,8 +399,6 @@ function sameCells(a, b, ignore = []) {
   // a blank); a window being drawn changes many between two looks.
   return changed <= 1;
 }
-
-const framed = (screen) => screen.rows.map((r, i) => `${String(i + 1).padStart(2)}|${r}|`).join("\n");
 
 // The emulators library logs this when the wasm backend has died but the process goes on.
 const BACKEND_CRASHED = /Backend crashed, cause: ([^\n]*)/;

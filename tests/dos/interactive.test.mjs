@@ -3,80 +3,18 @@
 // Windows guard. The key script of the first test is the one the simulated PC runs in
 // tests/host/main_menu_test.cpp, and both must show the screens kept in tests/screens/.
 import assert from "node:assert/strict";
-import { readFileSync } from "node:fs";
-import path from "node:path";
-import { fileURLToPath } from "node:url";
 
 import { boot, exe, launcher, needExe, recordExitCode, setClock, test } from "./harness.mjs";
-
-const screensDir = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../screens");
+import { expectScreen, framedScreen } from "./screens.mjs";
 
 // The simulated PC's day, so that both title bars show "15th Jun 1998".
 const SIM_DATE = "06/15/1998";
-const CLOCK = { row: 1, from: 72, to: 79 };
 
 function interactiveRun(extraFiles = {}) {
   return {
     files: { "KARDOLEN.EXE": exe(), ...extraFiles },
     autoexec: ["@echo off", ...setClock({ date: SIM_DATE }), ...recordExitCode("KARDOLEN")],
   };
-}
-
-// An expected screen: 25 rows of text, then (optionally) the attributes by legend.
-function readExpected(name) {
-  const lines = readFileSync(path.join(screensDir, `${name}.txt`), "utf8").split(/\r?\n/);
-  const rows = lines.slice(0, 25).map((l) => [...l.padEnd(80)].slice(0, 80).join(""));
-  const marks = lines.indexOf("--attributes--");
-  if (marks < 0) return { rows, attrs: null };
-  const legend = new Map(lines.slice(lines.indexOf("--legend--") + 1).filter((l) => l.length > 2)
-    .map((l) => [l[0], parseInt(l.slice(2), 16)]));
-  const attrs = lines.slice(marks + 1, marks + 26).map((l) => [...l].map((c) => legend.get(c)));
-  return { rows, attrs };
-}
-
-// The cells in which the screen differs from the expected one. Left out: the clock, and
-// cells whose picture is no glyph of the font (the notice's symbol, loaded by the
-// program). The emulated display shows bit 7 as blink, so a background is compared in
-// its low three bits, and a blank cell only by its background.
-function differences(screen, expected) {
-  const skip = new Set(screen.guesses.map(([x, y]) => `${x},${y}`));
-  for (let x = CLOCK.from; x <= CLOCK.to; x++) skip.add(`${x},${CLOCK.row}`);
-  const wrong = [];
-  for (let y = 1; y <= 25; y++) {
-    const want = [...expected.rows[y - 1]];
-    const got = [...screen.rows[y - 1]];
-    for (let x = 1; x <= 80; x++) {
-      if (skip.has(`${x},${y}`)) continue;
-      if (want[x - 1] !== got[x - 1]) {
-        wrong.push(`(${x}, ${y}) shows "${got[x - 1]}", not "${want[x - 1]}"`);
-        continue;
-      }
-      const attribute = expected.attrs?.[y - 1]?.[x - 1];
-      if (attribute === undefined) continue;
-      const fg = attribute & 15, bg = (attribute >> 4) & 7;
-      const cell = screen.cell(x, y);
-      const blank = got[x - 1] === " ";
-      if (cell.bg !== bg || (!blank && cell.fg !== fg)) {
-        wrong.push(`(${x}, ${y}) in ${cell.fg} on ${cell.bg}, not ${fg} on ${bg}`);
-      }
-    }
-  }
-  return wrong;
-}
-
-function framed(screen) {
-  return screen.rows.map((r, i) => `${String(i + 1).padStart(2)}|${r}|`).join("\n");
-}
-
-async function expectScreen(pc, name, { timeoutMs = 15000 } = {}) {
-  const expected = readExpected(name);
-  let wrong = [];
-  const screen = await pc.waitForScreen((s) => (wrong = differences(s, expected)).length === 0,
-    { timeoutMs, what: `the screen of tests/screens/${name}.txt` }).catch(async () => pc.screen());
-  wrong = differences(screen, expected);
-  assert.deepEqual(wrong.slice(0, 20), [],
-    `the screen differs from tests/screens/${name}.txt; it shows:\n${framed(screen)}`);
-  return screen;
 }
 
 test("the key script from start-up to the menu and back shows the simulated PC's screens",
@@ -104,19 +42,13 @@ test("the key script from start-up to the menu and back shows the simulated PC's
     await pc.press("Up", "Enter");
     assert.equal(await pc.exitCode(), 0);
     const end = await pc.screen();
-    assert.ok(!end.text.includes("ENTER To Select"), `the exit clears the screen:\n${framed(end)}`);
+    assert.ok(!end.text.includes("ENTER To Select"), `the exit clears the screen:\n${framedScreen(end)}`);
   });
 
 test("the bar moves with the cursor keys and with H and P, and wraps at both ends",
   { skip: needExe() }, async (t) => {
     const pc = await boot(t, interactiveRun());
-    await pc.waitForText("Press any key to continue");
-    await pc.press("Space");
-    await pc.waitForText("CUSTOMER SOFTWARE LICENCE");
-    await pc.press("PgUp");
-    await pc.waitForText("Do Not Accept");
-    await pc.press("Enter");
-    await pc.waitForText("ENTER To Select");
+    await pc.reachMenu();
     const barOn = (s, row) => [45, 60, 76].every((x) => s.cell(x, row).bg === 0);
     await pc.press("Down", "Down", "Down", "Down", "Down");
     let s = await pc.waitForScreen((s) => barOn(s, 5) && s.row(4).includes("Read About The Program"),
@@ -149,15 +81,16 @@ test("Esc at the operating instructions ends the run with the abort message and 
 test("Do Not Accept ends the run with the screen cleared and exit code 0",
   { skip: needExe() }, async (t) => {
     const pc = await boot(t, interactiveRun());
+    // Any key leaves the instructions; Page Up from the first page goes to the last.
     await pc.waitForText("Press any key to continue");
-    await pc.press("Enter");
+    await pc.press("Space");
     await pc.waitForText("Page 1 of 4");
     await pc.press("PgUp");
     await pc.waitForText("Do Not Accept");
     await pc.press("Left", "Enter");
     assert.equal(await pc.exitCode(), 0);
     const s = await pc.screen();
-    assert.ok(!s.text.includes("CUSTOMER SOFTWARE LICENCE"), `the screen is cleared:\n${framed(s)}`);
+    assert.ok(!s.text.includes("CUSTOMER SOFTWARE LICENCE"), `the screen is cleared:\n${framedScreen(s)}`);
     assert.equal(s.row(1).slice(71, 79).trim(), "", "the clock has stopped drawing");
   });
 
@@ -174,25 +107,25 @@ test("the clock runs in row 1, columns 72-79, in black on light grey",
     const later = await pc.waitForScreen((s) => /^\d\d:\d\d:\d\d$/.test(shown(s)) && shown(s) !== shown(first),
       { what: "the clock moving on" });
     assert.notEqual(shown(later), shown(first));
-    // It keeps running over the title screen and the menu.
-    await pc.press("Enter", "PgUp");
-    await pc.waitForText("Do Not Accept");
-    await pc.press("Enter");
+    // It keeps running over the terms of use and the menu.
+    await pc.reachMenu();
     await pc.waitForScreen((s) => /^\d\d:\d\d:\d\d$/.test(shown(s)) && s.text.includes("ENTER To Select"),
       { what: "the clock over the menu" });
     await pc.press("Up", "Enter");
     assert.equal(await pc.exitCode(), 0);
   });
 
+// The program started with exactly these variables besides ComSpec.
+function launchedWith(env) {
+  return {
+    files: { "KARDOLEN.EXE": exe(), "LAUNCH.COM": launcher({ env: { COMSPEC: "Z:\\COMMAND.COM", ...env } }) },
+    autoexec: ["@echo off", ...recordExitCode("LAUNCH")],
+  };
+}
+
 test("the guard refuses to run when the environment holds Windows' windir",
   { skip: needExe() }, async (t) => {
-    const pc = await boot(t, {
-      files: {
-        "KARDOLEN.EXE": exe(),
-        "LAUNCH.COM": launcher({ env: { COMSPEC: "Z:\\COMMAND.COM", windir: "C:\\WINDOWS" } }),
-      },
-      autoexec: ["@echo off", ...recordExitCode("LAUNCH")],
-    });
+    const pc = await boot(t, launchedWith({ windir: "C:\\WINDOWS" }));
     assert.equal(await pc.exitCode(), 0);
     const s = await pc.waitForText("Cannot Run This Program In Windows!");
     assert.equal(s.row(2).slice(1, 36), "Cannot Run This Program In Windows!");
@@ -202,13 +135,7 @@ test("the guard refuses to run when the environment holds Windows' windir",
 
 test("the guard lets the program run with DOS 7's winbootdir alone",
   { skip: needExe() }, async (t) => {
-    const pc = await boot(t, {
-      files: {
-        "KARDOLEN.EXE": exe(),
-        "LAUNCH.COM": launcher({ env: { COMSPEC: "Z:\\COMMAND.COM", winbootdir: "C:\\WINDOWS" } }),
-      },
-      autoexec: ["@echo off", ...recordExitCode("LAUNCH")],
-    });
+    const pc = await boot(t, launchedWith({ winbootdir: "C:\\WINDOWS" }));
     await pc.waitForText("Kardolen Operating Instructions");
     await pc.press("Esc");
     assert.equal(await pc.exitCode(), 0);

@@ -2,20 +2,12 @@
 // verdict and back into the user's own boot files; the failed verdict with the checker
 // installed; Recover after an interrupted test; the menu's installation.
 import assert from "node:assert/strict";
+
+import {
+  CHECKER_PREFIX, SHORT_TEST_MSDOS, TEST_AUTOEXEC, TEST_CONFIG, TEST_MSDOS_SIZE, TEST_STEP_DAY_NUMBERS, USER_AUTOEXEC,
+  USER_CONFIG, USER_MSDOS, asText, bytes, decodeDateStamp, encodeDateStamp, sleep, waitUntil,
+} from "./fixture.mjs";
 import { boot, exe, needExe, setClock, test } from "./harness.mjs";
-
-const crlf = (lines) => lines.map((l) => l + "\r\n").join("");
-const bytes = (text) => new Uint8Array([...text].map((c) => c.charCodeAt(0)));
-const asText = (b) => (b === null ? null : String.fromCharCode(...b));
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
-
-async function waitUntil(what, check, timeoutMs = 30000) {
-  const until = Date.now() + timeoutMs;
-  while (!(await check())) {
-    if (Date.now() > until) throw new Error(`${what} did not happen within ${timeoutMs} ms`);
-    await sleep(200);
-  }
-}
 
 // The last key before a restart, pressed once its screen is complete; returns once the PC
 // has booted again.
@@ -66,23 +58,6 @@ async function waitForUserBoots(pc, n) {
     async () => asText(await pc.readFile("BOOTLOG.TXT")) === "user\r\n".repeat(n));
 }
 
-// The user's own boot files. AUTOEXEC.BAT starts the program only while RUNKARD.TXT is
-// there, and logs every boot that runs it. (DOSBox-X's shell fails on a program run from an
-// "if" line, hence the jump.)
-const USER_AUTOEXEC = crlf(["@echo off", "echo user>>BOOTLOG.TXT", "if not exist RUNKARD.TXT goto end",
-  "KARDOLEN", ":end"]);
-const USER_CONFIG = crlf(["FILES=40", "BUFFERS=30", "DEVICE=C:\\DOS\\HIMEM.SYS"]);
-const USER_MSDOS = crlf(["[Paths]", "WinDir=C:\\WIN95", "[Options]", "BootGUI=1", ";" + "y".repeat(1100)]);
-
-const TEST_AUTOEXEC = crlf(["@Echo Off", "Cls", "Kardolen Stage_2"]);
-const TEST_CONFIG = crlf(["Files=30", "Buffers=20"]);
-const CHECKER_PREFIX = crlf([
-  "@Echo Off",
-  "Rem AutoExec Entry For Year 2000 Date Correction Software",
-  "Kardolen DateChk",
-  "Rem Must NOT Be Removed From The Beginning Of This AutoExec File",
-]);
-
 function userFiles({ msdos = true } = {}) {
   const files = { "KARDOLEN.EXE": exe(), "RUNKARD.TXT": "go", "CONFIG.SYS": bytes(USER_CONFIG) };
   if (msdos) files["MSDOS.SYS"] = bytes(USER_MSDOS);
@@ -117,7 +92,7 @@ test("the whole millennium test passes on a clock that reaches 2000 and restores
     assert.equal(asText(await pc.readFile("AUTOEXEC.Y2K")), USER_AUTOEXEC);
     assert.equal(asText(await pc.readFile("CONFIG.Y2K")), USER_CONFIG);
     assert.equal(asText(await pc.readFile("MSDOS.Y2K")), USER_MSDOS);
-    assert.equal((await pc.readFile("MSDOS.SYS")).length, 1661);
+    assert.equal((await pc.readFile("MSDOS.SYS")).length, TEST_MSDOS_SIZE);
     await pc.deleteFile("RUNKARD.TXT");
 
     const warning = "Please Remove All Floppy Disks And Press <ENTER>";
@@ -156,7 +131,8 @@ test("a clock that falls back to 1980 fails, and Enter installs the checker abov
         "CONFIG.SYS": bytes(TEST_CONFIG),
         "MSDOS.SYS": bytes(USER_MSDOS),
         // The restart warning's record: its day number marks the step that wrote it.
-        "DATETIME.Y2K": new Uint8Array([15, 0, 3, 0, 0xCF, 7, 14, 0, 30, 0, 5, 0, 0xFD, 0xFF, 0xFE, 0xFF]),
+        "DATETIME.Y2K": encodeDateStamp({ day: 15, month: 3, year: 1999, hour: 14, minute: 30, second: 5,
+          dayNumber: TEST_STEP_DAY_NUMBERS.ClockMoved }),
       },
       autoexec: ["@Echo Off", ...setClock({ date: "01/01/1980" }), "STAGE"],
       dos: "6.22",
@@ -171,8 +147,8 @@ test("a clock that falls back to 1980 fails, and Enter installs the checker abov
     await waitForUserBoots(pc, 1);
     await expectUserFilesBack(pc, { msdos: false, autoexec: CHECKER_PREFIX + USER_AUTOEXEC });
     // The first check at boot records the day the clock was set back to.
-    const store = await pc.readFile("DATETIME.Y2K");
-    assert.deepEqual([...store.slice(0, 6)], [15, 0, 3, 0, 0xCF, 7]);
+    const { day, month, year } = decodeDateStamp(await pc.readFile("DATETIME.Y2K"));
+    assert.deepEqual({ day, month, year }, { day: 15, month: 3, year: 1999 });
   });
 
 test("Recover puts back the files of a test interrupted before its restart",
@@ -184,7 +160,7 @@ test("Recover puts back the files of a test interrupted before its restart",
         "CONFIG.Y2K": bytes(USER_CONFIG),
         "MSDOS.Y2K": bytes(USER_MSDOS),
         "CONFIG.SYS": bytes(TEST_CONFIG),
-        "MSDOS.SYS": bytes(crlf(["[Options]", "BootGUI=0"])),
+        "MSDOS.SYS": bytes(SHORT_TEST_MSDOS),
         // Run from a batch file rather than typed at the prompt, where a key typed while
         // the emulated PC is still starting can be lost. AUTOEXEC.BAT hands over to it for
         // good, so it reads nothing of the AUTOEXEC.BAT that Recover puts back.

@@ -4,27 +4,20 @@
 // date and time it sets from the date store.
 import assert from "node:assert/strict";
 
+import {
+  SHORT_TEST_MSDOS, TEST_CONFIG, TEST_STEP_DAY_NUMBERS, USER_AUTOEXEC, USER_CONFIG, USER_MSDOS, encodeDateStamp,
+} from "./fixture.mjs";
 import { boot, clockReader, exe, needExe, recordExitCode, setClock, tailRecorder, test } from "./harness.mjs";
 
 const skip = needExe();
 
-// A DATETIME.Y2K record: Day, Month, Year, Hour, Minute, Second (16 bits each) and the
-// day number (32 bits, signed), little-endian. The millennium test marks its own records
-// by the day number: -65,539 is the one it writes at the restart warning, just before it
-// sets the clock, the only one Recover sets the clock back from.
-const RESTART_WARNING_RECORD = -65539;
-function stamp({ day, month, year, hour, minute, second }) {
-  const bytes = new Uint8Array(16);
-  const view = new DataView(bytes.buffer);
-  [day, month, year, hour, minute, second].forEach((v, i) => view.setUint16(2 * i, v, true));
-  view.setInt32(12, RESTART_WARNING_RECORD, true);
-  return bytes;
+// The millennium test's record of the restart warning, written just before it sets the
+// clock: the only one Recover sets the clock back from.
+function restartWarningRecord({ day, month, year, hour, minute, second }) {
+  return encodeDateStamp({ day, month, year, hour, minute, second, dayNumber: TEST_STEP_DAY_NUMBERS.ClockMoved });
 }
 
-const BACKUPS = {
-  "AUTOEXEC.Y2K": "@echo off\nrem the user's own AUTOEXEC\n",
-  "CONFIG.Y2K": "FILES=40\nBUFFERS=30\n",
-};
+const BACKUPS = { "AUTOEXEC.Y2K": USER_AUTOEXEC, "CONFIG.Y2K": USER_CONFIG };
 // Recover puts each backup back either by renaming it (where nothing of the user's stands
 // in its way) or by copying it over and then deleting it; the order among the files is free.
 function assertRecoverTails(tails, backups) {
@@ -54,52 +47,32 @@ function runFromBatch(lines) {
   return { autoexec: ["@echo off", "RUN.BAT"], run: ["@echo off", ...lines] };
 }
 
-test("the command tails go to the interpreter that ComSpec names (DOS 5)", { skip }, async (t) => {
-  const { autoexec, run } = runFromBatch([
-    "set COMSPEC=C:\\TAILREC.COM",
-    ...recordExitCode("KARDOLEN Recover"),
-    "set COMSPEC=Z:\\COMMAND.COM",
-  ]);
-  const pc = await boot(t, {
-    dos: "5.0",
-    files: { "KARDOLEN.EXE": exe(), "TAILREC.COM": tailRecorder(), "RUN.BAT": run, ...BACKUPS },
-    autoexec,
-  });
-  assert.equal(await pc.exitCode(), 0);
-  assertRecoverTails(await pc.tails(), RECOVER_FILES);
-});
+// Recover run with a recording interpreter in ComSpec, which lists every tail it is given.
+const TAIL_CASES = [
+  { name: "the command tails go to the interpreter that ComSpec names (DOS 5)", dos: "5.0",
+    backups: BACKUPS, tails: RECOVER_FILES },
+  { name: "under DOS 7.10 the tails for MSDOS.SYS follow", dos: "7.10",
+    backups: { ...BACKUPS, "MSDOS.Y2K": USER_MSDOS, "MSDOS.SYS": SHORT_TEST_MSDOS }, tails: RECOVER_FILES_DOS7 },
+  { name: "under DOS 7.10 without an MSDOS.SYS backup the other two still come back", dos: "7.10",
+    backups: BACKUPS, tails: RECOVER_FILES },
+];
 
-test("under DOS 7.10 the tails for MSDOS.SYS follow", { skip }, async (t) => {
-  const { autoexec, run } = runFromBatch([
-    "set COMSPEC=C:\\TAILREC.COM",
-    ...recordExitCode("KARDOLEN Recover"),
-    "set COMSPEC=Z:\\COMMAND.COM",
-  ]);
-  const pc = await boot(t, {
-    dos: "7.10",
-    files: {
-      "KARDOLEN.EXE": exe(), "TAILREC.COM": tailRecorder(), "RUN.BAT": run, ...BACKUPS,
-      "MSDOS.Y2K": "[Options]\nBootGUI=1\n", "MSDOS.SYS": "[Options]\nBootGUI=0\n",
-    },
-    autoexec,
+for (const c of TAIL_CASES) {
+  test(c.name, { skip }, async (t) => {
+    const { autoexec, run } = runFromBatch([
+      "set COMSPEC=C:\\TAILREC.COM",
+      ...recordExitCode("KARDOLEN Recover"),
+      "set COMSPEC=Z:\\COMMAND.COM",
+    ]);
+    const pc = await boot(t, {
+      dos: c.dos,
+      files: { "KARDOLEN.EXE": exe(), "TAILREC.COM": tailRecorder(), "RUN.BAT": run, ...c.backups },
+      autoexec,
+    });
+    assert.equal(await pc.exitCode(), 0);
+    assertRecoverTails(await pc.tails(), c.tails);
   });
-  assert.equal(await pc.exitCode(), 0);
-  assertRecoverTails(await pc.tails(), RECOVER_FILES_DOS7);
-});
-
-test("under DOS 7.10 without an MSDOS.SYS backup the other two still come back", { skip }, async (t) => {
-  const { autoexec, run } = runFromBatch([
-    "set COMSPEC=C:\\TAILREC.COM",
-    ...recordExitCode("KARDOLEN Recover"),
-  ]);
-  const pc = await boot(t, {
-    dos: "7.10",
-    files: { "KARDOLEN.EXE": exe(), "TAILREC.COM": tailRecorder(), "RUN.BAT": run, ...BACKUPS },
-    autoexec,
-  });
-  assert.equal(await pc.exitCode(), 0);
-  assertRecoverTails(await pc.tails(), RECOVER_FILES);
-});
+}
 
 test("with DOS's own interpreter the backups come back and the clock gets the stored date and time", { skip }, async (t) => {
   const { autoexec, run } = runFromBatch([
@@ -112,15 +85,15 @@ test("with DOS's own interpreter the backups come back and the clock gets the st
     dos: "5.0",
     files: {
       "KARDOLEN.EXE": exe(), "RUN.BAT": run, "CLOCK.COM": clockReader(), ...BACKUPS,
-      "DATETIME.Y2K": stamp({ day: 15, month: 3, year: 1999, hour: 10, minute: 20, second: 30 }),
-      "CONFIG.SYS": "FILES=30\n",
+      "DATETIME.Y2K": restartWarningRecord({ day: 15, month: 3, year: 1999, hour: 10, minute: 20, second: 30 }),
+      "CONFIG.SYS": TEST_CONFIG,
     },
     autoexec,
   });
   assert.equal(await pc.exitCode(), 0);
   await pc.waitForFile("DONE.TXT");
-  assert.equal(await pc.readText("AUTOEXEC.BAT"), BACKUPS["AUTOEXEC.Y2K"].replace(/\n/g, "\r\n"));
-  assert.equal(await pc.readText("CONFIG.SYS"), BACKUPS["CONFIG.Y2K"].replace(/\n/g, "\r\n"));
+  assert.equal(await pc.readText("AUTOEXEC.BAT"), USER_AUTOEXEC);
+  assert.equal(await pc.readText("CONFIG.SYS"), USER_CONFIG);
   assert.equal(await pc.readFile("AUTOEXEC.Y2K"), null);
   assert.equal(await pc.readFile("CONFIG.Y2K"), null);
   assert.notEqual(await pc.readFile("DATETIME.Y2K"), null, "the date store is kept");

@@ -5,10 +5,10 @@ import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import path from "node:path";
 
+import { sleep } from "./fixture.mjs";
 import { boot, exe, needExe, repoRoot, test } from "./harness.mjs";
 
 const expectedManual = new Uint8Array(readFileSync(path.join(repoRoot, "tests/host/data/manual.prn")));
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 const MENU_HINT = "Use The Cursor Keys To Point - ENTER To Select";
 // Backgrounds only: a blank cell's foreground cannot be seen on a screenshot.

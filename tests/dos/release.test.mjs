@@ -5,17 +5,12 @@ import assert from "node:assert/strict";
 import { after, before } from "node:test";
 
 import { decodeCp437Text } from "./cp437.mjs";
+import { CHECKER_LINES, CHECKER_PREFIX, crlf } from "./fixture.mjs";
 import { boot, exe, test } from "./harness.mjs";
 import { makeRelease, needRelease, readFloppy } from "../release/release.mjs";
 
-const CHECKER_LINES = [
-  "@Echo Off",
-  "Rem AutoExec Entry For Year 2000 Date Correction Software",
-  "Kardolen DateChk",
-  "Rem Must NOT Be Removed From The Beginning Of This AutoExec File",
-];
+// The user's own AUTOEXEC.BAT hands over to INSTALL.BAT for good.
 const USER_AUTOEXEC = ["@echo off", "prompt $p$g", "INSTALL"];
-const crlf = (lines) => lines.map((l) => l + "\r\n").join("");
 
 // The block of commands (lines four columns in) of a README.TXT section.
 function sectionCommands(readme, title) {
@@ -63,7 +58,7 @@ test("installed from the floppy as README.TXT says, the program puts the checker
   await pc.pressFor("Space", "Use The Cursor Keys To Point - ENTER To Select");
 
   assert.deepEqual(await pc.readFile("KARDOLEN.EXE"), exe(), "C:\\KARDOLEN.EXE is the program from the floppy");
-  assert.equal(decodeCp437Text(await pc.readFile("AUTOEXEC.BAT")), crlf(CHECKER_LINES) + crlf(USER_AUTOEXEC),
+  assert.equal(decodeCp437Text(await pc.readFile("AUTOEXEC.BAT")), CHECKER_PREFIX + crlf(USER_AUTOEXEC),
     "AUTOEXEC.BAT begins with the checker's four lines, the user's lines after them");
   const store = await pc.readFile("DATETIME.Y2K");
   assert.equal(store?.length, 16, "DATETIME.Y2K holds one 16-byte record");

@@ -4,8 +4,8 @@
 // the DOS console goes on working, and the date proposal leaves the date alone.
 import assert from "node:assert/strict";
 
+import { JUNE_1999, encodeDateStamp } from "./fixture.mjs";
 import { boot, exe, fixtureProgram, needExe, recordExitCode, setClock, test } from "./harness.mjs";
-
 
 // The vector before the program, the program with its exit code, the next program, the
 // vector after, and a line the console prints once the program is gone.
@@ -56,8 +56,8 @@ test("Ctrl-Break in the terms of use ends the program with 255 and gives the tim
 
 test("Ctrl-Break at the date proposal ends the check with 255 and leaves the date",
   { skip: needExe() }, async (t) => {
-    // 20 June 1999, 08:45:30, day number 8910: ahead of the clock's 15 March 1999.
-    const stamp = new Uint8Array([20, 0, 6, 0, 0xCF, 0x07, 8, 0, 45, 0, 30, 0, 0xCE, 0x22, 0, 0]);
+    // Ahead of the clock's 15 March 1999.
+    const stamp = encodeDateStamp(JUNE_1999);
     const pc = await boot(t, {
       files: { ...toMenuFiles(), "DATETIME.Y2K": stamp },
       autoexec: ["@echo off", ...setClock({ date: "03/15/1999" }), ...breakableRun("KARDOLEN DateChk").slice(1)],

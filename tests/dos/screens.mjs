@@ -3,8 +3,9 @@
 // lines padded with blanks; optionally "--attributes--" with 25 lines of legend characters
 // ("?" = any) and "--legend--" with "<char> <hex attribute>" lines.
 //
-//   import { assertScreen } from "./screens.mjs";
-//   assertScreen(await pc.screen(), "recover_impossible");
+//   import { assertScreen, expectScreen } from "./screens.mjs";
+//   await expectScreen(pc, "recover_impossible");   // waits until the screen is the file's
+//   assertScreen(screen, "recover_impossible");     // a screen already taken
 //
 // Left out of the comparison: the on-screen clock (row 1, columns 72-79) and any cells in
 // { ignore: [{ row, from, to }] }; cells whose picture is no glyph of the VGA font (a
@@ -78,16 +79,43 @@ export function screenDifferences(screen, expected, { ignore = [] } = {}) {
   return out;
 }
 
-export function assertScreen(screen, name, options = {}) {
+// The screen with its row numbers and edges, for a failure message.
+export function framedScreen(screen) {
+  return screen.rows.map((r, i) => `${String(i + 1).padStart(2)}|${r}|`).join("\n");
+}
+
+// The expected screen, or, when its file does not exist yet, the file written from this
+// screen and the test failed.
+function expectedScreen(name, screen) {
   const file = screenFile(name);
-  if (!existsSync(file)) {
-    mkdirSync(SCREENS_DIR, { recursive: true });
-    writeFileSync(file, toTextFormat(screen));
-    assert.fail(`${path.relative(process.cwd(), file)} did not exist and was written from this screen; read it and run again`);
-  }
-  const differences = screenDifferences(screen, readScreenFile(name), options);
-  if (differences.length) {
-    assert.fail(`the screen differs from tests/screens/${path.basename(file)}:\n${differences.join("\n")}\n` +
-      `the whole screen:\n${screen.rows.map((r, i) => `${String(i + 1).padStart(2)}|${r}|`).join("\n")}`);
+  if (existsSync(file)) return readScreenFile(name);
+  mkdirSync(SCREENS_DIR, { recursive: true });
+  writeFileSync(file, toTextFormat(screen));
+  assert.fail(`${path.relative(process.cwd(), file)} did not exist and was written from this screen; read it and run again`);
+}
+
+function failDifferent(screen, name, differences, said = "") {
+  assert.fail(`${said}the screen differs from tests/screens/${path.basename(screenFile(name))}:\n` +
+    `${differences.join("\n")}\nthe whole screen:\n${framedScreen(screen)}`);
+}
+
+export function assertScreen(screen, name, options = {}) {
+  const differences = screenDifferences(screen, expectedScreen(name, screen), options);
+  if (differences.length) failDifferent(screen, name, differences);
+}
+
+// Waits until the PC shows the expected screen, complete (pc.waitForScreen), and returns
+// it; on a time-out fails with the last screen and its differences. A crash of the
+// emulator stays the emulator's error.
+export async function expectScreen(pc, name, { timeoutMs = 20000, ignore = [] } = {}) {
+  const expected = existsSync(screenFile(name)) ? readScreenFile(name)
+    : expectedScreen(name, await pc.waitForCompleteScreen({ timeoutMs }));
+  let last = null;
+  try {
+    return await pc.waitForScreen((s) => screenDifferences((last = s), expected, { ignore }).length === 0,
+      { timeoutMs, what: `the screen of tests/screens/${path.basename(screenFile(name))}` });
+  } catch (error) {
+    if (pc.crash !== null || last === null) throw error;
+    failDifferent(last, name, screenDifferences(last, expected, { ignore }), `${error.message.split("\n")[0]}: `);
   }
 }

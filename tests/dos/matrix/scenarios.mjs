@@ -4,27 +4,12 @@
 // ({ machine, dos, cpu, mono }) and fails by throwing.
 import assert from "node:assert/strict";
 
+import {
+  JUNE_1999, SHORT_TEST_MSDOS, TEST_CONFIG, USER_AUTOEXEC, USER_CONFIG, USER_MSDOS, asText, bytes, decodeDateStamp,
+  encodeDateStamp, waitUntil,
+} from "../fixture.mjs";
 import { boot, exe, recordExitCode, setClock } from "../harness.mjs";
 import { decodeMonoScreenshot } from "./mono-screen.mjs";
-
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
-const crlf = (lines) => lines.map((l) => l + "\r\n").join("");
-const bytes = (text) => new Uint8Array([...text].map((c) => c.charCodeAt(0)));
-const asText = (b) => (b === null ? null : String.fromCharCode(...b));
-
-const USER_AUTOEXEC = crlf(["@echo off", "echo user>>BOOTLOG.TXT", "if not exist RUNKARD.TXT goto end",
-  "KARDOLEN", ":end"]);
-const USER_CONFIG = crlf(["FILES=40", "BUFFERS=30", "DEVICE=C:\\DOS\\HIMEM.SYS"]);
-const USER_MSDOS = crlf(["[Paths]", "WinDir=C:\\WIN95", "[Options]", "BootGUI=1", ";" + "y".repeat(1100)]);
-const TEST_CONFIG = crlf(["Files=30", "Buffers=20"]);
-
-async function waitUntil(what, check, timeoutMs = 30000) {
-  const until = Date.now() + timeoutMs;
-  while (!(await check())) {
-    if (Date.now() > until) throw new Error(`${what} did not happen within ${timeoutMs} ms`);
-    await sleep(200);
-  }
-}
 
 // A PC of the configuration, whose screen is read the way its adapter draws it.
 async function bootFor(t, config, options) {
@@ -47,8 +32,8 @@ export async function startUpToTheMenu(t, config) {
 }
 
 export async function dateCheckWithAProposal(t, config) {
-  // 20 June 1999 recorded (day number 8910); the clock stands at 15 March 1999.
-  const store = new Uint8Array([20, 0, 6, 0, 0xCF, 7, 8, 0, 45, 0, 30, 0, 0xCE, 0x22, 0, 0]);
+  // 20 June 1999 recorded; the clock stands at 15 March 1999.
+  const store = encodeDateStamp(JUNE_1999);
   const pc = await bootFor(t, config, {
     files: { "KARDOLEN.EXE": exe(), "DATETIME.Y2K": store },
     autoexec: ["@echo off", ...setClock({ date: "03/15/1999" }), ...recordExitCode("KARDOLEN DateChk"), "date /t > AFTER.TXT"],
@@ -61,7 +46,8 @@ export async function dateCheckWithAProposal(t, config) {
   assert.equal(await pc.exitCode(), 0);
   await waitUntil("the date after the check", async () => ((await pc.readText("AFTER.TXT")) ?? "").trim() !== "");
   assert.equal((await pc.readText("AFTER.TXT")).trim(), "06/21/1999");
-  assert.deepEqual([...(await pc.readFile("DATETIME.Y2K")).slice(0, 6)], [21, 0, 6, 0, 0xCF, 7]);
+  const { day, month, year } = decodeDateStamp(await pc.readFile("DATETIME.Y2K"));
+  assert.deepEqual({ day, month, year }, { day: 21, month: 6, year: 1999 });
 }
 
 export async function wholeMillenniumTest(t, config) {
@@ -91,7 +77,7 @@ export async function wholeMillenniumTest(t, config) {
 
 export async function recoverAfterAnInterruptedTest(t, config) {
   const dos7 = config.dos.startsWith("7");
-  const testMsdos = bytes(crlf(["[Options]", "BootGUI=0"]));
+  const testMsdos = bytes(SHORT_TEST_MSDOS);
   const pc = await bootFor(t, config, {
     files: {
       "KARDOLEN.EXE": exe(), "AUTOEXEC.Y2K": bytes(USER_AUTOEXEC), "CONFIG.Y2K": bytes(USER_CONFIG),

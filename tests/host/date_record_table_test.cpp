@@ -1,0 +1,129 @@
+// The date store's record against the sample records the emulated-PC tests' encoder is held
+// to as well (tests/host/data/date_records.txt): each line's fields encode to its bytes, and
+// its bytes decode to its fields.
+#include <gtest/gtest.h>
+
+#include <stdint.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "checker/date_stamp.hpp"
+#include "millennium/test_record.hpp"
+
+namespace {
+
+constexpr char kTable[] = KARDOLEN_SOURCE_DIR "/tests/host/data/date_records.txt";
+
+struct SampleRecord {
+  std::string Line;  // as the file gives it, with its number, for a failure message
+  DateStamp Stamp;
+  std::string Hex;
+};
+
+struct StepName {
+  const char* Name;
+  TestStep Step;
+};
+constexpr StepName kStepNames[] = {
+    {"Started", TestStep::Started},
+    {"ClockMoved", TestStep::ClockMoved},
+    {"ClockBackPassed", TestStep::ClockBackPassed},
+    {"ClockBackFailed", TestStep::ClockBackFailed},
+    {"ClockBack", TestStep::ClockBack},
+};
+
+// A day number as the file writes it: a number, or the step whose records it marks.
+bool ReadDayNumber(const std::string& word, int32_t& day_number) {
+  for (const StepName& step : kStepNames) {
+    if (word == step.Name) {
+      day_number = DayNumberOfStep(step.Step);
+      return true;
+    }
+  }
+  std::istringstream number(word);
+  long long value = 0;
+  if (!(number >> value) || !number.eof()) return false;
+  day_number = static_cast<int32_t>(value);
+  return true;
+}
+
+std::vector<SampleRecord> ReadSampleRecords() {
+  std::vector<SampleRecord> records;
+  std::ifstream file(kTable);
+  EXPECT_TRUE(file.good()) << kTable << " is missing";
+  std::string text;
+  for (int number = 1; std::getline(file, text); ++number) {
+    if (!text.empty() && text.back() == '\r') text.pop_back();
+    if (text.find_first_not_of(' ') == std::string::npos || text[0] == '#') continue;
+    const std::string line = "line " + std::to_string(number) + ": " + text;
+    const size_t bar = text.find('|');
+    std::istringstream fields(text.substr(0, bar));
+    unsigned day, month, year, hour, minute, second;
+    std::string mark;
+    int32_t day_number = 0;
+    if (bar == std::string::npos || !(fields >> day >> month >> year >> hour >> minute >> second >> mark) ||
+        !ReadDayNumber(mark, day_number)) {
+      ADD_FAILURE() << "cannot read " << line;
+      continue;
+    }
+    const std::string hex = text.substr(text.find_first_not_of(' ', bar + 1));
+    records.push_back({line,
+                       {static_cast<uint16_t>(day), static_cast<uint16_t>(month),
+                        static_cast<uint16_t>(year), static_cast<uint16_t>(hour),
+                        static_cast<uint16_t>(minute), static_cast<uint16_t>(second), day_number},
+                       hex.substr(0, hex.find_last_not_of(' ') + 1)});
+  }
+  return records;
+}
+
+std::string Hex(const uint8_t* bytes, int count) {
+  std::string out;
+  for (int i = 0; i < count; ++i) {
+    char byte[4];
+    std::snprintf(byte, sizeof byte, "%s%02X", i ? " " : "", bytes[i]);
+    out += byte;
+  }
+  return out;
+}
+
+bool FromHex(const std::string& hex, uint8_t bytes[kDateStampSize]) {
+  std::istringstream in(hex);
+  int count = 0;
+  for (unsigned value; in >> std::hex >> value; ++count) {
+    if (count == kDateStampSize || value > 0xFF) return false;
+    bytes[count] = static_cast<uint8_t>(value);
+  }
+  return count == kDateStampSize && in.eof();
+}
+
+TEST(DateRecordTable, EverySampleEncodesToItsBytes) {
+  const std::vector<SampleRecord> records = ReadSampleRecords();
+  ASSERT_FALSE(records.empty()) << "no records in " << kTable;
+  for (const SampleRecord& record : records) {
+    uint8_t bytes[kDateStampSize];
+    EncodeDateStamp(record.Stamp, bytes);
+    EXPECT_EQ(Hex(bytes, kDateStampSize), record.Hex) << record.Line;
+  }
+}
+
+TEST(DateRecordTable, EverySamplesBytesDecodeToItsFields) {
+  for (const SampleRecord& record : ReadSampleRecords()) {
+    uint8_t bytes[kDateStampSize];
+    ASSERT_TRUE(FromHex(record.Hex, bytes)) << "not 16 bytes in hex: " << record.Line;
+    const DateStamp got = DecodeDateStamp(bytes);
+    const DateStamp& want = record.Stamp;
+    EXPECT_EQ(got.Day, want.Day) << record.Line;
+    EXPECT_EQ(got.Month, want.Month) << record.Line;
+    EXPECT_EQ(got.Year, want.Year) << record.Line;
+    EXPECT_EQ(got.Hour, want.Hour) << record.Line;
+    EXPECT_EQ(got.Minute, want.Minute) << record.Line;
+    EXPECT_EQ(got.Second, want.Second) << record.Line;
+    EXPECT_EQ(got.DayNumber, want.DayNumber) << record.Line;
+  }
+}
+
+}  // namespace
