@@ -40,7 +40,8 @@
 //              "fat": C: is a FAT16 hard-disk image made from `files` (fat_disk.mjs), on
 //              which DOSBox-X keeps hidden and system attributes through a rename (in a
 //              folder it drops them); pc.readFile, readText, files and attributes read the
-//              image as it stands, and writeFile and deleteFile are refused
+//              image as it stands, and writeFile and deleteFile are refused. A restart on an
+//              image can bring DOSBox-X down (about 1 in 8): tests that restart use a folder
 //   attributes { "NAME.EXT": byte } attributes of files on a "fat" disk
 //   floppy     bytes of a 1.44 MB floppy image, mounted as A:
 // The clock in batch files: DOSBox-X's own DATE and TIME commands bring the emulator down
