@@ -1,4 +1,4 @@
-// The tests' encoder of the date store's record against the sample records the program's
+// The tests' encoder of the date store's record, compared with the sample records the program's
 // own encoder is held to as well (tests/host/data/date_records.txt).
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";

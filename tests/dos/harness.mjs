@@ -90,7 +90,7 @@
 //   pc.waitForCompleteScreen({ timeoutMs }) → the screen once it has stopped changing
 //   pc.pressFor(key, text | RegExp | predicate, { timeoutMs = 20000 }) → presses the key
 //                            once (as press) and waits for the complete Screen that
-//                            shows it; never presses again
+//                            shows it; the key goes once
 //   pc.reachMenu()           from the operating instructions through the terms of use
 //                            to the main menu → its Screen
 //   pc.attributes(name)      → the DOS attribute byte of C:\name, or null ("fat" disk only)
@@ -604,8 +604,8 @@ class PC {
     return this.waitForScreen(found, { timeoutMs, what: JSON.stringify(String(text)) });
   }
 
-  // The key once the screen is complete, then the complete screen that follows it. A key
-  // is never pressed again: one the program dropped is a fault the test must show.
+  // The key once the screen is complete, then the complete screen that follows it. Each key
+  // goes once: one the program dropped is a fault the test must show.
   async pressFor(key, next, { timeoutMs = 20000 } = {}) {
     const found = typeof next === "function" ? next
       : typeof next === "string" ? (s) => s.text.includes(next) : (s) => next.test(s.text);

@@ -10,7 +10,7 @@ import {
 import { boot, exe, needExe, setClock, test } from "./harness.mjs";
 
 // The last key before a restart, pressed once its screen is complete; returns once the PC
-// has booted again.
+// has made its next boot.
 async function pressForRestart(pc, key, boot) {
   await pc.press(key);
   return pc.waitForBoot(boot, { timeoutMs: 30000 });
@@ -25,7 +25,7 @@ const CRASH_AT_RESTART = /wasm-function\[5495\][\s\S]*Backend crashed, cause: /;
 const crashedAtRestart = (pc) => CRASH_AT_RESTART.test(pc.backendLog);
 
 // The last key before a restart that the emulator cannot make itself, pressed once its
-// screen is complete; returns once the PC has booted again or its backend has crashed in
+// screen is complete; returns once the PC has made its next boot or its backend has crashed in
 // the restart.
 async function pressForLaterRestart(pc, key, boot) {
   const restarted = () => pc.boots >= boot || crashedAtRestart(pc);

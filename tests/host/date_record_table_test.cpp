@@ -1,4 +1,4 @@
-// The date store's record against the sample records the emulated-PC tests' encoder is held
+// The date store's record, compared with the sample records the emulated-PC tests' encoder is held
 // to as well (tests/host/data/date_records.txt): each line's fields encode to its bytes, and
 // its bytes decode to its fields.
 #include <gtest/gtest.h>
