@@ -1,10 +1,12 @@
 // What the release tests share: making the release with tools/dist, the commit's time as
-// DOS keeps it, and a reader of the floppy image's FAT12 file system of the tests' own.
+// DOS keeps it, and the floppy image's boot sector and root entries (its files through fat_disk.mjs).
 import { execFileSync, spawnSync } from "node:child_process";
 import { mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
+
+import { readFatDisk } from "../dos/fat_disk.mjs";
 
 export const repoRoot = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
 export const exePath = () => process.env.KARDOLEN_EXE || path.join(repoRoot, "build", "KARDOLEN.EXE");
@@ -64,12 +66,6 @@ export function readFloppy(image) {
   const sector = boot.bytesPerSector;
   const rootStart = (boot.reservedSectors + boot.fats * boot.sectorsPerFat) * sector;
   const dataStart = rootStart + boot.rootEntries * 32;
-  const clusterBytes = boot.sectorsPerCluster * sector;
-  const fatStart = boot.reservedSectors * sector;
-  const next = (cluster) => {
-    const word = u16(fatStart + Math.floor(cluster * 1.5));
-    return cluster & 1 ? word >> 4 : word & 0xfff;
-  };
   const entries = [];
   for (let o = rootStart; o < dataStart && u8(o) !== 0; o += 32) {
     const base = text(o, 8).trimEnd();
@@ -80,19 +76,8 @@ export function readFloppy(image) {
       cluster: u16(o + 26), size: view.getUint32(o + 28, true),
     });
   }
-  const read = (name) => {
-    const entry = entries.find((e) => e.name === name && !e.free && !(e.attributes & 0x08));
-    if (!entry) return null;
-    const out = new Uint8Array(entry.size);
-    let filled = 0;
-    for (let c = entry.cluster; filled < entry.size; c = next(c)) {
-      if (c < 2 || c >= 0xff8) throw new Error(`${name}: its cluster chain ends after ${filled} of ${entry.size} bytes`);
-      const start = dataStart + (c - 2) * clusterBytes;
-      const take = Math.min(clusterBytes, entry.size - filled);
-      out.set(image.subarray(start, start + take), filled);
-      filled += take;
-    }
-    return out;
-  };
+  // The files themselves through the tests' reader of DOS disks.
+  const disk = readFatDisk(image);
+  const read = (name) => disk.file(name);
   return { boot, entries, read };
 }
