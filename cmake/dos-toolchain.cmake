@@ -24,6 +24,13 @@ set(KARDOLEN_DOS_EXTRA_FLAGS
   # -Oz after -Os (the last -O counts), with no inlining of functions called once: about
   # 1 KB less, so that the PSP, image, data and the 16 KB stack share one 64 KB segment.
   -Oz -fno-inline-functions-called-once
+  # Data aligned only as the i386 ABI asks, not to 32 bytes for arrays of 32 bytes or more:
+  # about 600 bytes less of padding between the tables and texts.
+  -malign-data=abi
+  # Functions with arguments on the stack remove them themselves (ret n): one instruction
+  # at each call site less, about 200 bytes. The assembly stubs call only functions
+  # without stack arguments.
+  -mrtd
   # Link-time optimisation: about 600 bytes less; see KARDOLEN_DOS_JOIN_FLAGS.
   -flto
   # No debug sections: the image is the flat binary objcopy makes of the ELF.
