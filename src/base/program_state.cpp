@@ -15,7 +15,7 @@ void ResetProgramState() {
   state.BootRoot.Clear();
   state.TestPassed = false;
   state.TermsAccepted = false;
-  for (Text& line : state.ContactLines) line.Clear();
+  for (const char*& line : state.ContactLines) line = "";
 }
 
 ClockDate ReadClockDateIntoStamp() {

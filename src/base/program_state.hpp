@@ -23,7 +23,8 @@ struct ProgramStateRecord {
   Text BootRoot;
   bool TestPassed;
   bool TermsAccepted;
-  Text ContactLines[kContactLineCount];
+  // References to the program's constant lines: a copy of each would be a whole text.
+  const char* ContactLines[kContactLineCount];
 };
 
 extern ProgramStateRecord ProgramState;

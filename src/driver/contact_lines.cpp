@@ -5,19 +5,15 @@
 
 namespace {
 
-// A line with its length counted by the compiler, so that setting it is one block copy.
-struct ContactLine {
-  const char* Chars;
-  uint8_t Length;
-};
+// A line checked by the compiler to fit one text.
 template <uint16_t N>
-constexpr ContactLine Line(const char (&chars)[N]) {
+constexpr const char* Line(const char (&chars)[N]) {
   static_assert(N - 1 <= Text::kCapacity, "a contact line is one text");
-  return ContactLine{chars, static_cast<uint8_t>(N - 1)};
+  return chars;
 }
 
 // The maker's contact lines: name and postal address 1-6, telephone 7, fax 8, e-mail 9.
-constexpr ContactLine kContactLines[] = {
+constexpr const char* kContactLines[] = {
     Line("Kardolen Software Works"),
     Line("Unit 4, The Old Clock House"),
     Line("17 Example Street"),
@@ -34,9 +30,5 @@ constexpr ContactLine kContactLines[] = {
 void SetContactLines() {
   static_assert(CountOf(kContactLines) == CountOf(ProgramState.ContactLines),
                 "one text per contact line");
-  for (size_t i = 0; i < CountOf(kContactLines); ++i) {
-    Text& line = ProgramState.ContactLines[i];
-    line.Clear();
-    line.Append(kContactLines[i].Chars, kContactLines[i].Length);
-  }
+  for (size_t i = 0; i < CountOf(kContactLines); ++i) ProgramState.ContactLines[i] = kContactLines[i];
 }

@@ -18,11 +18,12 @@ void SendChars(const char* chars, uint16_t count) {
   if (count != 0) WritePrinter(chars, count);
 }
 void SendText(const Text& text) { SendChars(text.Chars(), text.Length()); }
+void SendText(const char* text) { SendChars(text, CStringLength(text)); }
 
 // One packed entry (see packed_text.hpp; the readable lines are in manual_lines.hpp);
 // returns the entry behind it.
 const uint8_t* SendLine(const uint8_t* entry) {
-  const Text* contacts = ProgramState.ContactLines;
+  const char* const* contacts = ProgramState.ContactLines;
   const auto kind = static_cast<ManualLineKind>(entry[0]);
   const uint8_t contact = entry[1];
   Text words;

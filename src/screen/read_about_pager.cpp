@@ -18,7 +18,7 @@ constexpr uint8_t kPageCount = CountOf(kReadAboutPages);
 constexpr char kPagerKeys[] = {kKeyCodeEscape, kScanCodePageUp, kScanCodePageDown, 0};
 
 // The maker's address in a blue box, telephone and fax below it, the e-mail last.
-void DrawContactBlock(const Text (&contact_lines)[kContactLineCount]) {
+void DrawContactBlock(const char* const (&contact_lines)[kContactLineCount]) {
   DrawFramedWindow(15, 10, 65, 17, kYellow, kBlue);
   for (uint8_t i = 0; i < kContactAddressLines; ++i)
     WriteCentred(static_cast<uint8_t>(11 + i), contact_lines[i], kYellow, kBlue);
@@ -31,7 +31,7 @@ void DrawContactBlock(const Text (&contact_lines)[kContactLineCount]) {
 
 }  // namespace
 
-void DrawReadAboutPage(uint8_t page, const Text (&contact_lines)[kContactLineCount]) {
+void DrawReadAboutPage(uint8_t page, const char* const (&contact_lines)[kContactLineCount]) {
   ClearRegion(3, 6, 77, 20, kLightGreen);
   WriteAt(70, 4, IntToText(page));
   WritePackedPageText(PackedPage(kPackedReadAboutPages, page));  // read_about_pages.hpp
@@ -39,7 +39,7 @@ void DrawReadAboutPage(uint8_t page, const Text (&contact_lines)[kContactLineCou
 }
 
 void ReadAboutPager() {
-  const Text(&contact_lines)[kContactLineCount] = ProgramState.ContactLines;
+  const char* const(&contact_lines)[kContactLineCount] = ProgramState.ContactLines;
   DrawFramedWindow(2, 3, 78, 22, kBlack, kLightGreen);
   SetForeground(kBlack);
   WriteAt(4, 4, "Read About The Program");

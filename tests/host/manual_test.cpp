@@ -157,7 +157,7 @@ TEST_F(ManualPrinting, PrintsTheContactLinesItIsGiven) {
     OpenPrinter();
     const char* lines[9] = {"Name", "Street", "Town", "County", "Post Code", "Country",
                             "Tel 01", "Fax 02", "mail@example"};
-    for (int i = 0; i < 9; ++i) ProgramState.ContactLines[i] = Text(lines[i]);
+    for (int i = 0; i < 9; ++i) ProgramState.ContactLines[i] = lines[i];
     PrintManual();
   });
   ASSERT_EQ(run.Ended, sim::RunEnd::Returned) << run.Describe();

@@ -101,14 +101,14 @@ TEST_F(PagedDocuments, ReadAboutPageFiveShowsTheContactBlock) {
   EXPECT_EQ(AttributeAt(16, 18), 0x08) << "the box's shadow";
   EXPECT_EQ(AttributeAt(66, 11), 0x08) << "the box's shadow";
   for (int i = 0; i < 6; ++i) {
-    const std::string line = ProgramState.ContactLines[i].Chars();
+    const std::string line = ProgramState.ContactLines[i];
     const int column = 40 - static_cast<int>(line.size()) / 2;
     EXPECT_EQ(Text(column, 11 + i, line.size()), line) << "contact line " << i + 1 << Screen();
     EXPECT_EQ(AttributeAt(column, 11 + i), 0x1E) << "contact line " << i + 1;
   }
-  const std::string phone = ProgramState.ContactLines[6].Chars();
-  const std::string fax = ProgramState.ContactLines[7].Chars();
-  const std::string mail = ProgramState.ContactLines[8].Chars();
+  const std::string phone = ProgramState.ContactLines[6];
+  const std::string fax = ProgramState.ContactLines[7];
+  const std::string mail = ProgramState.ContactLines[8];
   EXPECT_EQ(Text(10, 19, phone.size()), phone);
   EXPECT_EQ(Text(45, 19, fax.size()), fax);
   EXPECT_EQ(Text(40 - int(mail.size()) / 2, 20, mail.size()), mail);
