@@ -8,11 +8,26 @@ constexpr char kLineEnd[] = "\r\n";
 
 enum class Walk : uint8_t { Same, Differs, EndedEarly };
 
+// The next character of a line and how many times it stands there (see kLineRun); moves
+// `at` behind them.
+uint8_t NextRun(const char*& at, char& c) {
+  uint8_t count = 1;
+  if (*at == kLineRun) {
+    count = static_cast<uint8_t>(at[1]);
+    at += 2;
+  }
+  c = *at++;
+  return count;
+}
+
 Walk CompareNextBytes(FileByteReader& reader, const char* expected) {
-  for (; *expected; ++expected) {
-    const int16_t byte = NextFileByte(&reader);
-    if (byte == kEndOfBytes) return Walk::EndedEarly;
-    if (byte != static_cast<uint8_t>(*expected)) return Walk::Differs;
+  while (*expected) {
+    char c;
+    for (uint8_t count = NextRun(expected, c); count != 0; --count) {
+      const int16_t byte = NextFileByte(&reader);
+      if (byte == kEndOfBytes) return Walk::EndedEarly;
+      if (byte != static_cast<uint8_t>(c)) return Walk::Differs;
+    }
   }
   return Walk::Same;
 }
@@ -47,9 +62,12 @@ void Flush(LineWriter& writer) {
 }
 
 void Put(LineWriter& writer, const char* text) {
-  for (; *text; ++text) {
-    if (writer.Filled == sizeof writer.Buffer) Flush(writer);
-    writer.Buffer[writer.Filled++] = *text;
+  while (*text) {
+    char c;
+    for (uint8_t count = NextRun(text, c); count != 0; --count) {
+      if (writer.Filled == sizeof writer.Buffer) Flush(writer);
+      writer.Buffer[writer.Filled++] = c;
+    }
   }
 }
 }  // namespace

@@ -2,6 +2,10 @@
 // Small text files of fixed lines, each ended by carriage return and line feed.
 #include <stdint.h>
 
+// A line may hold runs of one character: kLineRun, a count from 1 to 255 and the
+// character stand for that many of it (the long comment lines of the test's MSDOS.SYS).
+constexpr char kLineRun = '\x01';
+
 struct LineList {
   const char* const* Lines;
   uint8_t Count;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "base/boot_files.hpp"
 #include "platform/sim/machine.hpp"
@@ -41,17 +42,33 @@ TEST(ReplacementBootFiles, ConfigIsTwentyTwoBytes) {
   EXPECT_EQ(BytesOf(kTestConfig).size(), 22u);
 }
 
+// The MSDOS.SYS the program writes on the simulated PC.
+std::string WrittenMsdosSys() {
+  sim::Machine m;
+  EXPECT_EQ(m.Call([] { WriteTestMsdosSys(); }).Ended, sim::RunEnd::Returned);
+  return m.Disk().Contents("MSDOS.SYS");
+}
+
 TEST(ReplacementBootFiles, MsdosSysIsThePaddedOptionsFileOf1661Bytes) {
   const std::string expected = ExpectedMsdosSys();
   ASSERT_EQ(expected.size(), 1661u);
   EXPECT_EQ(kTestMsdosSys.Count, 34);
-  EXPECT_EQ(BytesOf(kTestMsdosSys), expected);
+  EXPECT_EQ(WrittenMsdosSys(), expected);
 }
 
 TEST(ReplacementBootFiles, EveryPaddingLineIsSeventyOneCharacters) {
-  for (uint8_t i = 12; i <= 30; ++i) {
-    EXPECT_EQ(std::string(kTestMsdosSys.Lines[i]).size(), 71u) << "line " << i + 1;
-    EXPECT_EQ(kTestMsdosSys.Lines[i][70], 'a' + (i - 12)) << "line " << i + 1;
+  const std::string written = WrittenMsdosSys();
+  std::vector<std::string> lines;
+  for (size_t at = 0; at < written.size();) {
+    const size_t end = written.find("\r\n", at);
+    ASSERT_NE(end, std::string::npos) << "every line ends in CR LF";
+    lines.push_back(written.substr(at, end - at));
+    at = end + 2;
+  }
+  ASSERT_EQ(lines.size(), 34u);
+  for (size_t i = 12; i <= 30; ++i) {
+    EXPECT_EQ(lines[i].size(), 71u) << "line " << i + 1;
+    EXPECT_EQ(lines[i].back(), char('a' + (i - 12))) << "line " << i + 1;
   }
 }
 
