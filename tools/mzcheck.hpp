@@ -1,7 +1,8 @@
 #pragma once
 // The check of KARDOLEN.EXE's MZ header, run by the build on the linked file and by the
 // host tests on made-up headers. The program is a "COM-like" EXE: no relocations, CS:IP
-// and SS:SP inside one memory block of at most 64 KB that starts at the PSP.
+// in the image and SS:SP inside one memory block that ends at most 64 KB above SS (data
+// of the program's own, such as its packed texts, may lie between the PSP and SS).
 #include <stddef.h>
 #include <stdint.h>
 
@@ -19,7 +20,7 @@ struct MzCheckResult {
 
 namespace mzcheck {
 constexpr uint32_t kPspBytes = 0x100;
-constexpr uint32_t kBlockLimit = 0x10000;  // PSP + image + extra memory must fit in 64 KB
+constexpr uint32_t kBlockLimit = 0x10000;  // the block ends at most 64 KB above SS
 
 inline uint16_t Word(const uint8_t* p, size_t at) {
   return static_cast<uint16_t>(p[at] | p[at + 1] << 8);
@@ -85,8 +86,8 @@ inline MzCheckResult CheckMzHeader(const uint8_t* file, size_t size) {
   const uint32_t image_bytes = static_cast<uint32_t>(size) - header_bytes;
   const uint32_t image_paragraphs = (image_bytes + 15) / 16;
   const uint32_t block_bytes = kPspBytes + (image_paragraphs + f.MinExtraParagraphs) * 16;
-  if (block_bytes > kBlockLimit) {
-    r.Problem = "PSP + image + minimum allocation pass 64 KB";
+  if (block_bytes > BlockAddress(f.SS, 0) + kBlockLimit) {
+    r.Problem = "PSP + image + minimum allocation pass 64 KB above SS";
     return r;
   }
   const uint32_t entry = BlockAddress(f.CS, f.IP);

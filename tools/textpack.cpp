@@ -77,7 +77,7 @@ void AppendPacked(std::vector<unsigned char>& out, const Symbols& text) {
 }
 
 void WriteBytes(FILE* f, const char* name, const std::vector<unsigned char>& bytes) {
-  std::fprintf(f, "\nconst uint8_t %s[] = {", name);
+  std::fprintf(f, "\n[[gnu::section(\"%s\")]] const uint8_t %s[] = {", kPackedTextsSection, name);
   for (size_t i = 0; i < bytes.size(); ++i)
     std::fprintf(f, "%s%u,", i % 20 == 0 ? "\n    " : " ", bytes[i]);
   std::fprintf(f, "\n};\n");

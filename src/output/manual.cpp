@@ -24,8 +24,8 @@ void SendText(const char* text) { SendChars(text, CStringLength(text)); }
 // returns the entry behind it.
 const uint8_t* SendLine(const uint8_t* entry) {
   const char* const* contacts = ProgramState.ContactLines;
-  const auto kind = static_cast<ManualLineKind>(entry[0]);
-  const uint8_t contact = entry[1];
+  const auto kind = static_cast<ManualLineKind>(ReadPackedByte(entry));
+  const uint8_t contact = ReadPackedByte(entry + 1);
   Text words;
   const uint8_t* next = UnpackText(entry + 2, words);
   switch (kind) {
@@ -61,5 +61,5 @@ void PrintManual() {
   // Retry repeats the check with the dialog left on the screen; Cancel sends nothing.
   while (!PrinterAcceptsBlank())
     if (PrinterErrorDialog() == PrinterChoice::Cancel) return;
-  for (const uint8_t* entry = kPackedManual; *entry != kPackedManualEnd;) entry = SendLine(entry);
+  for (const uint8_t* entry = kPackedManual; ReadPackedByte(entry) != kPackedManualEnd;) entry = SendLine(entry);
 }

@@ -245,6 +245,11 @@ uint8_t CharacterHeight();            // 11h/30h: scan lines per character cell
 // 11h/00h: loads one character of `height` rows into font block 0.
 void LoadGlyph(uint8_t code, const uint8_t* rows, uint8_t height);
 
+// ---------------------------------------------------------------- the packed texts
+// The program's packed long texts (section .packed_texts) lie outside its data segment on
+// the real PC, in a segment of their own: their bytes are read only through this.
+uint8_t ReadPackedByte(const uint8_t* at);
+
 // ---------------------------------------------------------------- the timer tick
 struct FarPointer {
   uint16_t Offset, Segment;

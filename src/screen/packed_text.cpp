@@ -1,5 +1,7 @@
 #include "screen/packed_text.hpp"
 
+#include "platform/platform.hpp"
+
 namespace {
 
 void AppendCode(uint8_t code, Text& out) {
@@ -17,12 +19,13 @@ void AppendCode(uint8_t code, Text& out) {
 
 const uint8_t* UnpackText(const uint8_t* packed, Text& out) {
   out.Clear();
-  const uint8_t* end = packed + 1 + packed[0];
+  const uint8_t* end = packed + 1 + ReadPackedByte(packed);
   for (++packed; packed < end; ++packed) {
-    if (*packed == kLiteralCode) {
-      out.Append(static_cast<char>(*++packed));
+    const uint8_t code = ReadPackedByte(packed);
+    if (code == kLiteralCode) {
+      out.Append(static_cast<char>(ReadPackedByte(++packed)));
     } else {
-      AppendCode(*packed, out);
+      AppendCode(code, out);
     }
   }
   return end;
@@ -30,7 +33,7 @@ const uint8_t* UnpackText(const uint8_t* packed, Text& out) {
 
 const uint8_t* PackedPage(const uint8_t* pages, uint8_t page) {
   while (--page != 0) {
-    while (*pages != 0) pages += 2 + pages[1];
+    while (ReadPackedByte(pages) != 0) pages += 2 + ReadPackedByte(pages + 1);
     ++pages;
   }
   return pages;

@@ -15,12 +15,17 @@ constexpr uint8_t kLiteralCode = 1;
 extern const uint8_t kTextPairs[128][2];
 
 // One packed text: a count of code bytes, then the codes. Expands it into `out` and
-// returns the first byte behind it.
+// returns the first byte behind it. `packed` lies among the packed documents.
 const uint8_t* UnpackText(const uint8_t* packed, Text& out);
 
 // A packed document of pages: each page is a run of lines, [row][packed text], closed by a
 // row of 0. The lines of page `page` (1 on), in order.
 const uint8_t* PackedPage(const uint8_t* pages, uint8_t page);
+
+// The packed documents below are placed in a section of their own, which the real PC keeps
+// outside the program's data segment: their bytes are read only with ReadPackedByte
+// (platform.hpp). The pairs stay with the other data.
+constexpr char kPackedTextsSection[] = ".packed_texts";
 
 extern const uint8_t kPackedTermsPages[];
 extern const uint8_t kPackedReadAboutPages[];

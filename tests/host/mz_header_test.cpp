@@ -119,8 +119,10 @@ TEST(MzHeaderCheck, PassesTheBuiltExecutable) {
   EXPECT_EQ(r.Fields.CS, 0xFFF0);
   EXPECT_EQ(r.Fields.IP, 0x100);
   EXPECT_EQ(r.Fields.MinExtraParagraphs, r.Fields.MaxExtraParagraphs);
-  // PSP + image + extra memory: exactly one 64 KB block.
+  // PSP + image + extra memory: a block that ends exactly 64 KB above SS, the segment the
+  // program runs in (the entry jump and the packed texts lie below it).
   const uint32_t image_paragraphs = (static_cast<uint32_t>(file.size()) - 32 + 15) / 16;
-  EXPECT_EQ(0x10 + image_paragraphs + r.Fields.MinExtraParagraphs, 0x1000u);
+  const uint32_t segment_paragraph = (r.Fields.SS + 0x10u) & 0xFFFF;
+  EXPECT_EQ(0x10 + image_paragraphs + r.Fields.MinExtraParagraphs - segment_paragraph, 0x1000u);
   EXPECT_GE(r.Fields.SP, 16384u);
 }

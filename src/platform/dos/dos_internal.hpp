@@ -5,7 +5,8 @@
 
 #include "platform/platform.hpp"
 
-// The program lives in one segment, so every data address fits in 16 bits; DOS takes
+// The program lives in one segment (its packed texts apart, read through
+// ReadPackedByte), so every data address fits in 16 bits; DOS takes
 // offsets in DX, SI, DI or BX from the low half of the 32-bit pointer.
 inline uint16_t NearOffset(const void* p) {
   return static_cast<uint16_t>(reinterpret_cast<uintptr_t>(p));
@@ -43,7 +44,7 @@ inline void FarStoreWord(uint16_t segment, uint16_t offset, uint16_t value) {
                : "memory");
 }
 
-// The program's own segment (CS = DS = SS = the PSP).
+// The program's own segment (CS = DS = SS; the PSP lies below it, see kardolen.ld).
 inline uint16_t ProgramSegment() {
   uint16_t segment;
   // The code segment register.

@@ -29,6 +29,7 @@ kardolen_break_entry:
         movb    $0x62, %ah              # int 21h 62h: current PSP in BX
         int     $0x21
         movw    %cs, %ax
+        subw    $__psp_distance, %ax    # our own PSP
         cmpw    %ax, %bx
         popw    %bx
         popw    %ax

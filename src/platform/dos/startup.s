@@ -1,7 +1,17 @@
-# Program start of KARDOLEN.EXE. The linker script makes a "COM-like" EXE: CS = SS = the
-# program segment prefix and IP = 100h, so one 64 KB segment holds the PSP, code, data,
-# .bss and the stack, and gcc's DS = ES = SS assumption holds from the first instruction.
+# Program start of KARDOLEN.EXE. The linker script makes a "COM-like" EXE: after the entry
+# jump CS = SS and IP = 100h, so one 64 KB segment holds code, data, .bss and the stack,
+# and gcc's DS = ES = SS assumption holds from the first instruction of _start.
         .code16
+        # The header's entry, at PSP:0100h with CS = the PSP: on into the image's segment,
+        # which lies above the packed texts (8086 instructions only, before the check).
+        .section .entry_jump, "ax"
+        movw    %cs, %ax
+        addw    $__psp_distance, %ax
+        pushw   %ax
+        movw    $_start, %ax
+        pushw   %ax
+        lretw
+
         .section .startup, "ax"
         .globl  _start
 _start:
@@ -53,11 +63,17 @@ _start:
         xorl    %eax, %eax
         rep stosl
 
-        # Shrink the memory block to 64 KB: DOS gives the program more than that, and the
-        # command interpreter run by EXEC needs the rest (int 21h 4Ah, ES = PSP).
+        # Shrink the memory block to end with the 64 KB segment: DOS gives the program more
+        # than that, and the command interpreter run by EXEC needs the rest (int 21h 4Ah,
+        # ES = PSP).
+        movw    %cs, %ax
+        subw    $__psp_distance, %ax
+        movw    %ax, %es
         movw    $0x4A00, %ax
-        movw    $0x1000, %bx
+        movw    $(0x1000 + __psp_distance), %bx
         int     $0x21
+        movw    %cs, %ax
+        movw    %ax, %es
 
         calll   InstallBreakHandlers
 
@@ -88,7 +104,7 @@ _start:
         int     $0x21
 
         # DOS 1 or 2: the line, then the end by int 21h 4Ch where DOS 2 has it, else int 20h
-        # (CS is the PSP, as int 20h wants).
+        # with CS = the PSP, as int 20h wants: a far return to PSP:0000, which holds one.
 .Lold_dos:
         movb    %al, %bl
         movw    %cs, %ax
@@ -100,7 +116,12 @@ _start:
         jb      1f
         movw    $0x4C56, %ax
         int     $0x21
-1:      int     $0x20
+1:      movw    %cs, %ax
+        subw    $__psp_distance, %ax
+        pushw   %ax
+        xorw    %ax, %ax
+        pushw   %ax
+        lretw
 
 .Lneeds_386:
         .ascii  "Kardolen needs an 80386 or later processor.\r\n$"
