@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "checker/failure_explanation_lines.hpp"
+#include "driver/important_notes_lines.hpp"
 #include "driver/item_description_lines.hpp"
+#include "millennium/test_passed_lines.hpp"
 #include "output/manual_lines.hpp"
 #include "screen/packed_text.hpp"
 #include "screen/read_about_pages.hpp"
@@ -107,10 +110,26 @@ int main(int argc, char** argv) {
         d->lines[p].push_back(ToSymbols(d->pages[p].Lines[i].Text));
   }
   for (const ManualLine& line : kManualLines) manual.push_back(ToSymbols(line.Words));
+  struct PlacedTexts {
+    const char* name;
+    const PlacedLine* lines;
+    size_t count;
+    std::vector<Symbols> symbols;
+  };
+  PlacedTexts placed[] = {
+      {"kPackedImportantNotes", kImportantNotes, sizeof kImportantNotes / sizeof kImportantNotes[0], {}},
+      {"kPackedFailureExplanation", kFailureExplanation,
+       sizeof kFailureExplanation / sizeof kFailureExplanation[0], {}},
+      {"kPackedPassedAdvice", kPassedAdvice, sizeof kPassedAdvice / sizeof kPassedAdvice[0], {}},
+  };
+  for (PlacedTexts& p : placed)
+    for (size_t i = 0; i < p.count; ++i) p.symbols.push_back(ToSymbols(p.lines[i].Text));
   for (Document* d : {&terms, &about, &items})
     for (auto& page : d->lines)
       for (Symbols& line : page) all.push_back(&line);
   for (Symbols& line : manual) all.push_back(&line);
+  for (PlacedTexts& p : placed)
+    for (Symbols& line : p.symbols) all.push_back(&line);
 
   const auto pairs = LearnPairs(all);
 
@@ -121,7 +140,9 @@ int main(int argc, char** argv) {
   }
   std::fprintf(f,
                "// Written by tools/textpack from terms_pages.hpp, read_about_pages.hpp,\n"
-               "// driver/item_description_lines.hpp and output/manual_lines.hpp by the build.\n"
+               "// driver/item_description_lines.hpp, output/manual_lines.hpp,\n"
+               "// driver/important_notes_lines.hpp, checker/failure_explanation_lines.hpp and\n"
+               "// millennium/test_passed_lines.hpp by the build.\n"
                "#include \"screen/packed_text.hpp\"\n\n"
                "const uint8_t kTextPairs[128][2] = {");
   for (size_t i = 0; i < 128; ++i) {
@@ -151,5 +172,15 @@ int main(int argc, char** argv) {
   }
   bytes.push_back(kPackedManualEnd);
   WriteBytes(f, "kPackedManual", bytes);
+  for (PlacedTexts& p : placed) {
+    bytes.clear();
+    for (size_t i = 0; i < p.count; ++i) {
+      bytes.push_back(p.lines[i].Column);
+      bytes.push_back(p.lines[i].Row);
+      AppendPacked(bytes, p.symbols[i]);
+    }
+    bytes.push_back(0);
+    WriteBytes(f, p.name, bytes);
+  }
   return std::fclose(f) == 0 ? 0 : 1;
 }

@@ -8,22 +8,11 @@
 #include "screen/colours.hpp"
 #include "screen/key_codes.hpp"
 #include "screen/keys.hpp"
+#include "screen/packed_text.hpp"
+#include "screen/page_line.hpp"
 #include "screen/primitives.hpp"
 
 namespace {
-struct PlacedLine {
-  uint8_t Column, Row;
-  const char* Text;
-};
-constexpr PlacedLine kExplanation[] = {
-    {5, 4, "Your computer has failed the millennium test, meaning that  the  smooth"},
-    {5, 5, "transition  through  to  the  year 2000 cannot be made on your computer"},
-    {8, 6, "without help!"},
-    {5, 8, "This software will assist, and can be installed now  just  by  pressing"},
-    {8, 9, "<ENTER>. Alternatively, you can press <ESC> to abort installation."},
-    {5, 12, "Note - you are welcome to make copies of this software to give to  your"},
-    {5, 13, "friends and colleagues."},
-};
 
 void ShowFailureExplanation() {
   SetCursorVisible(0);
@@ -31,7 +20,7 @@ void ShowFailureExplanation() {
   DrawFramedWindow(3, 3, 77, 22, kBlack, kGreen);
   SetForeground(kBlack);
   SetBackground(kLightGreen);
-  for (const PlacedLine& line : kExplanation) WriteAt(line.Column, line.Row, line.Text);
+  WritePackedPlacedLines(kPackedFailureExplanation);  // texts: failure_explanation_lines.hpp
 }
 }  // namespace
 

@@ -7,29 +7,11 @@
 #include "screen/clock.hpp"
 #include "screen/colours.hpp"
 #include "screen/key_codes.hpp"
+#include "screen/packed_text.hpp"
+#include "screen/page_line.hpp"
 #include "screen/primitives.hpp"
 
 namespace {
-
-struct NoteLine {
-  uint8_t Row;
-  const char* Text;
-};
-
-// Two paragraphs at column 12, rows 7-10 and 12-18, at most 57 characters a line.
-constexpr NoteLine kImportantNotes[] = {
-    {7, "This program must be run from the hard disk. Copy it into"},
-    {8, "the  root directory of the drive your computer boots from"},
-    {9, "and run it from there: when the computer boots from drive"},
-    {10, "C: the program belongs in C:\\."},
-    {12, "Please  note  that this program does NOT detect year 2000"},
-    {13, "problems  while  it runs under Windows or under any other"},
-    {14, "protected  mode  environment,  because its checks have to"},
-    {15, "restart  the  computer.  Start  the computer in plain DOS"},
-    {16, "before  running  the  detection.  Once  the date checking"},
-    {17, "facility  is installed, it checks the date BEFORE Windows"},
-    {18, "loads, and so it runs perfectly well alongside Windows."},
-};
 
 [[noreturn]] void AbortAtInstructions() {
   SwitchClock("OFF");
@@ -58,7 +40,7 @@ void ShowOperatingInstructions() {
   WriteCentred(4, " ********** IMPORTANT NOTES ********** ", kLightRed, kBlack);
   SetForeground(kBlack);
   SetBackground(kLightGreen);
-  for (const NoteLine& line : kImportantNotes) WriteAt(12, line.Row, line.Text);
+  WritePackedPlacedLines(kPackedImportantNotes);  // texts: important_notes_lines.hpp
 
   WriteCentred(25, "Press any key to continue or <ESC> to abort", kBlack, kLightGrey);
 

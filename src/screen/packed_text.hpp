@@ -30,6 +30,11 @@ constexpr char kPackedTextsSection[] = ".packed_texts";
 extern const uint8_t kPackedTermsPages[];
 extern const uint8_t kPackedReadAboutPages[];
 extern const uint8_t kPackedItemDescriptions[];
+// Placed lines (page_line.hpp): the operating instructions' notes, the explanation of a
+// failed test, the advice after a passed one.
+extern const uint8_t kPackedImportantNotes[];
+extern const uint8_t kPackedFailureExplanation[];
+extern const uint8_t kPackedPassedAdvice[];
 // The manual: per printed line [kind][contact line][packed words], closed by kind 255.
 extern const uint8_t kPackedManual[];
 constexpr uint8_t kPackedManualEnd = 255;

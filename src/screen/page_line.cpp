@@ -13,3 +13,14 @@ void WritePackedPageText(const uint8_t* lines) {
     WriteAt(4, row, text);
   }
 }
+
+void WritePackedPlacedLines(const uint8_t* lines) {
+  Text text;
+  for (;;) {
+    const uint8_t column = ReadPackedByte(lines);
+    if (column == 0) return;
+    const uint8_t row = ReadPackedByte(lines + 1);
+    lines = UnpackText(lines + 2, text);
+    WriteAt(column, row, text);
+  }
+}

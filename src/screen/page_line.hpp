@@ -18,5 +18,14 @@ constexpr PageText Page(const PageLine (&lines)[N]) {
   return PageText{lines, static_cast<uint8_t>(N)};
 }
 
+// A line of fixed text at its own column and row (the longer texts of single screens).
+struct PlacedLine {
+  uint8_t Column, Row;
+  const char* Text;
+};
+
 // Writes a packed page's lines (see packed_text.hpp) from column 4 in the current colours.
 void WritePackedPageText(const uint8_t* lines);
+// Writes packed placed lines, [column][row][packed text] each, closed by a column of 0, in
+// the current colours.
+void WritePackedPlacedLines(const uint8_t* lines);

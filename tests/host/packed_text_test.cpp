@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include "checker/failure_explanation_lines.hpp"
+#include "driver/important_notes_lines.hpp"
 #include "driver/item_description_lines.hpp"
+#include "millennium/test_passed_lines.hpp"
 #include "output/manual_lines.hpp"
 #include "screen/packed_text.hpp"
 #include "screen/read_about_pages.hpp"
@@ -56,6 +59,26 @@ TEST(PackedText, ManualUnpacksToItsReadableLinesInOrder) {
     EXPECT_EQ(Unpacked(entry), kManualLines[i].Words) << kStale;
   }
   EXPECT_EQ(*entry, kPackedManualEnd) << kStale;
+}
+
+void ExpectPlacedLinesMatch(const uint8_t* line, const PlacedLine* lines, size_t count) {
+  for (size_t i = 0; i < count; ++i) {
+    SCOPED_TRACE("line " + std::to_string(i + 1));
+    ASSERT_EQ(line[0], lines[i].Column) << kStale;
+    ASSERT_EQ(line[1], lines[i].Row) << kStale;
+    line += 2;
+    ASSERT_EQ(Unpacked(line), lines[i].Text) << kStale;
+  }
+  EXPECT_EQ(*line, 0) << "more lines; " << kStale;
+}
+
+TEST(PackedText, PlacedLinesUnpackToTheirReadableLines) {
+  ExpectPlacedLinesMatch(kPackedImportantNotes, kImportantNotes,
+                         sizeof kImportantNotes / sizeof kImportantNotes[0]);
+  ExpectPlacedLinesMatch(kPackedFailureExplanation, kFailureExplanation,
+                         sizeof kFailureExplanation / sizeof kFailureExplanation[0]);
+  ExpectPlacedLinesMatch(kPackedPassedAdvice, kPassedAdvice,
+                         sizeof kPassedAdvice / sizeof kPassedAdvice[0]);
 }
 
 TEST(PackedText, PairsOnlyReferToCharactersAndEarlierPairs) {
