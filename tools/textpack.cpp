@@ -9,6 +9,7 @@
 #include "checker/failure_explanation_lines.hpp"
 #include "driver/important_notes_lines.hpp"
 #include "driver/item_description_lines.hpp"
+#include "millennium/test_disclaimer_lines.hpp"
 #include "millennium/test_passed_lines.hpp"
 #include "output/manual_lines.hpp"
 #include "screen/packed_text.hpp"
@@ -118,6 +119,7 @@ int main(int argc, char** argv) {
   };
   PlacedTexts placed[] = {
       {"kPackedImportantNotes", kImportantNotes, sizeof kImportantNotes / sizeof kImportantNotes[0], {}},
+      {"kPackedDisclaimer", kDisclaimer, sizeof kDisclaimer / sizeof kDisclaimer[0], {}},
       {"kPackedFailureExplanation", kFailureExplanation,
        sizeof kFailureExplanation / sizeof kFailureExplanation[0], {}},
       {"kPackedPassedAdvice", kPassedAdvice, sizeof kPassedAdvice / sizeof kPassedAdvice[0], {}},
@@ -141,8 +143,9 @@ int main(int argc, char** argv) {
   std::fprintf(f,
                "// Written by tools/textpack from terms_pages.hpp, read_about_pages.hpp,\n"
                "// driver/item_description_lines.hpp, output/manual_lines.hpp,\n"
-               "// driver/important_notes_lines.hpp, checker/failure_explanation_lines.hpp and\n"
-               "// millennium/test_passed_lines.hpp by the build.\n"
+               "// driver/important_notes_lines.hpp, millennium/test_disclaimer_lines.hpp,\n"
+               "// checker/failure_explanation_lines.hpp and millennium/test_passed_lines.hpp\n"
+               "// by the build.\n"
                "#include \"screen/packed_text.hpp\"\n\n"
                "const uint8_t kTextPairs[128][2] = {");
   for (size_t i = 0; i < 128; ++i) {

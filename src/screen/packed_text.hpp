@@ -30,9 +30,10 @@ constexpr char kPackedTextsSection[] = ".packed_texts";
 extern const uint8_t kPackedTermsPages[];
 extern const uint8_t kPackedReadAboutPages[];
 extern const uint8_t kPackedItemDescriptions[];
-// Placed lines (page_line.hpp): the operating instructions' notes, the explanation of a
-// failed test, the advice after a passed one.
+// Placed lines (page_line.hpp): the operating instructions' notes, the disclaimer before
+// the test, the explanation of a failed test, the advice after a passed one.
 extern const uint8_t kPackedImportantNotes[];
+extern const uint8_t kPackedDisclaimer[];
 extern const uint8_t kPackedFailureExplanation[];
 extern const uint8_t kPackedPassedAdvice[];
 // The manual: per printed line [kind][contact line][packed words], closed by kind 255.

@@ -5,6 +5,7 @@
 #include "checker/failure_explanation_lines.hpp"
 #include "driver/important_notes_lines.hpp"
 #include "driver/item_description_lines.hpp"
+#include "millennium/test_disclaimer_lines.hpp"
 #include "millennium/test_passed_lines.hpp"
 #include "output/manual_lines.hpp"
 #include "screen/packed_text.hpp"
@@ -75,6 +76,7 @@ void ExpectPlacedLinesMatch(const uint8_t* line, const PlacedLine* lines, size_t
 TEST(PackedText, PlacedLinesUnpackToTheirReadableLines) {
   ExpectPlacedLinesMatch(kPackedImportantNotes, kImportantNotes,
                          sizeof kImportantNotes / sizeof kImportantNotes[0]);
+  ExpectPlacedLinesMatch(kPackedDisclaimer, kDisclaimer, sizeof kDisclaimer / sizeof kDisclaimer[0]);
   ExpectPlacedLinesMatch(kPackedFailureExplanation, kFailureExplanation,
                          sizeof kFailureExplanation / sizeof kFailureExplanation[0]);
   ExpectPlacedLinesMatch(kPackedPassedAdvice, kPassedAdvice,
