@@ -31,6 +31,10 @@ set(KARDOLEN_DOS_EXTRA_FLAGS
   # at each call site less, about 200 bytes. The assembly stubs call only functions
   # without stack arguments.
   -mrtd
+  # No hoisting of loop invariants and no if-conversion: in 16-bit code with 32-bit
+  # registers the extra live registers and conditional moves cost more bytes than the
+  # branches they replace (about 60 bytes less).
+  -fno-tree-loop-im -fno-if-conversion -fno-if-conversion2
   # Link-time optimisation: about 600 bytes less; see KARDOLEN_DOS_JOIN_FLAGS.
   -flto
   # No debug sections: the image is the flat binary objcopy makes of the ELF.
