@@ -32,7 +32,7 @@ set(KARDOLEN_DOS_EXTRA_FLAGS
   # without stack arguments.
   -mrtd
   # No hoisting of loop invariants and no if-conversion: in 16-bit code with 32-bit
-  # registers the extra live registers and conditional moves cost more bytes than the
+  # registers the longer live ranges and branch-free sequences cost more bytes than the
   # branches they replace (about 60 bytes less).
   -fno-tree-loop-im -fno-if-conversion -fno-if-conversion2
   # Link-time optimisation: about 600 bytes less; see KARDOLEN_DOS_JOIN_FLAGS.
