@@ -1,8 +1,9 @@
 #pragma once
-// The long fixed texts (terms pages, read-about pages, menu item descriptions, manual) are kept packed by
-// byte pairs to keep KARDOLEN.EXE small: a code 128-255 stands for the two codes of its
-// pair in kTextPairs (each of which may be a pair again), a code below 128 for itself, and
-// kLiteralCode takes the next byte as it is (the few texts with box characters).
+// The long fixed texts (terms pages, read-about pages, menu item descriptions, manual, the
+// longer lines of a few screens) are kept packed by byte pairs to keep KARDOLEN.EXE small:
+// a code 128-255 stands for the two codes of its pair in kTextPairs (each of which may be
+// a pair again), a code below 128 for itself, and kLiteralCode takes the next byte as it
+// is (the few texts with box characters).
 // The packed tables are written into the build folder by tools/textpack from the readable
 // tables beside each screen; the host tests check that they unpack to those tables.
 #include <stdint.h>

@@ -44,6 +44,9 @@ inline void FarStoreWord(uint16_t segment, uint16_t offset, uint16_t value) {
                : "memory");
 }
 
+// The program's PSP, asked of DOS once.
+uint16_t PspSegment();
+
 // The program's own segment (CS = DS = SS; the PSP lies below it, see kardolen.ld).
 inline uint16_t ProgramSegment() {
   uint16_t segment;

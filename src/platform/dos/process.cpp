@@ -13,6 +13,8 @@ constexpr uint8_t kMaxTail = 127;
 
 uint16_t g_psp_segment;  // 0 until first asked (.bss starts zeroed)
 
+}  // namespace
+
 uint16_t PspSegment() {
   if (g_psp_segment == 0) {
     uint16_t segment;
@@ -22,6 +24,8 @@ uint16_t PspSegment() {
   }
   return g_psp_segment;
 }
+
+namespace {
 
 // EXEC's parameter block (int 21h 4B00h).
 struct [[gnu::packed]] ExecParameters {

@@ -1,5 +1,6 @@
 // PROBE.EXE: the DOS platform under a small driver. "PROBE word" runs one check and
 // writes what it saw to PROBE.TXT, one line per fact, for tests/dos/probe.test.mjs.
+#include "platform/dos/dos_internal.hpp"
 #include "platform/platform.hpp"
 
 namespace {
@@ -166,13 +167,11 @@ void ProbeTick() {
   Note(Number("key", WaitKey()));  // Ctrl-Break here: exit 255 with the tick unhooked by the exit action
 }
 
-void Nothing() {}
-
 // An environment with no ending within 32 KB: the PSP's environment word is pointed at a
-// colour text segment filled with "A"s (the probe's PSP is its code segment, as TickEntry
-// tells), the look-up must end empty, and the word is put back.
+// colour text segment filled with "A"s, the look-up must end empty, and the word is put
+// back.
 void ProbeEndlessEnvironment() {
-  const uint16_t psp = TickEntry(&Nothing, FarPointer{0, 0}).Segment;
+  const uint16_t psp = PspSegment();
   const uint16_t saved = LoadVideoWord(psp, 0x2C);
   const uint16_t fake = 0xB800;
   for (uint32_t offset = 0; offset < 0x8000; offset += 2)
@@ -187,7 +186,7 @@ void ProbeEndlessEnvironment() {
 }
 
 void ProbePsp() {
-  const uint16_t psp = TickEntry(&Nothing, FarPointer{0, 0}).Segment;
+  const uint16_t psp = PspSegment();
   Note(Number("psp", psp));
   Note(Number("environment", LoadVideoWord(psp, 0x2C)));
   Note(Number("top", LoadVideoWord(psp, 0x02)));
