@@ -81,8 +81,8 @@ bool PutBackWhereCopied(const BootFile& file) {
 // there until the second stage has put the clock back.
 bool TestMayBeInFlight() {
   const TestStep step = ReadTestRecord().Step;
-  return step == TestStep::Started || step == TestStep::ClockMoved ||
-         step == TestStep::Unreadable;
+  return step == TestStep::Started || step == TestStep::ClockMoving ||
+         step == TestStep::ClockMoved || step == TestStep::Unreadable;
 }
 
 // The installation's work file bears the name of the test's backup of AUTOEXEC.BAT. Beside
@@ -137,7 +137,7 @@ void RecoverBootFiles() {
   // Only a clock this test set, and nobody has put back since, is set back: the store may
   // hold the checker's day, an earlier test's record, or nothing readable at all.
   const TestRecord record = ReadTestRecord();
-  if (record.Step == TestStep::ClockMoved) {
+  if (record.Step == TestStep::ClockMoved || record.Step == TestStep::ClockMoving) {
     const uint16_t error = TrySaveTestRecord(TestStep::ClockBack, record.Stamp, SetClockBackFrom);
     if (error != 0) FailIo("Write DATETIME.Y2K", error);
   } else if (record.Step == TestStep::Started) {
