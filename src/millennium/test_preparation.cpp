@@ -117,16 +117,18 @@ void MoveClockToTheLastSecondOf1999(const DateStamp&) {
 // The record the second stage sets the clock back from, written over the test's first
 // one, and once more after the two clock calls: only the second says the clock holds the
 // last second of 1999, so a cut between them never brings a verdict. The clock is set
-// right after the first write. A second write that fails leaves the first: the restart
-// still comes, and the second stage then sets the clock back without a verdict.
+// right after the first write. A second write that fails puts the clock back before the
+// program stops; the next boot's second stage then finishes without a verdict.
 void RecordDateAndTimeAndMoveClock() {
   ReadClockNoEarlierThanKnownGood();
   const StampFields& now = ProgramState.Stamp;
   const DateStamp stamp{now.Day, now.Month, now.Year, now.Hour, now.Minute, now.Second, 0};
-  const uint16_t error =
-      TrySaveTestRecord(TestStep::ClockMoving, stamp, MoveClockToTheLastSecondOf1999);
+  uint16_t error = TrySaveTestRecord(TestStep::ClockMoving, stamp, MoveClockToTheLastSecondOf1999);
   if (error != 0) FailIo("Write DATETIME.Y2K", error);
-  (void)TrySaveTestRecord(TestStep::ClockMoved, stamp);
+  error = TrySaveTestRecord(TestStep::ClockMoved, stamp);
+  if (error == 0) return;
+  SetClockBackFrom(stamp);
+  FailIo("Write DATETIME.Y2K", error);
 }
 
 }  // namespace
