@@ -87,10 +87,14 @@ void CompleteTest() {
     case TestStep::ClockSetBack: {
       // Cut off somewhere between the record and the clock's last call: the clock may hold
       // anything from the user's time to the last second of 1999, so nothing is judged.
+      // Set back once more when this stage runs again: a cut between its own two clock
+      // calls leaves the date without the time.
       if (record.Step == TestStep::ClockMoving) {
         const uint16_t error =
             TrySaveTestRecord(TestStep::ClockSetBack, record.Stamp, SetClockBackFrom);
         if (error != 0) FailIo("Write DATETIME.Y2K", error);
+      } else {
+        SetClockBackFrom(record.Stamp);
       }
       DrawSplash();
       PutEverythingBack();
@@ -99,8 +103,8 @@ void CompleteTest() {
     }
     case TestStep::ClockMoved: {
       // The clock first, and the store says so (with the verdict) the moment before: a
-      // power cut from here on brings this stage again, which then neither sets the clock
-      // twice nor judges a clock it has set itself. A store that cannot take it stops the
+      // power cut from here on brings this stage again, which then never judges a clock it
+      // has set itself. A store that cannot take it stops the
       // stage with the clock and the files as they are, for the next boot to finish.
       ProgramState.TestPassed = reached_year == 2000;
       const uint16_t error = TrySaveTestRecord(
@@ -111,7 +115,10 @@ void CompleteTest() {
     }
     case TestStep::ClockBackPassed:
     case TestStep::ClockBackFailed:
+      // Run again after a cut: the clock once more, since the cut may have come between
+      // the date and the time.
       ProgramState.TestPassed = record.Step == TestStep::ClockBackPassed;
+      SetClockBackFrom(record.Stamp);
       break;
     default:
       // Broken off before the clock was moved (or put back by Recover already); once its

@@ -138,7 +138,10 @@ void RecoverBootFiles() {
   // hold the checker's day, an earlier test's record, or nothing readable at all.
   const TestRecord record = ReadTestRecord();
   if (record.Step == TestStep::ClockMoved || record.Step == TestStep::ClockMoving) {
-    const uint16_t error = TrySaveTestRecord(TestStep::ClockBack, record.Stamp, SetClockBackFrom);
+    // The record only once both clock calls are done: a cut between them leaves the old
+    // one, and the next run sets the clock again.
+    SetClockBackFrom(record.Stamp);
+    const uint16_t error = TrySaveTestRecord(TestStep::ClockSetBack, record.Stamp);
     if (error != 0) FailIo("Write DATETIME.Y2K", error);
   } else if (record.Step == TestStep::Started) {
     // Broken off before the clock was moved: the test is over once its files are back.
