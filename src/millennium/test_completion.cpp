@@ -104,8 +104,8 @@ void CompleteTest() {
     case TestStep::ClockMoved: {
       // The clock first, and the store says so (with the verdict) the moment before: a
       // power cut from here on brings this stage again, which then never judges a clock it
-      // has set itself. A store that cannot take it stops the
-      // stage with the clock and the files as they are, for the next boot to finish.
+      // has set itself. A store that cannot take it stops the stage with the clock and the
+      // files as they are, for the next boot to finish.
       ProgramState.TestPassed = reached_year == 2000;
       const uint16_t error = TrySaveTestRecord(
           ProgramState.TestPassed ? TestStep::ClockBackPassed : TestStep::ClockBackFailed,

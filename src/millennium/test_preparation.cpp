@@ -48,8 +48,8 @@ void ReadClockNoEarlierThanKnownGood() {
   ReadClockDateIntoStamp();
   ReadClockTimeIntoStamp();
   StampFields& now = ProgramState.Stamp;
-  if (KnownGoodDayNumber(g_known_good) <= KnownGoodDayNumber({now.Day, now.Month, now.Year, 0, 0, 0, 0}))
-    return;
+  const DateStamp today{now.Day, now.Month, now.Year, 0, 0, 0, 0};
+  if (KnownGoodDayNumber(g_known_good) <= KnownGoodDayNumber(today)) return;
   now.Day = g_known_good.Day;
   now.Month = g_known_good.Month;
   now.Year = g_known_good.Year;
