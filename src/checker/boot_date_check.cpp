@@ -19,12 +19,19 @@ constexpr char kAlterPrompt[] = "Use The Cursor Keys To Alter";
 constexpr char kEnterPrompt[] = "Press <ENTER> When Done.";
 constexpr uint16_t kToneHertz = 400;
 constexpr uint16_t kToneMs = 1000;
+// Day numbers below this were never a date's: the 16-bit number bottoms out there.
+constexpr int32_t kLowestDayNumber = -32768;
 
 }  // namespace
 
 int32_t ComputeDayNumber() {
   const ClockDate today = ReadClockDateIntoStamp();
   return DayNumberOf(today.Year, today.Month, today.Day);
+}
+
+int32_t KnownGoodDayNumber(const DateStamp& record) {
+  if (record.DayNumber != 0 && record.DayNumber >= kLowestDayNumber) return record.DayNumber;
+  return DayNumberOf(record.Year, record.Month, record.Day);
 }
 
 void ProposeDate() {
@@ -63,6 +70,11 @@ void BootDateCheck() {
   SetTextWindow(1, 1, 80, 25);
   ClearTextWindow();
   LoadDateStamp();
+  // The first boot after an installation or a test is the one a clock that cannot carry
+  // the date gets wrong: the record's date is compared, not a missing number.
+  const StampFields& stored = ProgramState.Stamp;
+  ProgramState.StoredDayNumber = KnownGoodDayNumber(
+      {stored.Day, stored.Month, stored.Year, 0, 0, 0, ProgramState.StoredDayNumber});
   // One reading of the clock gives both today's number and the date recorded with it.
   const int32_t today_number = ComputeDayNumber();
 

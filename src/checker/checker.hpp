@@ -30,6 +30,10 @@ void SaveDateStamp();
 // every later load, the boot-time check's too: it is cut back to its whole records. True
 // when it was torn.
 bool CutBackTornStore();
+// The day number of the date a record vouches for. A record without a number of its own
+// (0: written by an installation; below any 16-bit one: a millennium test's step marker)
+// vouches for its date fields; a store without a record, for no date at all.
+[[nodiscard]] int32_t KnownGoodDayNumber(const DateStamp& record);
 
 // The installation's work file; the millennium test keeps its backup of AUTOEXEC.BAT
 // under this name too.

@@ -25,10 +25,12 @@ enum class TestStep : uint8_t {
   NotTheTests,      // no store, an empty one, or a record the test did not write
   Unreadable,       // a store that cannot be read (a directory, a read error, torn)
   Started,          // the test began; the clock has not been touched
-  ClockMoved,       // written at the restart warning, just before the clock is set
+  ClockMoved,       // the clock was set to the last second of 1999, both date and time
   ClockBackPassed,  // the second stage put the clock back; the year 2000 had come
   ClockBackFailed,  // the same; it had not
-  ClockBack,        // Recover put the clock back; no verdict
+  ClockBack,        // Recover put the clock back, or it was never moved; no verdict
+  ClockMoving,      // written at the restart warning, just before the clock is set
+  ClockSetBack,     // the second stage put back a clock the test may have half set
 };
 
 struct TestRecord {

@@ -26,6 +26,18 @@ void PutEverythingBack() {
   PutBootFilesBack();
 }
 
+// The first file of the test's that still stands where it should not: a copy of a boot
+// file, or a whole replacement; nullptr when there is none.
+const char* TestFileLeft() {
+  const BootFile* const files[] = {&kAutoexecBootFile, &kConfigBootFile, &kMsdosBootFile};
+  for (const BootFile* file : files) {
+    if (file == &kMsdosBootFile && ProgramState.DosMajor != 7) continue;
+    if (FileExists(file->Copy)) return file->Copy;
+    if (HoldsWholeReplacement(*file)) return file->Name;
+  }
+  return nullptr;
+}
+
 // The user's own configuration boots next; the batch file this stage was started from
 // is gone from under it.
 [[noreturn]] void RestartIntoUsersFiles() {
@@ -50,24 +62,50 @@ void CompleteTest() {
   ProgramState.DosMajor = version.Major;
   ProgramState.DosMinor = version.Minor;
 
-  // A test is in progress only while its AUTOEXEC.BAT stands whole beside a record of its
-  // own; run by hand on any other day, this stage must change nothing.
+  // A test is in progress only while its AUTOEXEC.BAT stands whole; run by hand on any
+  // other day, this stage changes nothing, but says so only when nothing of a test stands.
+  if (!HoldsWholeReplacement(kAutoexecBootFile)) EndWithNoTestInProgress(TestFileLeft());
   const TestRecord record = ReadTestRecord();
-  if (!HoldsWholeReplacement(kAutoexecBootFile) || record.Step == TestStep::NotTheTests)
-    EndWithNoTestInProgress();
-  DrawSplash();
 
+  // Each way out without a verdict: the clock as the record allows, the title bar drawn
+  // from that clock, the files back, and a word on what is left.
   switch (record.Step) {
+    case TestStep::NotTheTests:
+      // The test's files stand, but the store lost its record (deleted, or put back by a
+      // rollback): the files go back; the clock has nothing to be set back from.
+      DrawSplash();
+      PutEverythingBack();
+      ShowNoTestRecord(TestFileLeft());
+      RestartIntoUsersFiles();
     case TestStep::Unreadable:
       (void)CutBackTornStore();
+      DrawSplash();
       PutEverythingBack();
-      ShowStoreUnreadable();
+      ShowStoreUnreadable(TestFileLeft());
       RestartIntoUsersFiles();
+    case TestStep::ClockMoving:
+    case TestStep::ClockSetBack: {
+      // Cut off somewhere between the record and the clock's last call: the clock may hold
+      // anything from the user's time to the last second of 1999, so nothing is judged.
+      // Set back once more when this stage runs again: a cut between its own two clock
+      // calls leaves the date without the time.
+      if (record.Step == TestStep::ClockMoving) {
+        const uint16_t error =
+            TrySaveTestRecord(TestStep::ClockSetBack, record.Stamp, SetClockBackFrom);
+        if (error != 0) FailIo("Write DATETIME.Y2K", error);
+      } else {
+        SetClockBackFrom(record.Stamp);
+      }
+      DrawSplash();
+      PutEverythingBack();
+      ShowClockSetBackWithoutVerdict(TestFileLeft());
+      RestartIntoUsersFiles();
+    }
     case TestStep::ClockMoved: {
       // The clock first, and the store says so (with the verdict) the moment before: a
-      // power cut from here on brings this stage again, which then neither sets the clock
-      // twice nor judges a clock it has set itself. A store that cannot take it stops the
-      // stage with the clock and the files as they are, for the next boot to finish.
+      // power cut from here on brings this stage again, which then never judges a clock it
+      // has set itself. A store that cannot take it stops the stage with the clock and the
+      // files as they are, for the next boot to finish.
       ProgramState.TestPassed = reached_year == 2000;
       const uint16_t error = TrySaveTestRecord(
           ProgramState.TestPassed ? TestStep::ClockBackPassed : TestStep::ClockBackFailed,
@@ -77,7 +115,10 @@ void CompleteTest() {
     }
     case TestStep::ClockBackPassed:
     case TestStep::ClockBackFailed:
+      // Run again after a cut: the clock once more, since the cut may have come between
+      // the date and the time.
       ProgramState.TestPassed = record.Step == TestStep::ClockBackPassed;
+      SetClockBackFrom(record.Stamp);
       break;
     default:
       // Broken off before the clock was moved (or put back by Recover already); once its
@@ -86,11 +127,14 @@ void CompleteTest() {
         const uint16_t error = TrySaveTestRecord(TestStep::ClockBack, record.Stamp);
         if (error != 0) FailIo("Write DATETIME.Y2K", error);
       }
+      DrawSplash();
       PutEverythingBack();
-      ShowTestBrokenOff();
+      ShowTestBrokenOff(TestFileLeft());
       RestartIntoUsersFiles();
   }
 
+  // The title bar shows the clock as it is now, set back.
+  DrawSplash();
   PutEverythingBack();
   if (ProgramState.TestPassed) {
     ShowTestPassed();

@@ -40,6 +40,21 @@ void RefuseLeftoverCopies() {
   OrderlyExit();
 }
 
+// The date the store vouched for before the test: the test's records replace the
+// checker's, so none of them may carry an earlier date for the next boot's check.
+DateStamp g_known_good;
+
+void ReadClockNoEarlierThanKnownGood() {
+  ReadClockDateIntoStamp();
+  ReadClockTimeIntoStamp();
+  StampFields& now = ProgramState.Stamp;
+  const DateStamp today{now.Day, now.Month, now.Year, 0, 0, 0, 0};
+  if (KnownGoodDayNumber(g_known_good) <= KnownGoodDayNumber(today)) return;
+  now.Day = g_known_good.Day;
+  now.Month = g_known_good.Month;
+  now.Year = g_known_good.Year;
+}
+
 // From here until the clock is set, however the program ends, the PC is put back as it
 // was. The store first holds the test's own record, so that a cut from now on leaves a
 // test the second stage and Recover know for this one; a write that fails stops the test
@@ -49,8 +64,8 @@ void StartWatchedTest() {
     ShowStoreNotKept();
     OrderlyExit();
   }
-  ReadClockDateIntoStamp();
-  ReadClockTimeIntoStamp();
+  g_known_good = ReadTestRecord().Stamp;
+  ReadClockNoEarlierThanKnownGood();
   SaveTestRecord(TestStep::Started);
 }
 
@@ -91,7 +106,8 @@ void ReplaceMsdosSys() {
   SetFileAttributes(kMsdosBootFile.Name, kMsdosBootFile.Attributes);
 }
 
-// From the moment the clock is set the second stage or Recover puts things back.
+// From the moment the clock may have been touched the second stage or Recover puts
+// things back.
 void MoveClockToTheLastSecondOf1999(const DateStamp&) {
   DisarmTestRollback();
   WriteClockDate(1999, 12, 31);
@@ -99,16 +115,20 @@ void MoveClockToTheLastSecondOf1999(const DateStamp&) {
 }
 
 // The record the second stage sets the clock back from, written over the test's first
-// one; the clock is set right after that one write, so a record that says the clock was
-// moved and a clock that was are never apart.
+// one, and once more after the two clock calls: only the second says the clock holds the
+// last second of 1999, so a cut between them never brings a verdict. The clock is set
+// right after the first write. A second write that fails puts the clock back before the
+// program stops; the next boot's second stage then finishes without a verdict.
 void RecordDateAndTimeAndMoveClock() {
-  ReadClockDateIntoStamp();
-  ReadClockTimeIntoStamp();
+  ReadClockNoEarlierThanKnownGood();
   const StampFields& now = ProgramState.Stamp;
   const DateStamp stamp{now.Day, now.Month, now.Year, now.Hour, now.Minute, now.Second, 0};
-  const uint16_t error =
-      TrySaveTestRecord(TestStep::ClockMoved, stamp, MoveClockToTheLastSecondOf1999);
+  uint16_t error = TrySaveTestRecord(TestStep::ClockMoving, stamp, MoveClockToTheLastSecondOf1999);
   if (error != 0) FailIo("Write DATETIME.Y2K", error);
+  error = TrySaveTestRecord(TestStep::ClockMoved, stamp);
+  if (error == 0) return;
+  SetClockBackFrom(stamp);
+  FailIo("Write DATETIME.Y2K", error);
 }
 
 }  // namespace

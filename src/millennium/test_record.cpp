@@ -13,7 +13,8 @@ int32_t DayNumberOf(TestStep step) { return DayNumberOfStep(step); }
 TestStep StepOf(int32_t day_number) {
   constexpr TestStep kSteps[] = {TestStep::Started, TestStep::ClockMoved,
                                  TestStep::ClockBackPassed, TestStep::ClockBackFailed,
-                                 TestStep::ClockBack};
+                                 TestStep::ClockBack, TestStep::ClockMoving,
+                                 TestStep::ClockSetBack};
   for (TestStep step : kSteps)
     if (day_number == DayNumberOf(step)) return step;
   return TestStep::NotTheTests;

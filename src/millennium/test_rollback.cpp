@@ -126,7 +126,9 @@ bool PutEverythingBack() {
     if (i == 2 && !g_rollback.WithMsdos) continue;
     all_back = PutFileBack(*kFiles[i], g_rollback.Files[i]) && all_back;
   }
-  return PutStoreBack() && all_back;
+  // While a file is still the test's, its record stays: the second stage and Recover know
+  // the test by it, and its date is no earlier than the one it replaced.
+  return all_back && PutStoreBack();
 }
 
 // The end-of-program action: the program ends before the restart without having put

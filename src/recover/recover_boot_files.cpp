@@ -81,8 +81,8 @@ bool PutBackWhereCopied(const BootFile& file) {
 // there until the second stage has put the clock back.
 bool TestMayBeInFlight() {
   const TestStep step = ReadTestRecord().Step;
-  return step == TestStep::Started || step == TestStep::ClockMoved ||
-         step == TestStep::Unreadable;
+  return step == TestStep::Started || step == TestStep::ClockMoving ||
+         step == TestStep::ClockMoved || step == TestStep::Unreadable;
 }
 
 // The installation's work file bears the name of the test's backup of AUTOEXEC.BAT. Beside
@@ -137,8 +137,11 @@ void RecoverBootFiles() {
   // Only a clock this test set, and nobody has put back since, is set back: the store may
   // hold the checker's day, an earlier test's record, or nothing readable at all.
   const TestRecord record = ReadTestRecord();
-  if (record.Step == TestStep::ClockMoved) {
-    const uint16_t error = TrySaveTestRecord(TestStep::ClockBack, record.Stamp, SetClockBackFrom);
+  if (record.Step == TestStep::ClockMoved || record.Step == TestStep::ClockMoving) {
+    // The record only once both clock calls are done: a cut between them leaves the old
+    // one, and the next run sets the clock again.
+    SetClockBackFrom(record.Stamp);
+    const uint16_t error = TrySaveTestRecord(TestStep::ClockSetBack, record.Stamp);
     if (error != 0) FailIo("Write DATETIME.Y2K", error);
   } else if (record.Step == TestStep::Started) {
     // Broken off before the clock was moved: the test is over once its files are back.

@@ -48,10 +48,12 @@ export function decodeDateStamp(record) {
 // writes one, below any day number the checker or the installation records.
 export const TEST_STEP_DAY_NUMBERS = {
   Started: -65538,          // the test began; the clock not yet touched
-  ClockMoved: -65539,       // at the restart warning, just before the clock is set
+  ClockMoved: -65539,       // the clock was set to the last second of 1999
   ClockBackPassed: -65540,  // the second stage put the clock back; 2000 had come
   ClockBackFailed: -65541,  // the same; it had not
   ClockBack: -65542,        // Recover put the clock back
+  ClockMoving: -65543,      // at the restart warning, just before the clock is set
+  ClockSetBack: -65544,     // the second stage set back a clock the test may have half set
 };
 
 // A record ahead of a clock at 15 March 1999: 20 June 1999, 08:45:30, day number 8,910.

@@ -82,11 +82,12 @@ TEST(CrashSweep, EveryJobWithoutAFaultEndsWithTheUsersFilesAndClockIntact) {
 
 TEST(CrashSweep, APowerCutAtAnyWriteLosesNoFileAndLeavesAMachineThatBoots) {
   Tally tally;
+  uint64_t clock_cut_points = 0;
   for (const StartState& s : reliability::StartStates()) {
     for (Job job : reliability::Jobs()) {
       if (!reliability::Applies(s, job)) continue;
-      const uint64_t writes = reliability::RunJob(s, job, Fault{}).JobWrites;
-      for (uint64_t w = 1; w <= writes; ++w) {
+      const reliability::Outcome dry = reliability::RunJob(s, job, Fault{});
+      for (uint64_t w = 1; w <= dry.JobWrites; ++w) {
         ++tally.cut_points;
         for (sim::CutEffect effect : {sim::CutEffect::Lost, sim::CutEffect::Partial}) {
           Fault f;
@@ -96,12 +97,21 @@ TEST(CrashSweep, APowerCutAtAnyWriteLosesNoFileAndLeavesAMachineThatBoots) {
           tally.Add(s, job, f, reliability::RunJob(s, job, f));
         }
       }
+      // Between the clock calls too: a clock the test set by half is no verdict's.
+      for (uint64_t c = 1; c <= dry.JobClockChanges; ++c) {
+        ++clock_cut_points;
+        Fault f;
+        f.What = Interruption::PowerCut;
+        f.ClockChange = c;
+        tally.Add(s, job, f, reliability::RunJob(s, job, f));
+      }
     }
   }
   const std::string summary =
       "crash sweep: " + std::to_string(reliability::StartStates().size()) + " states x " +
       std::to_string(reliability::Jobs().size()) + " jobs, " + std::to_string(tally.cut_points) +
-      " cut points x 2 (after, in the middle) = " + std::to_string(tally.runs) +
+      " cut points x 2 (after, in the middle) + " + std::to_string(clock_cut_points) +
+      " before a clock change = " + std::to_string(tally.runs) +
       " runs, files lost: " + std::to_string(tally.files_lost) +
       ", files not back in place: " + std::to_string(tally.files_not_back) +
       ", other faults: " + std::to_string(tally.other) +

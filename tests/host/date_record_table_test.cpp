@@ -34,6 +34,8 @@ constexpr StepName kStepNames[] = {
     {"ClockBackPassed", TestStep::ClockBackPassed},
     {"ClockBackFailed", TestStep::ClockBackFailed},
     {"ClockBack", TestStep::ClockBack},
+    {"ClockMoving", TestStep::ClockMoving},
+    {"ClockSetBack", TestStep::ClockSetBack},
 };
 
 // A day number as the file writes it: a number, or the step whose records it marks.

@@ -1,10 +1,12 @@
 #include "boot_file_samples.hpp"
+#include "checker/day_number.hpp"
 #include "millennium/test_record.hpp"
 #include "reliability_support.hpp"
 #include "sim_fixture.hpp"
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <functional>
 
 namespace reliability {
@@ -369,6 +371,91 @@ void CheckClock(sim::Machine& m, int64_t start_ms, uint64_t start_since_power_on
                         std::to_string(off / 1000) + " s off the real time");
 }
 
+// The power failed at one of the first stage's two clock calls (the date, then the time):
+// the clock never held the last second of 1999 by the test's hand.
+bool CutBeforeTheClockWasSet(const Fault& fault, const Outcome& out) {
+  return fault.What == Interruption::PowerCut && fault.ClockChange != 0 && !out.JobRuns.empty() &&
+         out.JobRuns.front().Tail.empty() && out.JobRuns.front().Result.Ended == RunEnd::PowerCut;
+}
+
+void CheckNoVerdict(const std::vector<std::string>& screens, Outcome& out) {
+  for (const std::string& screen : screens)
+    for (const char* verdict : {"All Tests Passed", "BIOS Test Failed"})
+      if (screen.find(verdict) != std::string::npos)
+        out.Other.push_back(std::string("a run shows \"") + verdict +
+                            "\" on a clock the test did not finish setting");
+}
+
+sim::CivilDate DayBefore(sim::CivilDate d) {
+  constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (--d.Day >= 1) return d;
+  if (--d.Month < 1) {
+    d.Month = 12;
+    --d.Year;
+  }
+  const bool leap = (d.Year % 4 == 0 && d.Year % 100 != 0) || d.Year % 400 == 0;
+  d.Day = d.Month == 2 && leap ? 29 : kDays[d.Month - 1];
+  return d;
+}
+
+std::string DateText(sim::CivilDate d) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d:%02d:%04d", d.Day, d.Month, d.Year);
+  return text;
+}
+
+// The date guard after the job: the store the next boot's check meets vouches for a date
+// no earlier than the one the user's store vouched for and no later than the real day; a
+// clock one day behind it gets it proposed, a clock on it is asked nothing.
+void CheckKnownGoodDate(sim::Machine& m, Driver& driver, const StartState& s,
+                        const std::string& store, int64_t start_ms, Outcome& out) {
+  if (store.empty() || store.size() % 16 != 0) return;  // a torn store: CheckStore's part
+  auto word = [&](size_t at) {
+    return static_cast<uint8_t>(store[store.size() - 16 + at]) |
+           static_cast<uint8_t>(store[store.size() - 16 + at + 1]) << 8;
+  };
+  const sim::CivilDate known{word(4), word(2), word(0)};
+  auto number = [](sim::CivilDate d) {
+    return DayNumberOf(static_cast<uint16_t>(d.Year), static_cast<uint16_t>(d.Month),
+                       static_cast<uint16_t>(d.Day));
+  };
+  int32_t stored_number = 0;
+  for (int i = 0; i < 4; ++i)
+    stored_number |= static_cast<int32_t>(static_cast<uint8_t>(store[store.size() - 4 + i])) << (8 * i);
+  // A record half written over another carries one date and the other's number: the check
+  // goes by the number then.
+  const bool whole = stored_number == 0 || stored_number < -32768 || stored_number == number(known);
+  const int32_t vouched = whole ? number(known) : stored_number;
+  const std::string where = "the store vouches for " + DateText(known);
+  if (s.Store == StoreAtStart::Checker || s.Store == StoreAtStart::EarlierTest) {
+    if (vouched < number({1998, 6, 1})) out.Other.push_back(where + ", before the user's 01:06:1998");
+  }
+  if (DayCount(known.Year, known.Month, known.Day) > start_ms / sim::kMsPerDay + 1)
+    out.Other.push_back(where + ", after the real day");
+  if (!whole) return;
+
+  struct Boot {
+    sim::CivilDate clock;
+    bool proposes;
+  };
+  const sim::CivilDate before = DayBefore(known);
+  const bool numbers_differ = number(before) != number(known);
+  for (const Boot& boot : {Boot{known, false}, Boot{before, numbers_differ}}) {
+    m.Disk().Put("DATETIME.Y2K", store, 7);
+    m.Clock().Set(boot.clock.Year, boot.clock.Month, boot.clock.Day, 12, 0, 0);
+    driver.Arm(Fault{});
+    const sim::RunResult run = m.Run(" DateChk");
+    const bool asked = driver.Records().empty() || driver.Records().back().KeysTaken != 0;
+    driver.Disarm();
+    const std::string at = where + "; DateChk on " + DateText(boot.clock) + " ";
+    if (run.Ended != RunEnd::Exited || run.ExitCode != 0) out.Other.push_back(at + run.Describe());
+    if (asked != boot.proposes)
+      out.Other.push_back(at + (boot.proposes ? "proposes nothing" : "asks a question"));
+    if (boot.proposes && !(m.Clock().Date() == known))
+      out.Other.push_back(at + "leaves the clock on " + DateText(m.Clock().Date()));
+  }
+}
+
 // The user switches on once more: the machine must come up in the user's own files.
 void CheckFinalBoot(sim::Machine& m, Outcome& out) {
   const sim::BootLog log = m.Boot();
@@ -443,6 +530,7 @@ std::string Fault::Describe() const {
     case Interruption::None:
       return "no fault";
     case Interruption::PowerCut:
+      if (ClockChange != 0) return "power cut before clock change " + std::to_string(ClockChange);
       // The write the power fails in is lost whole, or half stored.
       if (Effect == sim::CutEffect::Partial)
         return "power cut in the middle of write " + std::to_string(Write);
@@ -470,6 +558,7 @@ std::string Outcome::Describe() const {
 }
 
 Outcome RunJob(const StartState& state, Job job, const Fault& fault) {
+  const StartState& s = state;
   sim::Machine m;
   Prepare(m, state, job);
   const int64_t start_ms =
@@ -491,8 +580,12 @@ Outcome RunJob(const StartState& state, Job job, const Fault& fault) {
     }
   }
   const uint64_t writes_before = m.WriteCount();
+  const uint64_t clock_changes_before = m.ClockChangeCount();
   driver.Arm(fault);
-  if (fault.What == Interruption::PowerCut) m.CutPowerAtWrite(writes_before + fault.Write, fault.Effect);
+  if (fault.What == Interruption::PowerCut && fault.ClockChange != 0)
+    m.CutPowerAtClockChange(clock_changes_before + fault.ClockChange);
+  else if (fault.What == Interruption::PowerCut)
+    m.CutPowerAtWrite(writes_before + fault.Write, fault.Effect);
   if (fault.What == Interruption::DriveFault) m.FailDriveAtWrite(writes_before + fault.Write, fault.Drive);
 
   try {
@@ -504,6 +597,7 @@ Outcome RunJob(const StartState& state, Job job, const Fault& fault) {
       log = m.RunAndFollow("");
     }
     out.JobWrites = m.WriteCount() - writes_before;
+    out.JobClockChanges = m.ClockChangeCount() - clock_changes_before;
     m.CancelPowerCut();
     m.CancelDriveFault();
     Append(results, log);
@@ -532,6 +626,8 @@ Outcome RunJob(const StartState& state, Job job, const Fault& fault) {
       const sim::RunResult recover = m.Run(" Recover");
       out.Trace += "user runs Recover: " + recover.Describe() + "\n";
     }
+    // What the next boot's check will meet.
+    const std::optional<std::string> store_for_next_boot = m.Disk().TryContents("DATETIME.Y2K");
     const sim::BootLog restart = m.Boot();
     out.Trace += "user restarts: " + restart.Describe();
     if (restart.StoppedAtLimit) out.Other.push_back("the user's restart keeps restarting");
@@ -539,7 +635,10 @@ Outcome RunJob(const StartState& state, Job job, const Fault& fault) {
     CheckStore(m, state, job, fault, out);
     CheckClock(m, start_ms, start_since_power_on, out);
     CheckVerdicts(driver.EndScreens(), job, out);
+    if (CutBeforeTheClockWasSet(fault, out)) CheckNoVerdict(driver.EndScreens(), out);
     CheckFinalBoot(m, out);
+    if (s.Store != StoreAtStart::Directory && store_for_next_boot)
+      CheckKnownGoodDate(m, driver, s, *store_for_next_boot, start_ms, out);
   } catch (const sim::KeysExhausted& stuck) {
     out.Other.push_back(std::string("a run waits for a key the user was not expected to give: ") +
                         stuck.what());

@@ -63,6 +63,8 @@ struct Fault {
                        // (from 1); Lost leaves the disk as it was right after the one before.
                        // DriveFault: the first write that meets the fault, counted the same way
   sim::CutEffect Effect = sim::CutEffect::Lost;
+  uint64_t ClockChange = 0;  // PowerCut: when not 0, the power fails just before this clock
+                             // change (a set-date or set-time call) of the job instead
   sim::DriveFault Drive = sim::DriveFault::NotReady;  // DriveFault: how the drive fails
   uint32_t RunIndex = 0;                    // CtrlBreak, WriteProtected: the job's n-th run
   uint32_t KeyIndex = 0;                    // CtrlBreak: keys given before the break
@@ -83,6 +85,7 @@ struct RunRecord {
 struct Outcome {
   std::vector<RunRecord> JobRuns;  // the runs of the job itself, in order
   uint64_t JobWrites = 0;          // writes the job made (before the follow-up)
+  uint64_t JobClockChanges = 0;    // the clock changes it made
   std::vector<std::string> Lost;   // user files whose bytes are nowhere on the disk
   std::vector<std::string> NotBack;  // user files whose bytes survive only under another name
   std::vector<std::string> Other;  // the boot, the clock, stuck runs, exit codes

@@ -267,6 +267,13 @@ void Machine::EndDriveFault() {
   struck_drive_.reset();
 }
 
+void Machine::NextClockChange() {
+  ++clock_changes_;
+  if (clock_cut_at_ == 0 || clock_changes_ != clock_cut_at_) return;
+  clock_cut_at_ = 0;
+  FailPower();
+}
+
 void Machine::FailPower() {
   power_failed_ = true;
   throw PowerFailed{};

@@ -220,7 +220,16 @@ class Machine {
   // WriteCount counts): that write fares as `effect` says, nothing after it happens, and
   // the run ends with RunEnd::PowerCut. Boot() then powers the machine on again.
   void CutPowerAtWrite(uint64_t n, CutEffect effect = CutEffect::Lost);
-  void CancelPowerCut() { cut_at_ = 0; }
+  void CancelPowerCut() {
+    cut_at_ = 0;
+    clock_cut_at_ = 0;
+  }
+  // Changes of the clock (DOS's set-date and set-time calls, refused ones included),
+  // counted apart from the writes over the machine's life.
+  uint64_t ClockChangeCount() const { return clock_changes_; }
+  // The power fails just before clock change number `n`: it and everything after it never
+  // happen, and the run ends with RunEnd::PowerCut.
+  void CutPowerAtClockChange(uint64_t n) { clock_cut_at_ = n; }
   // The drive fails as `fault` says from write number `n` (counted as WriteCount counts:
   // the write about to be made when WriteCount() is n - 1; reads and opens are not
   // counted) to the end of the run it strikes in; that write and everything after it on
@@ -261,6 +270,9 @@ class Machine {
   // `change` names the kind of change for DriveFaultStruckIn.
   [[nodiscard]] uint16_t WriteRefusal(Drive& drive, const char* change);
   [[noreturn]] void FailPower();
+  // Counts a clock change; the power fails here when it is the one CutPowerAtClockChange
+  // named.
+  void NextClockChange();
   std::string& PspTail() { return tail_; }
   struct OpenFile {
     char DriveLetter;
@@ -310,6 +322,8 @@ class Machine {
   uint32_t polls_ = 0;
   uint64_t writes_ = 0;
   uint64_t cut_at_ = 0;
+  uint64_t clock_changes_ = 0;
+  uint64_t clock_cut_at_ = 0;
   CutEffect cut_effect_ = CutEffect::Lost;
   bool power_failed_ = false;
   uint64_t drive_fault_at_ = 0;

@@ -21,9 +21,11 @@ ClockDate ReadClockDate() {
 }
 
 void WriteClockDate(uint16_t year, uint16_t month, uint16_t day) {
+  Machine::Current().NextClockChange();
   (void)Machine::Current().Clock().WriteDate(year, month, day);
 }
 
 void WriteClockTime(uint16_t hour, uint16_t minute, uint16_t second, uint16_t hundredths) {
+  Machine::Current().NextClockChange();
   (void)Machine::Current().Clock().WriteTime(hour, minute, second, hundredths);
 }
