@@ -11,6 +11,65 @@ const char* FindLeftoverCopy(WithMsdosSys msdos) {
   return nullptr;
 }
 
+namespace {
+// Kept in blocks of 512 bytes, each from a paragraph of its own.
+constexpr uint16_t kKeptBlock = 512;
+constexpr uint16_t kParagraphBytes = 16;
+// The most a block of DOS memory holds: 65,535 paragraphs.
+constexpr uint32_t kMostKept = 0xFFFFul * kParagraphBytes - kKeptBlock;
+}  // namespace
+
+bool KeepFileBytes(const char* name, KeptFile& kept) {
+  kept.Segment = 0;
+  kept.Length = 0;
+  kept.Attributes = GetFileAttributes(name).Attributes;
+  const FileResult opened = TryOpenFile(name, OpenMode::Read);
+  if (opened.Error != 0) return false;
+  const SeekResult end = TrySeekFile(opened.Handle, 0, SeekFrom::End);
+  bool whole = end.Error == 0 && end.Position <= kMostKept &&
+               TrySeekFile(opened.Handle, 0, SeekFrom::Start).Error == 0;
+  if (whole) {
+    kept.Segment = AllocateMemory(
+        static_cast<uint16_t>((end.Position / kKeptBlock + 1) * (kKeptBlock / kParagraphBytes)));
+    whole = kept.Segment != 0;
+  }
+  uint8_t block[kKeptBlock];
+  while (whole) {
+    const IoResult read = TryReadFile(opened.Handle, block, kKeptBlock);
+    whole = read.Error == 0 && kept.Length + read.Count <= end.Position;
+    if (!whole) break;
+    StoreFarBytes(static_cast<uint16_t>(kept.Segment + kept.Length / kParagraphBytes), block,
+                  read.Count);
+    kept.Length += read.Count;
+    if (read.Count < kKeptBlock) break;
+  }
+  (void)TryCloseFile(opened.Handle);
+  whole = whole && kept.Length == end.Position;
+  if (!whole) ReleaseKeptFile(kept);
+  return whole;
+}
+
+bool WriteKeptFile(const KeptFile& kept, const char* name) {
+  const FileResult created = TryCreateFile(name);
+  if (created.Error != 0) return false;
+  bool whole = true;
+  uint8_t block[kKeptBlock];
+  for (uint32_t done = 0; whole && done < kept.Length; done += kKeptBlock) {
+    const uint16_t count =
+        static_cast<uint16_t>(kept.Length - done < kKeptBlock ? kept.Length - done : kKeptBlock);
+    LoadFarBytes(static_cast<uint16_t>(kept.Segment + done / kParagraphBytes), block, count);
+    const IoResult written = TryWriteFile(created.Handle, block, count);
+    whole = written.Error == 0 && written.Count == count;
+  }
+  whole = TryCloseFile(created.Handle) == 0 && whole;
+  return whole && TrySetFileAttributes(name, kept.Attributes) == 0;
+}
+
+void ReleaseKeptFile(KeptFile& kept) {
+  if (kept.Segment != 0) FreeMemory(kept.Segment);
+  kept.Segment = 0;
+}
+
 bool StandsAsCopy(const BootFile& file) {
   return !FileExists(file.Name) && FileExists(file.Copy);
 }

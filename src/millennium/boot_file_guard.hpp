@@ -12,6 +12,19 @@ enum class WithMsdosSys : uint8_t { No, Yes };
 // file left by an interrupted test.
 [[nodiscard]] const char* FindLeftoverCopy(WithMsdosSys msdos);
 
+// A file's bytes and attributes kept in DOS memory while the file is renamed.
+struct KeptFile {
+  uint16_t Segment;  // 0 when nothing is kept
+  uint32_t Length;
+  uint8_t Attributes;
+};
+// Keeps the whole file; false, with nothing kept, when it cannot be read or DOS cannot give
+// the memory.
+[[nodiscard]] bool KeepFileBytes(const char* name, KeptFile& kept);
+// Writes the kept bytes as `name` again, with the kept attributes. True when all are back.
+[[nodiscard]] bool WriteKeptFile(const KeptFile& kept, const char* name);
+void ReleaseKeptFile(KeptFile& kept);
+
 // Whether the file is gone from its own name and stands as its copy.
 [[nodiscard]] bool StandsAsCopy(const BootFile& file);
 // Whether the file's .Y2K copy opens and reads to its end.

@@ -57,6 +57,10 @@ class Drive {
   // Every entry of the root directory is taken: creating a new name fails (error 5).
   void SetRootDirectoryFull(bool on) { root_full_ = on; }
   bool RootDirectoryFull() const { return root_full_; }
+  // With the root full, the interpreter's REN deletes the file it renames, as DOSBox-X's
+  // does, instead of renaming it in place as DOS does.
+  void SetRenameLosesFileInFullRoot(bool on) { rename_loses_ = on; }
+  bool RenameLosesFileInFullRoot() const { return rename_loses_ && root_full_; }
 
   // ---- used by the platform
   DosFile* Find(const std::string& canonical);
@@ -74,6 +78,7 @@ class Drive {
   std::optional<uint64_t> free_bytes_;
   bool write_protected_ = false;
   bool root_full_ = false;
+  bool rename_loses_ = false;
   bool not_ready_ = false;
 };
 

@@ -115,6 +115,7 @@ class Command {
       DosFile file = *source.OnDrive->Find(name);
       file.Name = new_name;
       source.OnDrive->Erase(name);
+      if (source.OnDrive->RenameLosesFileInFullRoot()) continue;
       source.OnDrive->Reserve(file.Bytes.size());
       source.OnDrive->Insert(new_name) = file;
     }
