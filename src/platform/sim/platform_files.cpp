@@ -42,7 +42,7 @@ FileResult TryCreateFile(const char* name) {
   sim::DosFile* existing = p.OnDrive->Find(p.Name);
   if (existing && (existing->Attributes & (kRefusesCreate | kAttrDirectory)))
     return {0, kErrorAccessDenied};
-  if (!existing && p.OnDrive->RootDirectoryFull()) return {0, kErrorAccessDenied};
+  if (!existing && !p.OnDrive->TakeRootEntry()) return {0, kErrorAccessDenied};
   if (m.OpenFiles().size() >= kMaxOpenFiles) return {0, kErrorTooManyOpenFiles};
   Machine::WriteFate fate = m.NextWrite();
   if (fate == Machine::WriteFate::Lost) m.FailPower();
