@@ -20,6 +20,14 @@ constexpr char kEnterPrompt[] = "Press <ENTER> When Done.";
 constexpr uint16_t kToneHertz = 400;
 constexpr uint16_t kToneMs = 1000;
 
+// A record whose date is not a date (a month 65535, a 31st of April) counts as no record:
+// it is never proposed.
+void ForgetRecordThatIsNoDate() {
+  const StampFields& stamp = ProgramState.Stamp;
+  if (!HoldsClockDate(DateStamp{stamp.Day, stamp.Month, stamp.Year, 0, 0, 0, 0}))
+    ProgramState.StoredDayNumber = 0;
+}
+
 }  // namespace
 
 int32_t ComputeDayNumber() {
@@ -63,6 +71,7 @@ void BootDateCheck() {
   SetTextWindow(1, 1, 80, 25);
   ClearTextWindow();
   LoadDateStamp();
+  ForgetRecordThatIsNoDate();
   // One reading of the clock gives both today's number and the date recorded with it.
   const int32_t today_number = ComputeDayNumber();
 

@@ -12,41 +12,34 @@ const char* FindLeftoverCopy(WithMsdosSys msdos) {
 }
 
 namespace {
-// Kept in blocks of 512 bytes, each from a paragraph of its own.
+// Read and written in blocks of 512 bytes, each kept from a paragraph of its own.
 constexpr uint16_t kKeptBlock = 512;
 constexpr uint16_t kParagraphBytes = 16;
-// The most a block of DOS memory holds: 65,535 paragraphs.
-constexpr uint32_t kMostKept = 0xFFFFul * kParagraphBytes - kKeptBlock;
+constexpr uint16_t kMostKept = 0xFFFF - kKeptBlock;
 }  // namespace
 
 bool KeepFileBytes(const char* name, KeptFile& kept) {
-  kept.Segment = 0;
-  kept.Length = 0;
-  kept.Attributes = GetFileAttributes(name).Attributes;
+  kept = KeptFile{0, 0};
   const FileResult opened = TryOpenFile(name, OpenMode::Read);
   if (opened.Error != 0) return false;
-  const SeekResult end = TrySeekFile(opened.Handle, 0, SeekFrom::End);
-  bool whole = end.Error == 0 && end.Position <= kMostKept &&
-               TrySeekFile(opened.Handle, 0, SeekFrom::Start).Error == 0;
-  if (whole) {
-    kept.Segment = AllocateMemory(
-        static_cast<uint16_t>((end.Position / kKeptBlock + 1) * (kKeptBlock / kParagraphBytes)));
-    whole = kept.Segment != 0;
-  }
+  // A seek that fails leaves a length the bytes read never match.
+  const uint32_t end = TrySeekFile(opened.Handle, 0, SeekFrom::End).Position;
+  (void)TrySeekFile(opened.Handle, 0, SeekFrom::Start);
+  const uint16_t length = end > kMostKept ? 0 : static_cast<uint16_t>(end);
+  if (end == length) kept.Segment = AllocateMemory(length / kParagraphBytes + 1);
+  bool whole = kept.Segment != 0;
   uint8_t block[kKeptBlock];
-  while (whole) {
+  for (uint16_t count = kKeptBlock; whole && count == kKeptBlock;) {
     const IoResult read = TryReadFile(opened.Handle, block, kKeptBlock);
-    whole = read.Error == 0 && kept.Length + read.Count <= end.Position;
-    if (!whole) break;
-    StoreFarBytes(static_cast<uint16_t>(kept.Segment + kept.Length / kParagraphBytes), block,
-                  read.Count);
-    kept.Length += read.Count;
-    if (read.Count < kKeptBlock) break;
+    count = read.Count;
+    whole = read.Error == 0 && count <= length - kept.Length;
+    if (whole) StoreFarBytes(kept.Segment + kept.Length / kParagraphBytes, block, count);
+    kept.Length = static_cast<uint16_t>(kept.Length + count);
   }
   (void)TryCloseFile(opened.Handle);
-  whole = whole && kept.Length == end.Position;
-  if (!whole) ReleaseKeptFile(kept);
-  return whole;
+  if (whole && kept.Length == length) return true;
+  ReleaseKeptFile(kept);
+  return false;
 }
 
 bool WriteKeptFile(const KeptFile& kept, const char* name) {
@@ -54,15 +47,14 @@ bool WriteKeptFile(const KeptFile& kept, const char* name) {
   if (created.Error != 0) return false;
   bool whole = true;
   uint8_t block[kKeptBlock];
-  for (uint32_t done = 0; whole && done < kept.Length; done += kKeptBlock) {
-    const uint16_t count =
-        static_cast<uint16_t>(kept.Length - done < kKeptBlock ? kept.Length - done : kKeptBlock);
-    LoadFarBytes(static_cast<uint16_t>(kept.Segment + done / kParagraphBytes), block, count);
+  for (uint16_t done = 0; whole && done < kept.Length; done = static_cast<uint16_t>(done + kKeptBlock)) {
+    const uint16_t rest = static_cast<uint16_t>(kept.Length - done);
+    const uint16_t count = rest < kKeptBlock ? rest : kKeptBlock;
+    LoadFarBytes(kept.Segment + done / kParagraphBytes, block, count);
     const IoResult written = TryWriteFile(created.Handle, block, count);
     whole = written.Error == 0 && written.Count == count;
   }
-  whole = TryCloseFile(created.Handle) == 0 && whole;
-  return whole && TrySetFileAttributes(name, kept.Attributes) == 0;
+  return TryCloseFile(created.Handle) == 0 && whole;
 }
 
 void ReleaseKeptFile(KeptFile& kept) {

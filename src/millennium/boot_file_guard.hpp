@@ -12,16 +12,16 @@ enum class WithMsdosSys : uint8_t { No, Yes };
 // file left by an interrupted test.
 [[nodiscard]] const char* FindLeftoverCopy(WithMsdosSys msdos);
 
-// A file's bytes and attributes kept in DOS memory while the file is renamed.
+// A file's bytes kept in DOS memory while the file is renamed. Its attributes are the test
+// watch's to put back (test_rollback.hpp).
 struct KeptFile {
   uint16_t Segment;  // 0 when nothing is kept
-  uint32_t Length;
-  uint8_t Attributes;
+  uint16_t Length;
 };
-// Keeps the whole file; false, with nothing kept, when it cannot be read or DOS cannot give
-// the memory.
+// Keeps the whole file; false, with nothing kept, when it cannot be read, DOS cannot give
+// the memory, or it is longer than one block of DOS memory keeps (65,023 bytes).
 [[nodiscard]] bool KeepFileBytes(const char* name, KeptFile& kept);
-// Writes the kept bytes as `name` again, with the kept attributes. True when all are back.
+// Writes the kept bytes as `name` again. True when all are back.
 [[nodiscard]] bool WriteKeptFile(const KeptFile& kept, const char* name);
 void ReleaseKeptFile(KeptFile& kept);
 

@@ -76,9 +76,10 @@ void SaveAsCopy(const BootFile& file) {
     ReleaseKeptFile(kept);
     return;
   }
+  // A file that could not be written back is missed by the put-back, and the screen says so.
   NotSavedReason reason = NotSavedReason::NotRenamed;
-  if (!FileExists(file.Name) && !FileExists(file.Copy))
-    reason = WriteKeptFile(kept, file.Name) ? NotSavedReason::WrittenBack : NotSavedReason::Lost;
+  if (!FileExists(file.Name) && !FileExists(file.Copy) && WriteKeptFile(kept, file.Name))
+    reason = NotSavedReason::WrittenBack;
   ReleaseKeptFile(kept);
   StopWithNothingChanged(file, reason);
 }

@@ -15,7 +15,6 @@ constexpr const char kNotSavedResult[] = "The Test Has Stopped - Nothing Was Rep
 constexpr const char kNotSavedAdvice[] = "Please Check COMSPEC And The Boot Disk.";
 constexpr const char kNoMemoryHeading[] = "Not Enough Memory To Keep A Copy Of:";
 constexpr const char kWrittenBackResult[] = "It Was Written Back - Nothing Was Replaced.";
-constexpr const char kLostResult[] = "The Rename Lost It And It Could Not Be Written Back.";
 constexpr const char kNotAllBackResult[] = "The Test Has Stopped - Not All Could Be Put Back.";
 constexpr const char kRecoverAdvice[] = "Please Run  KARDOLEN Recover  Now.";
 
@@ -52,8 +51,8 @@ void ShowBootFileNotSaved(const BootFile& file, NotSavedReason reason, PutBackOu
   const char* heading = reason == NotSavedReason::NoMemory ? kNoMemoryHeading : kNotSavedHeading;
   const char* result = reason == NotSavedReason::WrittenBack ? kWrittenBackResult : kNotSavedResult;
   const char* advice = kNotSavedAdvice;
-  if (reason == NotSavedReason::Lost || outcome == PutBackOutcome::NotAllBack) {
-    result = reason == NotSavedReason::Lost ? kLostResult : kNotAllBackResult;
+  if (outcome == PutBackOutcome::NotAllBack) {
+    result = kNotAllBackResult;
     advice = kRecoverAdvice;
   }
   ShowRefusal(heading, what, result, advice);

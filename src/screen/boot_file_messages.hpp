@@ -6,10 +6,10 @@
 
 // `copy` is the name of the .Y2K copy found, for example "AUTOEXEC.Y2K".
 void ShowLeftoverCopy(const char* copy);
-// Why a boot file did not become its .Y2K copy: the rename left it as it was; the rename
-// left neither name and the file was written back, or could not be; DOS could not give the
-// memory to keep its bytes, so it was never renamed.
-enum class NotSavedReason : uint8_t { NotRenamed, WrittenBack, Lost, NoMemory };
+// Why a boot file did not become its .Y2K copy: the rename left it as it was, or left
+// neither name and the file was written back; DOS could not give the memory to keep its
+// bytes, so it was never renamed.
+enum class NotSavedReason : uint8_t { NotRenamed, WrittenBack, NoMemory };
 // Whether the test put every file back after it stopped.
 enum class PutBackOutcome : uint8_t { AllBack, NotAllBack };
 // `file` is the boot file that did not become its .Y2K copy.

@@ -21,12 +21,20 @@ void FreeMemory(uint16_t segment) {
                : "cc", "memory");
 }
 
-// Whole words: the caller's buffer has room for the byte after an odd count.
 void StoreFarBytes(uint16_t segment, const uint8_t* bytes, uint16_t count) {
-  for (uint16_t i = 0; i < count; i = static_cast<uint16_t>(i + 2))
-    FarStoreWord(segment, i, static_cast<uint16_t>(bytes[i] | bytes[i + 1] << 8));
+  uint16_t to = 0;
+  // rep movsb from DS:SI to ES:DI, with ES the block for this one copy.
+  asm volatile("pushw %%es\n\tmovw %w3, %%es\n\trep movsb\n\tpopw %%es"
+               : "+S"(bytes), "+D"(to), "+c"(count)
+               : "r"(segment)
+               : "memory");
 }
 
 void LoadFarBytes(uint16_t segment, uint8_t* bytes, uint16_t count) {
-  for (uint16_t i = 0; i < count; ++i) bytes[i] = FarLoadByte(segment, i);
+  uint16_t from = 0;
+  // rep movsb from DS:SI to ES:DI, with DS the block for this one copy.
+  asm volatile("pushw %%ds\n\tmovw %w3, %%ds\n\trep movsb\n\tpopw %%ds"
+               : "+S"(from), "+D"(bytes), "+c"(count)
+               : "r"(segment)
+               : "memory");
 }
