@@ -178,8 +178,7 @@ void RecoverBootFiles() {
   }
   if (kept_aside.Count != 0) {
     ClearRegion(21, 6, 59, 18, kLightGreen);
-    WriteCentred(8, "Newer Boot Files Of Yours Stood There.", kBlack, kLightGreen);
-    WriteCentred(10, "They Are Kept As:", kBlack, kLightGreen);
+    WriteCentred(10, "Your Newer Boot Files Are Kept As:", kBlack, kLightGreen);
     for (uint8_t i = 0; i < kept_aside.Count; ++i)
       WriteCentred(static_cast<uint8_t>(12 + i), kept_aside.Names[i], kRed, kLightGreen);
     WriteCentred(17, "Press A Key", kBlack, kLightGreen);

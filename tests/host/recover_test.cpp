@@ -293,8 +293,7 @@ TEST(Recover, KeepsANewerBootFileOfTheUsersAsideBeforeItsCopyComesBack) {
     const auto shows = [&](int row, const std::string& text) {
       return m.Screen().Row(row).find(text) != std::string::npos;
     };
-    EXPECT_TRUE(shows(8, "Newer Boot Files Of Yours Stood There.")) << m.Screen().Dump();
-    EXPECT_TRUE(shows(10, "They Are Kept As:"));
+    EXPECT_TRUE(shows(10, "Your Newer Boot Files Are Kept As:")) << m.Screen().Dump();
     for (size_t i = 0; i < c.kept.size(); ++i)
       EXPECT_TRUE(shows(static_cast<int>(12 + i), c.kept[i])) << c.kept[i];
 
