@@ -35,31 +35,33 @@ bool CanOpen(const char* name) {
   OrderlyExit();
 }
 
-// Where the test's own replacement (whole or cut short) or nothing stands, it makes way for
-// the copy. Any other file there is the user's own, made after the test broke off: it is
-// kept under its KeptAside name first. The renames are the program's own (int 21h 56h):
-// they need no room on the disk, keep the attributes, and print nothing over the screen.
-// True when the copy is back.
 // A drive that fails (not ready, write-protected) ends the run with its code; any other
 // refusal is the caller's to weigh.
-uint16_t RenameFile(const char* from, const char* to) {
+uint16_t RenameUnlessTheDriveFails(const char* from, const char* to) {
   const uint16_t error = TryRenameFile(from, to);
   if (error >= kErrorDevice) FailIo("Rename", error);
   return error;
 }
 
+// The names the user's own boot files were kept under, for the screen.
 struct KeptAsideFiles {
   const char* Names[3];
   uint8_t Count;
 };
+
+// Where the test's own replacement (whole or cut short) or nothing stands, it makes way for
+// the copy. Any other file there is the user's own, made after the test broke off: it is
+// kept under its KeptAside name first. The renames are the program's own (int 21h 56h):
+// they need no room on the disk, keep the attributes, and print nothing over the screen.
+// True when the copy is back.
 bool PutBack(const BootFile& file, KeptAsideFiles& kept) {
   if (MayRenameCopyBack(file)) {
     (void)TryDeleteFile(file.Name);
   } else if (FileExists(file.Name)) {
-    if (RenameFile(file.Name, file.KeptAside) != 0) return false;
+    if (RenameUnlessTheDriveFails(file.Name, file.KeptAside) != 0) return false;
     kept.Names[kept.Count++] = file.KeptAside;
   }
-  return RenameFile(file.Copy, file.Name) == 0;
+  return RenameUnlessTheDriveFails(file.Copy, file.Name) == 0;
 }
 
 // A boot file the user did not have gets no copy, but the test still wrote its
@@ -109,7 +111,7 @@ bool FinishUnfinishedInstallation() {
   if (state == WorkFileState::NotAnInstallation) return false;
 
   if (state == WorkFileState::Whole && TryDeleteFile(kAutoexecBootFile.Name) == 0 &&
-      RenameFile(kAutoexecWorkFile, kAutoexecBootFile.Name) == 0)
+      RenameUnlessTheDriveFails(kAutoexecWorkFile, kAutoexecBootFile.Name) == 0)
     return true;
   SetFileAttributes(kAutoexecWorkFile, kAttrNormal);
   (void)TryDeleteFile(kAutoexecWorkFile);

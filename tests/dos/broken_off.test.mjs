@@ -167,3 +167,36 @@ test("in a nearly full root the boot files keep their bytes and the screen says 
     await pc.waitForText(/C:\\>\s*$/);
     assertSameDisk(await disk(pc), before);
   });
+
+// Boot files the user made after a test broke off are not the test's: Recover keeps them
+// beside the copies it puts back, names them, and shows no message of the interpreter.
+test("Recover keeps the user's newer boot files as .NEW beside the copies it puts back",
+  { skip }, async (t) => {
+    const newerConfig = crlf(["FILES=40", "BUFFERS=30", "DEVICE=C:\\DOS\\ANSI.SYS"]);
+    const newerAutoexec = crlf(["@echo off", "prompt $P$G"]);
+    const pc = await boot(t, {
+      disk: "fat", dos: "6.22",
+      files: {
+        "KARDOLEN.EXE": exe(), "AUTOEXEC.BAT": newerAutoexec, "CONFIG.SYS": newerConfig,
+        "AUTOEXEC.Y2K": crlf(["@echo off", "path C:\\DOS"]), "CONFIG.Y2K": bytes(USER_CONFIG),
+      },
+      attributes: { "AUTOEXEC.BAT": 0x21, "CONFIG.SYS": 0x20, "AUTOEXEC.Y2K": 0x20, "CONFIG.Y2K": 0x20 },
+    });
+    await pc.waitForText("C:\\>");
+    const before = await disk(pc);
+    await pc.type("KARDOLEN Recover\n");
+    const screen = await pc.waitForText("Your Newer Boot Files Are Kept As:");
+    assert.match(screen.row(12), /CONFIG\.NEW/, screen.text);
+    assert.match(screen.row(13), /AUTOEXEC\.NEW/, screen.text);
+    assert.doesNotMatch(screen.text, /file\(s\) copied|Overwrite/i);
+    await sleep(400);
+    await pc.press("Space");
+    await pc.waitForText(/C:\\>\s*$/);
+    const after = await disk(pc);
+    assert.deepEqual(Object.keys(after).sort(),
+      ["AUTOEXEC.BAT", "AUTOEXEC.NEW", "CONFIG.NEW", "CONFIG.SYS", "KARDOLEN.EXE"]);
+    assert.deepEqual(after["AUTOEXEC.NEW"], before["AUTOEXEC.BAT"], "the user's newer AUTOEXEC.BAT, read-only");
+    assert.deepEqual(after["CONFIG.NEW"], before["CONFIG.SYS"], "the user's newer CONFIG.SYS");
+    assert.deepEqual(after["AUTOEXEC.BAT"], before["AUTOEXEC.Y2K"], "the copy, back");
+    assert.deepEqual(after["CONFIG.SYS"], before["CONFIG.Y2K"], "the copy, back");
+  });
