@@ -24,8 +24,9 @@ struct BootFile {
   const char* RenameBackTail;
   const char* LeaveDeleteTail;    // the same at the unidentified system's way out
   const char* LeaveRenameBackTail;
-  const char* CopyBackTail;       // Recover's copy of the copy over the file
-  const char* DeleteCopyTail;     // Recover's removal of the copy once the file is back
+  // Where Recover keeps a boot file that is not the test's (one the user made after the
+  // test broke off) before it puts the copy back.
+  const char* KeptAside;
 };
 
 inline constexpr BootFile kAutoexecBootFile = {
@@ -38,8 +39,7 @@ inline constexpr BootFile kAutoexecBootFile = {
     "/c Ren Autoexec.Y2K AutoExec.Bat",
     "/c del AUTOEXEC.BAT > NUL",
     "/c ren autoexec.Y2K autoexec.bat > NUL",
-    "/c copy autoexec.y2k autoexec.bat > nul",
-    "/c del autoexec.y2k",
+    "AUTOEXEC.NEW",
 };
 inline constexpr BootFile kConfigBootFile = {
     "CONFIG.SYS",
@@ -51,8 +51,7 @@ inline constexpr BootFile kConfigBootFile = {
     " /c Ren Config.Y2K Config.Sys",
     "/c del CONFIG.SYS > NUL",
     "/c ren config.Y2K config.sys > nul",
-    "/c copy config.y2k config.sys > nul",
-    "/c del config.y2k",
+    "CONFIG.NEW",
 };
 // The unidentified system's way out leaves MSDOS.SYS alone: it is replaced only later.
 inline constexpr BootFile kMsdosBootFile = {
@@ -65,8 +64,7 @@ inline constexpr BootFile kMsdosBootFile = {
     "/c Ren MsDos.Y2K MsDos.Sys",
     nullptr,
     nullptr,
-    "/c Copy MsDos.y2k MsDos.Sys > Nul",
-    "/c del msdos.y2k",
+    "MSDOS.NEW",
 };
 
 // Each writes its file's replacement into the current directory, replacing one of that

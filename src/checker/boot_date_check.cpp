@@ -71,10 +71,13 @@ void BootDateCheck() {
   ClearTextWindow();
   LoadDateStamp();
   // The first boot after an installation or a test is the one a clock that cannot carry
-  // the date gets wrong: the record's date is compared, not a missing number.
+  // the date gets wrong: the record's date is compared, not a missing number. A record
+  // whose date is not a date (a month 65535, a 31st of April) counts as no record: it is
+  // never proposed.
   const StampFields& stored = ProgramState.Stamp;
-  ProgramState.StoredDayNumber = KnownGoodDayNumber(
-      {stored.Day, stored.Month, stored.Year, 0, 0, 0, ProgramState.StoredDayNumber});
+  const DateStamp record{stored.Day, stored.Month, stored.Year, 0, 0, 0,
+                         ProgramState.StoredDayNumber};
+  ProgramState.StoredDayNumber = HoldsClockDate(record) ? KnownGoodDayNumber(record) : 0;
   // One reading of the clock gives both today's number and the date recorded with it.
   const int32_t today_number = ComputeDayNumber();
 

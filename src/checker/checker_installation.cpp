@@ -11,11 +11,40 @@
 #include "screen/primitives.hpp"
 
 namespace {
-void RecordInstallationDay() {
-  EnsureDateStore();
-  ReadClockDateIntoStamp();
-  SaveDateStamp();
+
+// A store this installation makes and cannot write (a full disk) is removed again when the
+// program ends there, rather than left empty.
+ExitAction g_before_new_store;
+void RemoveUnwrittenStore() {
+  SetExitAction(g_before_new_store);
+  (void)TrySetFileAttributes(kDateStoreFileName, kAttrNormal);
+  (void)TryDeleteFile(kDateStoreFileName);
 }
+
+// The store is never moved back: a record of a later day than the clock's stays (the clock
+// may be the one that fell back; a record that is no date at all is the date check's to
+// pass over). Otherwise the record is today's, 00:00:00, day number 0, as the interactive
+// mode's ProgramState stands.
+void RecordInstallationDay() {
+  const bool made_here = !FileExists(kDateStoreFileName);
+  if (made_here) {
+    g_before_new_store = CurrentExitAction();
+    SetExitAction(RemoveUnwrittenStore);
+  } else {
+    (void)CutBackTornStore();
+    LoadDateStamp();
+  }
+  StampFields& stamp = ProgramState.Stamp;
+  const uint32_t stored = static_cast<uint32_t>(stamp.Year) << 16 | stamp.Month << 8 | stamp.Day;
+  const ClockDate today = ReadClockDateIntoStamp();
+  if (stored > (static_cast<uint32_t>(today.Year) << 16 | today.Month << 8 | today.Day)) return;
+  stamp.Hour = stamp.Minute = stamp.Second = 0;
+  ProgramState.StoredDayNumber = 0;
+  EnsureDateStore();
+  SaveDateStamp();
+  if (made_here) SetExitAction(g_before_new_store);
+}
+
 }  // namespace
 
 void ShowInstallingNotice() {

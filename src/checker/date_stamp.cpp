@@ -41,3 +41,13 @@ DateStamp DecodeDateStamp(const uint8_t bytes[kDateStampSize]) {
   stamp.DayNumber = static_cast<int32_t>(GetLong(bytes + 12));
   return stamp;
 }
+
+bool HoldsClockDate(const DateStamp& stamp) {
+  constexpr uint16_t kFirstYear = 1980;
+  constexpr uint16_t kLastYear = 2099;
+  if (stamp.Year < kFirstYear || stamp.Year > kLastYear || stamp.Month - 1u > 11u) return false;
+  // 31 days in the odd months up to July and the even ones from August, 30 in the others.
+  const unsigned length = stamp.Month == 2 ? (stamp.Year % 4 == 0 ? 29 : 28)
+                                           : 30 + ((stamp.Month + stamp.Month / 8) & 1);
+  return stamp.Day - 1u < length;
+}

@@ -11,6 +11,57 @@ const char* FindLeftoverCopy(WithMsdosSys msdos) {
   return nullptr;
 }
 
+namespace {
+// Read and written in blocks of 512 bytes, each kept from a paragraph of its own.
+constexpr uint16_t kKeptBlock = 512;
+constexpr uint16_t kParagraphBytes = 16;
+constexpr uint16_t kMostKept = 0xFFFF - kKeptBlock;
+}  // namespace
+
+bool KeepFileBytes(const char* name, KeptFile& kept) {
+  kept = KeptFile{0, 0};
+  const FileResult opened = TryOpenFile(name, OpenMode::Read);
+  if (opened.Error != 0) return false;
+  // A seek that fails leaves a length the bytes read never match.
+  const uint32_t end = TrySeekFile(opened.Handle, 0, SeekFrom::End).Position;
+  (void)TrySeekFile(opened.Handle, 0, SeekFrom::Start);
+  const uint16_t length = end > kMostKept ? 0 : static_cast<uint16_t>(end);
+  if (end == length) kept.Segment = AllocateMemory(length / kParagraphBytes + 1);
+  bool whole = kept.Segment != 0;
+  uint8_t block[kKeptBlock];
+  for (uint16_t count = kKeptBlock; whole && count == kKeptBlock;) {
+    const IoResult read = TryReadFile(opened.Handle, block, kKeptBlock);
+    count = read.Count;
+    whole = read.Error == 0 && count <= length - kept.Length;
+    if (whole) StoreFarBytes(kept.Segment + kept.Length / kParagraphBytes, block, count);
+    kept.Length = static_cast<uint16_t>(kept.Length + count);
+  }
+  (void)TryCloseFile(opened.Handle);
+  if (whole && kept.Length == length) return true;
+  ReleaseKeptFile(kept);
+  return false;
+}
+
+bool WriteKeptFile(const KeptFile& kept, const char* name) {
+  const FileResult created = TryCreateFile(name);
+  if (created.Error != 0) return false;
+  bool whole = true;
+  uint8_t block[kKeptBlock];
+  for (uint16_t done = 0; whole && done < kept.Length; done = static_cast<uint16_t>(done + kKeptBlock)) {
+    const uint16_t rest = static_cast<uint16_t>(kept.Length - done);
+    const uint16_t count = rest < kKeptBlock ? rest : kKeptBlock;
+    LoadFarBytes(kept.Segment + done / kParagraphBytes, block, count);
+    const IoResult written = TryWriteFile(created.Handle, block, count);
+    whole = written.Error == 0 && written.Count == count;
+  }
+  return TryCloseFile(created.Handle) == 0 && whole;
+}
+
+void ReleaseKeptFile(KeptFile& kept) {
+  if (kept.Segment != 0) FreeMemory(kept.Segment);
+  kept.Segment = 0;
+}
+
 bool StandsAsCopy(const BootFile& file) {
   return !FileExists(file.Name) && FileExists(file.Copy);
 }

@@ -12,6 +12,19 @@ enum class WithMsdosSys : uint8_t { No, Yes };
 // file left by an interrupted test.
 [[nodiscard]] const char* FindLeftoverCopy(WithMsdosSys msdos);
 
+// A file's bytes kept in DOS memory while the file is renamed. Its attributes are the test
+// watch's to put back (test_rollback.hpp).
+struct KeptFile {
+  uint16_t Segment;  // 0 when nothing is kept
+  uint16_t Length;
+};
+// Keeps the whole file; false, with nothing kept, when it cannot be read, DOS cannot give
+// the memory, or it is longer than one block of DOS memory keeps (65,023 bytes).
+[[nodiscard]] bool KeepFileBytes(const char* name, KeptFile& kept);
+// Writes the kept bytes as `name` again. True when all are back.
+[[nodiscard]] bool WriteKeptFile(const KeptFile& kept, const char* name);
+void ReleaseKeptFile(KeptFile& kept);
+
 // Whether the file is gone from its own name and stands as its copy.
 [[nodiscard]] bool StandsAsCopy(const BootFile& file);
 // Whether the file's .Y2K copy opens and reads to its end.

@@ -1,6 +1,7 @@
 // The millennium test's first half: save the boot files as .Y2K copies, put the
 // replacements in their place, record the date and time, set the clock to the last second
 // of 1999 and restart.
+#include "base/file_bytes.hpp"
 #include "base/program_state.hpp"
 #include "base/run_command.hpp"
 #include "checker/checker.hpp"
@@ -69,23 +70,33 @@ void StartWatchedTest() {
   SaveTestRecord(TestStep::Started);
 }
 
-// A refusal after the watch began: everything back first, then the message.
-[[noreturn]] void StopWithNothingChanged(const BootFile& unsaved) {
-  (void)PutBackBeforeTest();
-  ShowBootFileNotSaved(unsaved);
+// A refusal after the watch began: everything back first, then the message, which says
+// that nothing was replaced only when everything is back.
+[[noreturn]] void StopWithNothingChanged(const BootFile& unsaved, NotSavedReason reason) {
+  const bool all_back = PutBackBeforeTest();
+  ShowBootFileNotSaved(unsaved, reason, all_back ? PutBackOutcome::AllBack : PutBackOutcome::NotAllBack);
   OrderlyExit();
 }
 
-// The renames run through the command interpreter, which reports nothing; only what
-// stands in the directory afterwards tells whether each file is safe as its copy. A file
-// that is not there is not renamed: the interpreter would only print its error.
-void SaveAutoexecAndConfig() {
-  const bool had_autoexec = FileExists(kAutoexecBootFile.Name);
-  const bool had_config = FileExists(kConfigBootFile.Name);
-  if (had_autoexec) RunCommand(kAutoexecBootFile.SaveTail);
-  if (had_config) RunCommand(kConfigBootFile.SaveTail);
-  if (had_autoexec && !StandsAsCopy(kAutoexecBootFile)) StopWithNothingChanged(kAutoexecBootFile);
-  if (had_config && !StandsAsCopy(kConfigBootFile)) StopWithNothingChanged(kConfigBootFile);
+// The rename runs through the command interpreter, which reports nothing, and a DOS that
+// cannot rename in a full root may delete the file instead: the file's bytes are kept in
+// DOS memory until the rename is seen done, and written back when it left neither name. A
+// file that is not there is not renamed: the interpreter would only print its error.
+void SaveAsCopy(const BootFile& file) {
+  if (!FileExists(file.Name)) return;
+  KeptFile kept;
+  if (!KeepFileBytes(file.Name, kept)) StopWithNothingChanged(file, NotSavedReason::NoMemory);
+  RunCommand(file.SaveTail);
+  if (StandsAsCopy(file)) {
+    ReleaseKeptFile(kept);
+    return;
+  }
+  // A file that could not be written back is missed by the put-back, and the screen says so.
+  NotSavedReason reason = NotSavedReason::NotRenamed;
+  if (!FileExists(file.Name) && !FileExists(file.Copy) && WriteKeptFile(kept, file.Name))
+    reason = NotSavedReason::WrittenBack;
+  ReleaseKeptFile(kept);
+  StopWithNothingChanged(file, reason);
 }
 
 // A replacement that cannot be written (a full disk) stops the program; its end puts the
@@ -96,12 +107,9 @@ void WriteReplacement(const BootFile& file) {
 }
 
 void ReplaceMsdosSys() {
-  const bool had_msdos = FileExists(kMsdosBootFile.Name);
-  if (had_msdos) {
-    SetFileAttributes(kMsdosBootFile.Name, kAttrNormal);
-    RunCommand(kMsdosBootFile.SaveTail);
-  }
-  if (had_msdos && !StandsAsCopy(kMsdosBootFile)) StopWithNothingChanged(kMsdosBootFile);
+  // Its copy stays plain, as DOS 7 needs none of the three attributes on it.
+  if (FileExists(kMsdosBootFile.Name)) SetFileAttributes(kMsdosBootFile.Name, kAttrNormal);
+  SaveAsCopy(kMsdosBootFile);
   WriteReplacement(kMsdosBootFile);
   SetFileAttributes(kMsdosBootFile.Name, kMsdosBootFile.Attributes);
 }
@@ -141,7 +149,8 @@ void RunMillenniumTest() {
   if (!EnterBootRootOfProgram()) OrderlyExit();
   RefuseLeftoverCopies();
   StartWatchedTest();
-  SaveAutoexecAndConfig();
+  SaveAsCopy(kAutoexecBootFile);
+  SaveAsCopy(kConfigBootFile);
   WriteReplacement(kAutoexecBootFile);
   WriteReplacement(kConfigBootFile);
 

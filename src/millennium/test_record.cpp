@@ -42,7 +42,9 @@ TestRecord ReadTestRecord() {
       const IoResult read = TryReadFile(opened.Handle, record, kDateStampSize);
       if (read.Error == 0 && read.Count == kDateStampSize) {
         result.Stamp = DecodeDateStamp(record);
-        result.Step = StepOf(result.Stamp.DayNumber);
+        // A record whose date is not a date was never one of the test's.
+        result.Step = HoldsClockDate(result.Stamp) ? StepOf(result.Stamp.DayNumber)
+                                                   : TestStep::NotTheTests;
       }
     }
   }

@@ -131,6 +131,15 @@ bool PutEverythingBack() {
   return all_back && PutStoreBack();
 }
 
+// The line goes where the console now stands: DOS may have put its "^C" there itself.
+void WriteEndLine(const char* line) {
+  InitConsole();
+  SetForeground(kLightGrey);
+  SetBackground(kBlack);
+  WriteString(line);
+  WriteLineEnd();
+}
+
 // The end-of-program action: the program ends before the restart without having put
 // things back itself, so it was broken off. Once disarmed it only passes on.
 void RollBackAtEnd() {
@@ -138,12 +147,14 @@ void RollBackAtEnd() {
   if (!g_rollback.Armed) return;
   g_rollback.Armed = false;
   const bool all_back = PutEverythingBack();
-  // The line goes where the console now stands: DOS may have put its "^C" there itself.
-  InitConsole();
-  SetForeground(kLightGrey);
-  SetBackground(kBlack);
-  WriteString(all_back ? kNothingChanged : kRunRecover);
-  WriteLineEnd();
+  WriteEndLine(all_back ? kNothingChanged : kRunRecover);
+}
+
+// After a way out the user chose or the program refused on, what could not be put back is
+// said once the screen is given back to DOS.
+void SayNotAllBackAtEnd() {
+  SetExitAction(g_rollback.Before);
+  WriteEndLine(kRunRecover);
 }
 
 void Disarm() {
@@ -169,7 +180,10 @@ bool ArmTestRollback(WithMsdosSys msdos) {
 bool PutBackBeforeTest() {
   if (!g_rollback.Armed) return true;
   Disarm();
-  return PutEverythingBack();
+  if (PutEverythingBack()) return true;
+  g_rollback.Before = CurrentExitAction();
+  SetExitAction(SayNotAllBackAtEnd);
+  return false;
 }
 
 void DisarmTestRollback() { Disarm(); }

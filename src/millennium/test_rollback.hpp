@@ -10,7 +10,8 @@
 // store is too long to be kept.
 [[nodiscard]] bool ArmTestRollback(WithMsdosSys msdos);
 // Puts everything back now, without a word, and ends the watch: for the ways out the user
-// chose or the program refused on. True when all is back.
+// chose or the program refused on. True when all is back; otherwise the program's end says
+// that Recover must be run.
 bool PutBackBeforeTest();
 // Ends the watch: the clock is about to be set, and the second stage takes over.
 void DisarmTestRollback();

@@ -150,6 +150,15 @@ struct SeekResult {
 // "C:\" selects drive C and its root directory; an empty path does nothing.
 [[nodiscard]] uint16_t TryEnterDirectory(const char* path);
 
+// DOS memory beyond the program's own 64 KB (int 21h 48h, 49h): where a boot file's bytes
+// are kept while it is renamed. The block's segment, or 0 when DOS cannot give that many
+// 16-byte paragraphs.
+[[nodiscard]] uint16_t AllocateMemory(uint16_t paragraphs);
+void FreeMemory(uint16_t segment);
+// `count` bytes to or from the start of paragraph `segment` of such a block.
+void StoreFarBytes(uint16_t segment, const uint8_t* bytes, uint16_t count);
+void LoadFarBytes(uint16_t segment, uint8_t* bytes, uint16_t count);
+
 // Stopping forms: a failure takes the I/O failure path (FailIo). Written once, in common/.
 FileHandle CreateFile(const char* name);
 FileHandle OpenFile(const char* name, OpenMode mode);

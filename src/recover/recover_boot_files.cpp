@@ -3,9 +3,7 @@
 #include "recover/recover.hpp"
 
 #include "base/boot_files.hpp"
-#include "base/file_bytes.hpp"
 #include "base/program_state.hpp"
-#include "base/run_command.hpp"
 #include "checker/checker.hpp"
 #include "millennium/millennium.hpp"
 #include "platform/platform.hpp"
@@ -37,22 +35,33 @@ bool CanOpen(const char* name) {
   OrderlyExit();
 }
 
-// Where the test's own replacement (whole or cut short) or nothing stands, the backup is
-// renamed back as the second stage does: that needs no room on the disk, and COPY of DOS
-// 6.2 and later would ask unseen, behind "> nul", before overwriting. Otherwise the backup
-// is copied over what stands there, and deleted only once the boot file holds its bytes (a
-// read-only file or a full disk makes the copy fail, and the command reports nothing).
-// True when it is back.
-bool PutBack(const BootFile& file) {
+// A drive that fails (not ready, write-protected) ends the run with its code; any other
+// refusal is the caller's to weigh.
+uint16_t RenameUnlessTheDriveFails(const char* from, const char* to) {
+  const uint16_t error = TryRenameFile(from, to);
+  if (error >= kErrorDevice) FailIo("Rename", error);
+  return error;
+}
+
+// The names the user's own boot files were kept under, for the screen.
+struct KeptAsideFiles {
+  const char* Names[3];
+  uint8_t Count;
+};
+
+// Where the test's own replacement (whole or cut short) or nothing stands, it makes way for
+// the copy. Any other file there is the user's own, made after the test broke off: it is
+// kept under its KeptAside name first. The renames are the program's own (int 21h 56h):
+// they need no room on the disk, keep the attributes, and print nothing over the screen.
+// True when the copy is back.
+bool PutBack(const BootFile& file, KeptAsideFiles& kept) {
   if (MayRenameCopyBack(file)) {
     (void)TryDeleteFile(file.Name);
-    RunCommand(file.RenameBackTail);
-    return FileExists(file.Name) && !FileExists(file.Copy);
+  } else if (FileExists(file.Name)) {
+    if (RenameUnlessTheDriveFails(file.Name, file.KeptAside) != 0) return false;
+    kept.Names[kept.Count++] = file.KeptAside;
   }
-  RunCommand(file.CopyBackTail);
-  if (!FilesHoldSameBytes(file.Copy, file.Name)) return false;
-  RunCommand(file.DeleteCopyTail);
-  return true;
+  return RenameUnlessTheDriveFails(file.Copy, file.Name) == 0;
 }
 
 // A boot file the user did not have gets no copy, but the test still wrote its
@@ -69,12 +78,12 @@ void RemoveReplacementWithoutCopy(const BootFile& file) {
 
 // Each copy that stands is put back; the others' boot files are left as they are but for
 // the test's own replacements. True when every copy that stood is back.
-bool PutBackWhereCopied(const BootFile& file) {
+bool PutBackWhereCopied(const BootFile& file, KeptAsideFiles& kept_aside) {
   if (!CanOpen(file.Copy)) {
     RemoveReplacementWithoutCopy(file);
     return true;
   }
-  return PutBack(file);
+  return PutBack(file, kept_aside);
 }
 
 // The test writes its first record before it renames anything and keeps one of its own
@@ -101,11 +110,9 @@ bool FinishUnfinishedInstallation() {
   const WorkFileState state = UnfinishedInstallation();
   if (state == WorkFileState::NotAnInstallation) return false;
 
-  if (state == WorkFileState::Whole && TryDeleteFile(kAutoexecBootFile.Name) == 0) {
-    ProgramState.ComSpecPath = ReadEnvironment("ComSpec");
-    RunCommand(kAutoexecBootFile.RenameBackTail);
-    if (FileExists(kAutoexecBootFile.Name)) return true;
-  }
+  if (state == WorkFileState::Whole && TryDeleteFile(kAutoexecBootFile.Name) == 0 &&
+      RenameUnlessTheDriveFails(kAutoexecWorkFile, kAutoexecBootFile.Name) == 0)
+    return true;
   SetFileAttributes(kAutoexecWorkFile, kAttrNormal);
   (void)TryDeleteFile(kAutoexecWorkFile);
   return true;
@@ -148,15 +155,14 @@ void RecoverBootFiles() {
     const uint16_t error = TrySaveTestRecord(TestStep::ClockBack, record.Stamp);
     if (error != 0) FailIo("Write DATETIME.Y2K", error);
   }
-  ProgramState.ComSpecPath = ReadEnvironment("ComSpec");
-
   // MSDOS.SYS first: while the test's AUTOEXEC.BAT still stands, a power cut in the middle
   // of it leads to the second stage at the next boot, before Windows can start.
   bool all_back = true;
+  KeptAsideFiles kept_aside{};
   if (with_msdos) {
     if (CanOpen(kMsdosBootFile.Copy)) {
       SetFileAttributes(kMsdosBootFile.Name, kAttrNormal);
-      all_back = PutBack(kMsdosBootFile);
+      all_back = PutBack(kMsdosBootFile, kept_aside);
     } else {
       RemoveReplacementWithoutCopy(kMsdosBootFile);
     }
@@ -167,12 +173,20 @@ void RecoverBootFiles() {
   }
   // AUTOEXEC.BAT last: until its copy is back, a cut leaves a copy for the next Recover or
   // the test's AUTOEXEC.BAT for the second stage.
-  all_back = PutBackWhereCopied(kConfigBootFile) && all_back;
-  all_back = PutBackWhereCopied(kAutoexecBootFile) && all_back;
+  all_back = PutBackWhereCopied(kConfigBootFile, kept_aside) && all_back;
+  all_back = PutBackWhereCopied(kAutoexecBootFile, kept_aside) && all_back;
   if (!all_back) {
     ClearRegion(21, 6, 59, 18, kLightGreen);
     WriteCentred(12, "A Copy Could Not Be Put Back", kBlack, kLightGreen);
     WriteCentred(14, "It Is Kept - Press A Key", kBlack, kLightGreen);
+    WaitForAnyKey();
+  }
+  if (kept_aside.Count != 0) {
+    ClearRegion(21, 6, 59, 18, kLightGreen);
+    WriteCentred(10, "Your Newer Boot Files Are Kept As:", kBlack, kLightGreen);
+    for (uint8_t i = 0; i < kept_aside.Count; ++i)
+      WriteCentred(static_cast<uint8_t>(12 + i), kept_aside.Names[i], kRed, kLightGreen);
+    WriteCentred(17, "Press A Key", kBlack, kLightGreen);
     WaitForAnyKey();
   }
 

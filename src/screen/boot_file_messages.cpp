@@ -13,6 +13,10 @@ constexpr const char kLeftoverAdvice[] = "Run  KARDOLEN Recover  To Put It Back 
 constexpr const char kNotSavedHeading[] = "Your Boot File Could Not Be Saved:";
 constexpr const char kNotSavedResult[] = "The Test Has Stopped - Nothing Was Replaced.";
 constexpr const char kNotSavedAdvice[] = "Please Check COMSPEC And The Boot Disk.";
+constexpr const char kNoMemoryHeading[] = "Not Enough Memory To Keep A Copy Of:";
+constexpr const char kWrittenBackResult[] = "It Was Written Back - Nothing Was Replaced.";
+constexpr const char kNotAllBackResult[] = "The Test Has Stopped - Not All Could Be Put Back.";
+constexpr const char kRecoverAdvice[] = "Please Run  KARDOLEN Recover  Now.";
 
 constexpr const char kNotInRootHeading[] = "Please Start This Program As";
 constexpr const char kNotInRootMeaning[] = "The Test And The Date Checker Run It From There.";
@@ -40,11 +44,18 @@ void ShowLeftoverCopy(const char* copy) {
   ShowRefusal(kLeftoverHeading, Text(copy), kLeftoverWarning, kLeftoverAdvice);
 }
 
-void ShowBootFileNotSaved(const BootFile& file) {
+void ShowBootFileNotSaved(const BootFile& file, NotSavedReason reason, PutBackOutcome outcome) {
   Text what(file.Name);
   what.Append(" -> ");
   what.Append(file.Copy);
-  ShowRefusal(kNotSavedHeading, what, kNotSavedResult, kNotSavedAdvice);
+  const char* heading = reason == NotSavedReason::NoMemory ? kNoMemoryHeading : kNotSavedHeading;
+  const char* result = reason == NotSavedReason::WrittenBack ? kWrittenBackResult : kNotSavedResult;
+  const char* advice = kNotSavedAdvice;
+  if (outcome == PutBackOutcome::NotAllBack) {
+    result = kNotAllBackResult;
+    advice = kRecoverAdvice;
+  }
+  ShowRefusal(heading, what, result, advice);
 }
 
 void ShowNotInBootRoot(const Text& expected) {

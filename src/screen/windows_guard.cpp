@@ -7,15 +7,11 @@
 
 namespace {
 
-// An entry is searched for its closing zero over this many bytes at most; a longer one
-// goes on as an entry of its own.
-constexpr uint16_t kLongestEntryScan = 255;
-
+// A whole variable, however long: the tail of a long PATH ("...windows\command") is no
+// variable of Windows'. Reads beyond the block's limit give 0, so the search ends.
 uint16_t NextEntry(uint16_t entry) {
-  for (uint16_t i = 0; i < kLongestEntryScan; ++i)
-    if (EnvironmentByte(static_cast<uint16_t>(entry + i)) == 0)
-      return static_cast<uint16_t>(entry + i + 1);
-  return static_cast<uint16_t>(entry + kLongestEntryScan);
+  while (EnvironmentByte(entry) != 0) ++entry;
+  return static_cast<uint16_t>(entry + 1);
 }
 
 uint16_t EntryScore(uint16_t entry) {

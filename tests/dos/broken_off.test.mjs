@@ -134,3 +134,69 @@ test("started from C:\\UTILS the test and the installation are refused before an
     assert.equal(await pc.exitCode(), 0);
     assertSameDisk(await disk(pc), before, ["EXITCODE.TXT"]);
   });
+
+// A root directory with two free entries: the test's store takes one, and DOSBox-X's REN on
+// a root without room deletes the file it renames. The program writes it back from the
+// bytes it kept: each boot file stands again under its own name with its bytes and
+// attributes, and the screen says so.
+test("in a nearly full root the boot files keep their bytes and the screen says what happened",
+  { skip }, async (t) => {
+    const files = {
+      "KARDOLEN.EXE": exe(), "AUTOEXEC.BAT": "@Echo Off\r\nPrompt $P$G\r\n", "CONFIG.SYS": bytes(USER_CONFIG),
+    };
+    const ROOT_ENTRIES = 512;
+    const HARNESS_ENTRIES = 3;
+    const fillers = ROOT_ENTRIES - 2 - HARNESS_ENTRIES - Object.keys(files).length;
+    for (let i = 0; i < fillers; ++i) files[`F${String(i).padStart(7, "0")}.TXT`] = "x";
+    const pc = await boot(t, {
+      disk: "fat", dos: "6.22", files, attributes: { "AUTOEXEC.BAT": 0x21, "CONFIG.SYS": 0x20 },
+    });
+    await pc.waitForText("C:\\>");
+    const before = await disk(pc);
+    assert.equal(Object.keys(before).length + HARNESS_ENTRIES, ROOT_ENTRIES - 2, "two entries free");
+    await pc.type("KARDOLEN\n");
+    await pc.reachMenu();
+    await pc.pressFor("Down", /Detect For Year 2000 Problems[\s\S]*Detect For Year 2000 Problems/);
+    await pc.pressFor("Enter", "Use <C> To Continue    <E> To Exit");
+    // The store took one entry; the REN of AUTOEXEC.BAT then deleted it.
+    const screen = await pc.pressFor("C", "Your Boot File Could Not Be Saved:");
+    assert.match(screen.row(10), /AUTOEXEC\.BAT -> AUTOEXEC\.Y2K/, screen.text);
+    assert.match(screen.row(12), /It Was Written Back - Nothing Was Replaced\./, screen.text);
+    await sleep(400);
+    await pc.press("Space");
+    await pc.waitForText(/C:\\>\s*$/);
+    assertSameDisk(await disk(pc), before);
+  });
+
+// Boot files the user made after a test broke off are not the test's: Recover keeps them
+// beside the copies it puts back, names them, and shows no message of the interpreter.
+test("Recover keeps the user's newer boot files as .NEW beside the copies it puts back",
+  { skip }, async (t) => {
+    const newerConfig = crlf(["FILES=40", "BUFFERS=30", "DEVICE=C:\\DOS\\ANSI.SYS"]);
+    const newerAutoexec = crlf(["@echo off", "prompt $P$G"]);
+    const pc = await boot(t, {
+      disk: "fat", dos: "6.22",
+      files: {
+        "KARDOLEN.EXE": exe(), "AUTOEXEC.BAT": newerAutoexec, "CONFIG.SYS": newerConfig,
+        "AUTOEXEC.Y2K": crlf(["@echo off", "path C:\\DOS"]), "CONFIG.Y2K": bytes(USER_CONFIG),
+      },
+      attributes: { "AUTOEXEC.BAT": 0x21, "CONFIG.SYS": 0x20, "AUTOEXEC.Y2K": 0x20, "CONFIG.Y2K": 0x20 },
+    });
+    await pc.waitForText("C:\\>");
+    const before = await disk(pc);
+    await pc.type("KARDOLEN Recover\n");
+    const screen = await pc.waitForText("Your Newer Boot Files Are Kept As:");
+    assert.match(screen.row(12), /CONFIG\.NEW/, screen.text);
+    assert.match(screen.row(13), /AUTOEXEC\.NEW/, screen.text);
+    assert.doesNotMatch(screen.text, /file\(s\) copied|Overwrite/i);
+    await sleep(400);
+    await pc.press("Space");
+    await pc.waitForText(/C:\\>\s*$/);
+    const after = await disk(pc);
+    assert.deepEqual(Object.keys(after).sort(),
+      ["AUTOEXEC.BAT", "AUTOEXEC.NEW", "CONFIG.NEW", "CONFIG.SYS", "KARDOLEN.EXE"]);
+    assert.deepEqual(after["AUTOEXEC.NEW"], before["AUTOEXEC.BAT"], "the user's newer AUTOEXEC.BAT, read-only");
+    assert.deepEqual(after["CONFIG.NEW"], before["CONFIG.SYS"], "the user's newer CONFIG.SYS");
+    assert.deepEqual(after["AUTOEXEC.BAT"], before["AUTOEXEC.Y2K"], "the copy, back");
+    assert.deepEqual(after["CONFIG.SYS"], before["CONFIG.Y2K"], "the copy, back");
+  });

@@ -18,28 +18,18 @@ function restartWarningRecord({ day, month, year, hour, minute, second }) {
 }
 
 const BACKUPS = { "AUTOEXEC.Y2K": USER_AUTOEXEC, "CONFIG.Y2K": USER_CONFIG };
-// Recover puts each backup back either by renaming it (where nothing of the user's stands
-// in its way) or by copying it over and then deleting it; the order among the files is free.
-function assertRecoverTails(tails, backups) {
-  const said = `tails run: ${JSON.stringify(tails)}`;
-  const lower = tails.map((t) => t.toLowerCase().replace(/\s+/g, " ").trim());
-  let used = 0;
-  for (const [backup, file] of backups) {
-    const ren = lower.indexOf(`/c ren ${backup} ${file}`);
-    const copy = lower.indexOf(`/c copy ${backup} ${file} > nul`);
-    const del = lower.indexOf(`/c del ${backup}`);
-    if (ren >= 0) {
-      used += 1;
-    } else {
-      assert.ok(copy >= 0 && del > copy, `${backup}: copied back, then deleted; ${said}`);
-      used += 2;
-    }
-  }
-  assert.equal(used, tails.length, `no other commands; ${said}`);
+// Recover puts each backup back by renaming it itself: no tail reaches the interpreter.
+function assertNoRecoverTails(tails) {
+  assert.deepEqual(tails, [], `tails run: ${JSON.stringify(tails)}`);
 }
 
-const RECOVER_FILES = [["autoexec.y2k", "autoexec.bat"], ["config.y2k", "config.sys"]];
-const RECOVER_FILES_DOS7 = [...RECOVER_FILES, ["msdos.y2k", "msdos.sys"]];
+// The batch that runs Recover stands as AUTOEXEC.BAT, which is not the test's: Recover keeps
+// it (and under DOS 7 a short MSDOS.SYS of the user's) as .NEW, names it and waits for a key.
+async function passTheKeptFiles(pc, names) {
+  const kept = await pc.waitForText("Your Newer Boot Files Are Kept As:", { timeoutMs: 30000 });
+  for (const name of names) assert.match(kept.text, new RegExp(name.replace(".", "\\.")), kept.text);
+  await pc.press("Space");
+}
 
 // The batch that runs the program: AUTOEXEC.BAT hands over to it for good, because the
 // program may copy a new AUTOEXEC.BAT over the one DOS is reading.
@@ -49,12 +39,13 @@ function runFromBatch(lines) {
 
 // Recover run with a recording interpreter in ComSpec, which lists every tail it is given.
 const TAIL_CASES = [
-  { name: "the command tails go to the interpreter that ComSpec names (DOS 5)", dos: "5.0",
-    backups: BACKUPS, tails: RECOVER_FILES },
-  { name: "under DOS 7.10 the tails for MSDOS.SYS follow", dos: "7.10",
-    backups: { ...BACKUPS, "MSDOS.Y2K": USER_MSDOS, "MSDOS.SYS": SHORT_TEST_MSDOS }, tails: RECOVER_FILES_DOS7 },
+  { name: "Recover gives the interpreter that ComSpec names no command (DOS 5)", dos: "5.0",
+    backups: BACKUPS, kept: ["AUTOEXEC.NEW"] },
+  { name: "under DOS 7.10 MSDOS.SYS comes back without a command too", dos: "7.10",
+    backups: { ...BACKUPS, "MSDOS.Y2K": USER_MSDOS, "MSDOS.SYS": SHORT_TEST_MSDOS },
+    kept: ["MSDOS.NEW", "AUTOEXEC.NEW"] },
   { name: "under DOS 7.10 without an MSDOS.SYS backup the other two still come back", dos: "7.10",
-    backups: BACKUPS, tails: RECOVER_FILES },
+    backups: BACKUPS, kept: ["AUTOEXEC.NEW"] },
 ];
 
 for (const c of TAIL_CASES) {
@@ -69,8 +60,9 @@ for (const c of TAIL_CASES) {
       files: { "KARDOLEN.EXE": exe(), "TAILREC.COM": tailRecorder(), "RUN.BAT": run, ...c.backups },
       autoexec,
     });
+    await passTheKeptFiles(pc, c.kept);
     assert.equal(await pc.exitCode(), 0);
-    assertRecoverTails(await pc.tails(), c.tails);
+    assertNoRecoverTails(await pc.tails());
   });
 }
 
@@ -90,6 +82,7 @@ test("with DOS's own interpreter the backups come back and the clock gets the st
     },
     autoexec,
   });
+  await passTheKeptFiles(pc, ["AUTOEXEC.NEW"]);
   assert.equal(await pc.exitCode(), 0);
   await pc.waitForFile("DONE.TXT");
   assert.equal(await pc.readText("AUTOEXEC.BAT"), USER_AUTOEXEC);

@@ -123,6 +123,18 @@ TEST_F(BootDateCheckOnTheSim, ProposesOnlyWhenTheClocksDayNumberIsBelowTheRecord
       {"15 June 2070 after 1 June 2070", RecordedOn({2070, 6, 1}), {2070, 6, 15}, false},
       {"a day behind in 2070", RecordedOn({2070, 6, 15}), {2070, 6, 14}, true},
       {"31 Dec 2099 after 1 Jan 2065", RecordedOn({2065, 1, 1}), {2099, 12, 31}, false},
+      // A record whose date is not a date counts as none, whatever its day number.
+      {"month 65535", StampOf({2001, 65535, 10}, 30000), {1999, 6, 1}, false},
+      {"day 65535", StampOf({2001, 6, 65535}, 30000), {1999, 6, 1}, false},
+      {"year 65535", StampOf({65535, 6, 15}, 30000), {1999, 6, 1}, false},
+      {"month 0", StampOf({2001, 0, 10}, 30000), {1999, 6, 1}, false},
+      {"day 0", StampOf({2001, 6, 0}, 30000), {1999, 6, 1}, false},
+      {"31 April", StampOf({2001, 4, 31}, 30000), {1999, 6, 1}, false},
+      {"29 February 2001", StampOf({2001, 2, 29}, 30000), {1999, 6, 1}, false},
+      {"1979, before the clock's first year", StampOf({1979, 6, 1}, 30000), {1999, 6, 1}, false},
+      {"2100, after the clock's last year", StampOf({2100, 6, 1}, 30000), {1999, 6, 1}, false},
+      {"29 February 2040 is a date", RecordedOn({2040, 2, 29}), {2040, 2, 28}, true},
+      {"31 December 2099 is a date", RecordedOn({2099, 12, 31}), {2099, 12, 30}, true},
   };
   for (const BootCase& c : cases) {
     SCOPED_TRACE(c.What);

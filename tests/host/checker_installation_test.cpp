@@ -3,6 +3,7 @@
 // user's AUTOEXEC.BAT as it was.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -291,6 +292,51 @@ TEST_F(Installation, RemovesTheHalfWrittenWorkFileWhenTheDiskIsFull) {
     EXPECT_EQ(run.ExitCode, 101);
     EXPECT_EQ(machine.Disk().Contents("AUTOEXEC.BAT"), c.autoexec);
     EXPECT_FALSE(machine.Disk().Has("AUTOEXEC.Y2K")) << machine.Disk().Listing();
+  }
+}
+
+// The installation records its day before it asks anything, but never over a record of a
+// later day, and a store it had to make and could not write does not stay behind empty.
+TEST_F(Installation, NeverMovesTheStoreBackAndLeavesNoEmptyStoreOnAFullDisk) {
+  struct Case {
+    const char* what;
+    std::optional<DateStamp> store;   // before; the clock shows 15 March 1999
+    std::optional<uint32_t> free_bytes;
+    std::optional<DateStamp> after;   // the record afterwards; none: no store
+    uint8_t exit_code;
+  };
+  const DateStamp later = {10, 6, 2001, 7, 15, 0, 8971};
+  const DateStamp next_day = {16, 3, 1999, 0, 0, 0, 8814};
+  const DateStamp earlier = {1, 3, 1999, 7, 15, 0, 8799};
+  const DateStamp today = {15, 3, 1999, 0, 0, 0, 0};
+  const Case cases[] = {
+      {"a later day, then a full disk", later, 0, later, 101},
+      {"a later day, room enough", later, std::nullopt, later, 0},
+      {"the next day", next_day, std::nullopt, next_day, 0},
+      {"an earlier day is replaced by today", earlier, std::nullopt, today, 0},
+      {"the same day is recorded again at midnight", DateStamp{15, 3, 1999, 7, 15, 0, 8813},
+       std::nullopt, today, 0},
+      {"no store and a full disk", std::nullopt, 0, std::nullopt, 101},
+      {"no store and room for it alone", std::nullopt, 16, today, 101},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    sim::Machine machine;
+    machine.Clock().Set(1999, 3, 15, 14, 30, 5);
+    machine.Disk().Put("AUTOEXEC.BAT", kUserAutoexec);
+    if (c.store) machine.Disk().Put(kDateStoreFileName, StoreBytes(*c.store), 7);
+    machine.Disk().SetFreeBytes(c.free_bytes);
+    if (c.exit_code == 0) machine.Keys().Type("nx");
+    sim::RunResult run = machine.Call(InstallFromTheMenu);
+    SCOPED_TRACE(machine.Disk().Listing());
+    if (c.exit_code == 0) {
+      EXPECT_EQ(run.Ended, RunEnd::Returned) << run.Describe() << "back at the menu";
+    } else {
+      EXPECT_EQ(run.Ended, RunEnd::Exited) << run.Describe();
+      EXPECT_EQ(run.ExitCode, c.exit_code);
+    }
+    EXPECT_EQ(machine.Disk().TryContents(kDateStoreFileName),
+              c.after ? std::optional<std::string>(StoreBytes(*c.after)) : std::nullopt);
   }
 }
 

@@ -100,7 +100,7 @@ TEST(DosVersions, TheTestEndsWithEveryBootFileBackUnderEachVersion) {
 }
 
 TEST(DosVersions, RecoverPutsMsdosSysBackOnlyUnderDos7) {
-  const std::string kTestMsdos = "[Options]\r\nBootGUI=0\r\n;" + std::string(1100, 'x') + "\r\n";
+  const std::string kTestMsdos = TestMsdosSysFile();
   for (const Case& c : kVersions) {
     SCOPED_TRACE(Describe(c));
     sim::Machine m;
@@ -118,7 +118,7 @@ TEST(DosVersions, RecoverPutsMsdosSysBackOnlyUnderDos7) {
     EXPECT_EQ(m.Disk().TryContents("CONFIG.SYS"), kUserConfig);
     EXPECT_EQ(m.Disk().TryContents("MSDOS.SYS"), c.HandlesMsdosSys ? kUserMsdos : kTestMsdos);
     EXPECT_EQ(m.Disk().Has("MSDOS.Y2K"), !c.HandlesMsdosSys);
-    EXPECT_EQ(AnyCommandNamesMsdos(m), c.HandlesMsdosSys);
+    EXPECT_TRUE(m.Commands().empty()) << "Recover renames the files itself";
   }
 }
 

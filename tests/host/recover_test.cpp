@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -23,7 +24,7 @@ void PutInterruptedTest(sim::Machine& m, bool with_msdos) {
   m.Disk().Put("AUTOEXEC.Y2K", kUserAutoexec);
   m.Disk().Put("CONFIG.Y2K", kUserConfig);
   if (with_msdos) {
-    m.Disk().Put("MSDOS.SYS", "[Options]\r\nBootGUI=0\r\n", 7);
+    m.Disk().Put("MSDOS.SYS", TestMsdosSysFile(), 7);
     m.Disk().Put("MSDOS.Y2K", kUserMsdos);
   }
   m.Disk().Put("DATETIME.Y2K", TestRecordBytes({15, 3, 1999, 14, 30, 5}), 7);
@@ -101,6 +102,7 @@ TEST(Recover, ChangesNothingWhenNoCopyIsThere) {
     // No replacement of the test's stands either: the user's own files are there.
     m.Disk().Put("AUTOEXEC.BAT", kUserAutoexec);
     m.Disk().Put("CONFIG.SYS", kUserConfig);
+    if (c.with_msdos) m.Disk().Put("MSDOS.SYS", "[Options]\r\nBootGUI=0\r\n", 7);
     m.Clock().Set(1999, 6, 1, 9, 15, 0);
     const std::string listing = m.Disk().Listing();
     EXPECT_THROW(m.Run(" recover"), sim::KeysExhausted);
@@ -150,7 +152,8 @@ TEST(Recover, PutsBackEachCopyThatIsThere) {
        {{"AUTOEXEC.BAT", ""}}, kUserAutoexec, kUserConfig, std::nullopt},
       {"DOS 7 without MSDOS.Y2K beside the test's MSDOS.SYS", 7, {"MSDOS.Y2K"},
        {{"MSDOS.SYS", TestMsdosSysFile()}}, kUserAutoexec, kUserConfig, std::nullopt},
-      {"DOS 7 without MSDOS.Y2K", 7, {"MSDOS.Y2K"}, {}, kUserAutoexec, kUserConfig, kPlainMsdos},
+      {"DOS 7 without MSDOS.Y2K beside an MSDOS.SYS of the user's", 7, {"MSDOS.Y2K"},
+       {{"MSDOS.SYS", kPlainMsdos}}, kUserAutoexec, kUserConfig, kPlainMsdos},
       {"DOS 7 with MSDOS.Y2K alone", 7, {"AUTOEXEC.Y2K", "CONFIG.Y2K"}, {}, std::nullopt,
        std::nullopt, kUserMsdos},
   };
@@ -255,15 +258,60 @@ TEST(Recover, AsksNoHiddenQuestionOfACopyThatWouldOverwriteTheReplacements) {
   }
 }
 
-TEST(Recover, KeepsTheCopiesWhenTheCopyIsAnsweredNo) {
-  sim::Machine m;
-  m.SetCopyAsksBeforeOverwriting(true);
-  PutInterruptedTest(m, false);
-  m.Disk().Put("AUTOEXEC.BAT", "a file of the user's own\r\n");
-  m.Keys().Type("n");  // the question COPY asks unseen
-  EXPECT_THROW(m.Run(" Recover"), sim::KeysExhausted);
-  EXPECT_EQ(m.Disk().Contents("AUTOEXEC.Y2K"), kUserAutoexec) << m.Disk().Listing();
-  EXPECT_EQ(m.Disk().Contents("AUTOEXEC.BAT"), "a file of the user's own\r\n");
+// A boot file that is not the test's (the user made it after the test broke off) is kept
+// aside under a name the screen gives before its copy comes back; no byte of either is
+// lost, and no message of the command interpreter shows.
+struct NewerFileCase {
+  const char* what;
+  uint8_t dos_major;
+  std::vector<std::tuple<const char*, std::string, uint8_t>> put;  // after the broken-off test
+  std::vector<const char*> kept;  // the names the screen gives, in its order
+};
+
+TEST(Recover, KeepsANewerBootFileOfTheUsersAsideBeforeItsCopyComesBack) {
+  const std::string newer_config = "FILES=40\r\nBUFFERS=30\r\nDEVICE=C:\\DOS\\ANSI.SYS\r\n";
+  const std::string newer_autoexec = "a file of the user's own\r\n";
+  const NewerFileCase cases[] = {
+      {"a CONFIG.SYS the user made after the test", 6, {{"CONFIG.SYS", newer_config, 0}},
+       {"CONFIG.NEW"}},
+      {"a read-only AUTOEXEC.BAT of the user's", 6,
+       {{"AUTOEXEC.BAT", newer_autoexec, kAttrReadOnly}}, {"AUTOEXEC.NEW"}},
+      {"both, and an MSDOS.SYS of the user's under DOS 7", 7,
+       {{"CONFIG.SYS", newer_config, 0},
+        {"AUTOEXEC.BAT", newer_autoexec, 0},
+        {"MSDOS.SYS", "[Options]\r\nBootGUI=0\r\n", 7}},
+       {"MSDOS.NEW", "CONFIG.NEW", "AUTOEXEC.NEW"}},
+  };
+  for (const NewerFileCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    sim::Machine m;
+    m.SetDosVersion(c.dos_major, 10);
+    m.SetCopyAsksBeforeOverwriting(true);
+    PutInterruptedTest(m, c.dos_major == 7);
+    for (const auto& [name, bytes, attributes] : c.put) m.Disk().Put(name, bytes, attributes);
+    EXPECT_THROW(m.Run(" Recover"), sim::KeysExhausted);
+    const auto shows = [&](int row, const std::string& text) {
+      return m.Screen().Row(row).find(text) != std::string::npos;
+    };
+    EXPECT_TRUE(shows(10, "Your Newer Boot Files Are Kept As:")) << m.Screen().Dump();
+    for (size_t i = 0; i < c.kept.size(); ++i)
+      EXPECT_TRUE(shows(static_cast<int>(12 + i), c.kept[i])) << c.kept[i];
+
+    m.Keys().Type("x");
+    (void)m.Run(" Recover");
+    SCOPED_TRACE(m.Disk().Listing());
+    EXPECT_TRUE(m.Commands().empty());
+    EXPECT_EQ(m.Disk().Contents("AUTOEXEC.BAT"), kUserAutoexec);
+    EXPECT_EQ(m.Disk().Contents("CONFIG.SYS"), kUserConfig);
+    if (c.dos_major == 7) EXPECT_EQ(m.Disk().Contents("MSDOS.SYS"), kUserMsdos);
+    for (const auto& [name, bytes, attributes] : c.put) {
+      const std::string aside = std::string(name).substr(0, std::string(name).find('.')) + ".NEW";
+      EXPECT_EQ(m.Disk().TryContents(aside), bytes) << aside;
+      if (std::string(name) != "MSDOS.SYS") EXPECT_EQ(m.Disk().AttributesOf(aside), attributes);
+    }
+    for (const char* copy : {"AUTOEXEC.Y2K", "CONFIG.Y2K", "MSDOS.Y2K"})
+      EXPECT_FALSE(m.Disk().Has(copy)) << copy;
+  }
 }
 
 // The installation writes its work file under the name of the test's backup of

@@ -143,17 +143,17 @@ TEST_F(SpineTest, AMissingOrEmptyComSpecLetsTheInteractiveModeStart) {
   EXPECT_TRUE(ScreenShows("Operating Instructions")) << Screen();
 }
 
-TEST_F(SpineTest, RecoverWithoutAComSpecRunsNoCommandAndLosesNoFile) {
+// Recover renames the copies back itself: it needs no command interpreter.
+TEST_F(SpineTest, RecoverWithoutAComSpecPutsTheCopiesBackAndLosesNoFile) {
   NoEnv("COMSPEC");
   File("AUTOEXEC.Y2K", "user's autoexec").File("CONFIG.Y2K", "user's config");
-  Keys().Type("    ").Enter().Enter().Escape();
-  try {
-    (void)Run(" Recover");
-  } catch (const sim::KeysExhausted&) {
-  }
-  for (const sim::CommandRun& command : machine.Commands()) EXPECT_FALSE(command.Ran) << command.Tail;
-  EXPECT_EQ(Contents("AUTOEXEC.Y2K"), "user's autoexec");
-  EXPECT_EQ(Contents("CONFIG.Y2K"), "user's config");
+  const sim::RunResult run = Run(" Recover");
+  EXPECT_EQ(run.Ended, sim::RunEnd::Exited) << run.Describe();
+  EXPECT_TRUE(machine.Commands().empty());
+  EXPECT_EQ(Contents("AUTOEXEC.BAT"), "user's autoexec");
+  EXPECT_EQ(Contents("CONFIG.SYS"), "user's config");
+  EXPECT_FALSE(machine.Disk().Has("AUTOEXEC.Y2K"));
+  EXPECT_FALSE(machine.Disk().Has("CONFIG.Y2K"));
 }
 
 TEST_F(SpineTest, AnEnvironmentWithNoClosingEmptyStringWithin32KbEndsInADefinedWay) {

@@ -249,8 +249,13 @@ struct RenameCase {
   const char* what;
   void (*setup)(sim::Machine&);
   const char* named;  // the file the message names
+  const char* heading = "Your Boot File Could Not Be Saved:";
+  const char* result = "The Test Has Stopped - Nothing Was Replaced.";
 };
 
+// The start states in which a boot file does not become its copy. Whatever the rename did,
+// each file stands again under its own name with its bytes and attributes before the
+// message shows, and the message says what happened.
 TEST(TestPreparation, StopsAndPutsBackWhatWasRenamedWhenARenameDidNotHappen) {
   const RenameCase cases[] = {
       {"no COMSPEC", [](sim::Machine& m) { m.Environment().Remove("COMSPEC"); },
@@ -264,6 +269,24 @@ TEST(TestPreparation, StopsAndPutsBackWhatWasRenamedWhenARenameDidNotHappen) {
       {"a system AUTOEXEC.BAT is not found by ren",
        [](sim::Machine& m) { m.Disk().Put("AUTOEXEC.BAT", kUserAutoexec, 4); },
        "AUTOEXEC.BAT -> AUTOEXEC.Y2K"},
+      {"a full root whose ren deletes the file it renames",
+       [](sim::Machine& m) {
+         m.Disk().Put("AUTOEXEC.BAT", kUserAutoexec, kAttrReadOnly);
+         m.Disk().Put("DATETIME.Y2K", std::string(16, '\0'), kAttrReadOnlyHiddenSystem);
+         m.Disk().SetRootDirectoryFull(true);
+         m.Disk().SetRenameLosesFileInFullRoot(true);
+       },
+       "AUTOEXEC.BAT -> AUTOEXEC.Y2K", "Your Boot File Could Not Be Saved:",
+       "It Was Written Back - Nothing Was Replaced."},
+      {"no DOS memory to keep AUTOEXEC.BAT in",
+       [](sim::Machine& m) { m.SetFreeMemoryParagraphs(0); }, "AUTOEXEC.BAT -> AUTOEXEC.Y2K",
+       "Not Enough Memory To Keep A Copy Of:"},
+      {"DOS memory for AUTOEXEC.BAT but not for a long CONFIG.SYS",
+       [](sim::Machine& m) {
+         m.Disk().Put("CONFIG.SYS", std::string(700, 'x'));
+         m.SetFreeMemoryParagraphs(32);
+       },
+       "CONFIG.SYS -> CONFIG.Y2K", "Not Enough Memory To Keep A Copy Of:"},
   };
   for (const RenameCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -271,14 +294,18 @@ TEST(TestPreparation, StopsAndPutsBackWhatWasRenamedWhenARenameDidNotHappen) {
     m.Disk().Put("AUTOEXEC.BAT", kUserAutoexec);
     m.Disk().Put("CONFIG.SYS", kUserConfig);
     c.setup(m);
+    const std::string autoexec = m.Disk().Contents("AUTOEXEC.BAT");
+    const std::string config = m.Disk().Contents("CONFIG.SYS");
     const uint8_t autoexec_attributes = m.Disk().AttributesOf("AUTOEXEC.BAT");
     const uint8_t config_attributes = m.Disk().AttributesOf("CONFIG.SYS");
+    const std::optional<std::string> store = m.Disk().TryContents("DATETIME.Y2K");
     KeysToTheTest(m, "");
     EXPECT_THROW(m.Run(""), sim::KeysExhausted);
-    EXPECT_EQ(Cells(m, 8, 10, 70), WindowRow(Centred("Your Boot File Could Not Be Saved:")));
+    EXPECT_EQ(Cells(m, 8, 10, 70), WindowRow(Centred(c.heading)));
     EXPECT_EQ(Cells(m, 10, 10, 70), WindowRow(Centred(c.named)));
-    EXPECT_EQ(Cells(m, 12, 10, 70), WindowRow(Centred("The Test Has Stopped - Nothing Was Replaced.")));
+    EXPECT_EQ(Cells(m, 12, 10, 70), WindowRow(Centred(c.result)));
     EXPECT_EQ(Cells(m, 14, 10, 70), WindowRow(Centred("Please Check COMSPEC And The Boot Disk.")));
+    EXPECT_TRUE(m.MemoryBlocks().empty()) << "the kept bytes are given back";
 
     // What was renamed is back before the message shows; the key ends the program.
     m.Keys().Clear();
@@ -287,13 +314,13 @@ TEST(TestPreparation, StopsAndPutsBackWhatWasRenamedWhenARenameDidNotHappen) {
     SCOPED_TRACE(m.Disk().Listing());
     EXPECT_EQ(run.Ended, RunEnd::Exited);
     EXPECT_EQ(run.ExitCode, 0);
-    EXPECT_EQ(m.Disk().Contents("AUTOEXEC.BAT"), kUserAutoexec);
-    EXPECT_EQ(m.Disk().Contents("CONFIG.SYS"), kUserConfig);
+    EXPECT_EQ(m.Disk().Contents("AUTOEXEC.BAT"), autoexec);
+    EXPECT_EQ(m.Disk().Contents("CONFIG.SYS"), config);
     EXPECT_EQ(m.Disk().AttributesOf("AUTOEXEC.BAT"), autoexec_attributes);
     EXPECT_EQ(m.Disk().AttributesOf("CONFIG.SYS"), config_attributes);
     EXPECT_FALSE(m.Disk().Has("AUTOEXEC.Y2K"));
     EXPECT_FALSE(m.Disk().Has("CONFIG.Y2K"));
-    EXPECT_FALSE(m.Disk().Has("DATETIME.Y2K"));
+    EXPECT_EQ(m.Disk().TryContents("DATETIME.Y2K"), store);
   }
 }
 

@@ -57,15 +57,17 @@ TEST_F(WindowsGuardTest, ScoresLowerCaseWEntriesByTheirFourthCharacter) {
   for (const ScoreCase& c : cases) EXPECT_EQ(ScoreOf(c.Bytes), c.Expected) << c;
 }
 
-TEST_F(WindowsGuardTest, ReadsWhatLiesBeyondAnEntrysFirst255BytesAsAnEntryOfItsOwn) {
+TEST_F(WindowsGuardTest, JudgesWholeVariablesHoweverLongTheOneBeforeThem) {
   const std::string windir = "windir=C:\\WINDOWS";
   const ScoreCase cases[] = {
       {"254 characters, then windir", Block({"X=" + std::string(252, 'a'), windir}), 1},
-      {"255 characters end the scan at their own zero",
-       Block({"X=" + std::string(253, 'a'), windir}), 0},
-      {"windir beyond the first 255 bytes of one entry",
-       Block({"X=" + std::string(253, 'a') + windir}), 1},
-      {"a long entry split twice", Block({"X=" + std::string(253 + 255, 'a') + windir}), 1},
+      {"255 characters, then windir", Block({"X=" + std::string(253, 'a'), windir}), 1},
+      {"600 characters, then windir", Block({"X=" + std::string(598, 'a'), windir}), 1},
+      {"windir beyond the first 255 bytes of one value is part of it",
+       Block({"X=" + std::string(253, 'a') + windir}), 0},
+      {"a PATH of 250 characters and then windows\\command under plain DOS",
+       Block({"PATH=" + std::string(245, 'a') + "windows\\command", "winbootdir=C:\\WINDOWS"}),
+       0},
   };
   for (const ScoreCase& c : cases) EXPECT_EQ(ScoreOf(c.Bytes), c.Expected) << c;
 }

@@ -57,6 +57,19 @@ class Drive {
   // Every entry of the root directory is taken: creating a new name fails (error 5).
   void SetRootDirectoryFull(bool on) { root_full_ = on; }
   bool RootDirectoryFull() const { return root_full_; }
+  // With the root full, the interpreter's REN deletes the file it renames, as DOSBox-X's
+  // does, instead of renaming it in place as DOS does; its entry is then free for one new
+  // name.
+  void SetRenameLosesFileInFullRoot(bool on) { rename_loses_ = on; }
+  bool RenameLosesFileInFullRoot() const { return rename_loses_ && root_full_; }
+  void FreeRootEntry() { ++freed_entries_; }
+  // Whether a new name finds an entry in the root (and takes it).
+  bool TakeRootEntry() {
+    if (!root_full_) return true;
+    if (freed_entries_ == 0) return false;
+    --freed_entries_;
+    return true;
+  }
 
   // ---- used by the platform
   DosFile* Find(const std::string& canonical);
@@ -74,6 +87,8 @@ class Drive {
   std::optional<uint64_t> free_bytes_;
   bool write_protected_ = false;
   bool root_full_ = false;
+  bool rename_loses_ = false;
+  int freed_entries_ = 0;
   bool not_ready_ = false;
 };
 

@@ -115,6 +115,10 @@ class Command {
       DosFile file = *source.OnDrive->Find(name);
       file.Name = new_name;
       source.OnDrive->Erase(name);
+      if (source.OnDrive->RenameLosesFileInFullRoot()) {
+        source.OnDrive->FreeRootEntry();
+        continue;
+      }
       source.OnDrive->Reserve(file.Bytes.size());
       source.OnDrive->Insert(new_name) = file;
     }

@@ -167,6 +167,11 @@ class Machine {
   void SetCopyAsksBeforeOverwriting(bool on) { copy_asks_ = on; }
   bool CopyAsksBeforeOverwriting() const { return copy_asks_; }
   const std::vector<CommandRun>& Commands() const { return commands_; }
+  // DOS memory outside the program (int 21h 48h): the largest block DOS can give, in
+  // paragraphs (default 30,000), and the blocks the program holds, by segment.
+  void SetFreeMemoryParagraphs(uint32_t paragraphs) { free_paragraphs_ = paragraphs; }
+  uint32_t FreeMemoryParagraphs() const { return free_paragraphs_; }
+  std::map<uint16_t, std::vector<uint8_t>>& MemoryBlocks() { return memory_blocks_; }
   void ClearCommands() { commands_.clear(); }
   // The drive DOS 4 and later report as the one it started from (int 21h 3305h); 0 for
   // none. Default 'C'. DOS 3 and earlier report nothing whatever is set.
@@ -312,6 +317,8 @@ class Machine {
   std::string interpreter_ = "C:\\COMMAND.COM";
   std::vector<CommandRun> commands_;
   bool copy_asks_ = false;
+  uint32_t free_paragraphs_ = 30000;
+  std::map<uint16_t, std::vector<uint8_t>> memory_blocks_;
   char current_drive_ = 'C';
   char boot_drive_ = 'C';
   std::string tail_;

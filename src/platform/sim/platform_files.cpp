@@ -42,7 +42,7 @@ FileResult TryCreateFile(const char* name) {
   sim::DosFile* existing = p.OnDrive->Find(p.Name);
   if (existing && (existing->Attributes & (kRefusesCreate | kAttrDirectory)))
     return {0, kErrorAccessDenied};
-  if (!existing && p.OnDrive->RootDirectoryFull()) return {0, kErrorAccessDenied};
+  if (!existing && !p.OnDrive->TakeRootEntry()) return {0, kErrorAccessDenied};
   if (m.OpenFiles().size() >= kMaxOpenFiles) return {0, kErrorTooManyOpenFiles};
   Machine::WriteFate fate = m.NextWrite();
   if (fate == Machine::WriteFate::Lost) m.FailPower();
@@ -231,4 +231,35 @@ uint16_t TryEnterDirectory(const char* path) {
   if (!rest.empty() && rest != "\\" && rest != "/") return kErrorPathNotFound;
   m.SetCurrentDrive(letter);
   return 0;
+}
+
+uint16_t AllocateMemory(uint16_t paragraphs) {
+  Machine& m = Machine::Current();
+  if (paragraphs > m.FreeMemoryParagraphs()) return 0;
+  uint16_t segment = 0x2000;
+  while (m.MemoryBlocks().count(segment) != 0) segment = static_cast<uint16_t>(segment + 0x1000);
+  m.MemoryBlocks()[segment].assign(static_cast<size_t>(paragraphs) * 16, 0);
+  return segment;
+}
+
+void FreeMemory(uint16_t segment) { Machine::Current().MemoryBlocks().erase(segment); }
+
+// A block is reached from its own segment on, 16 bytes a paragraph.
+namespace {
+uint8_t* FarBytes(uint16_t segment, uint16_t count) {
+  for (auto& [start, block] : Machine::Current().MemoryBlocks()) {
+    const size_t from = static_cast<size_t>(segment - start) * 16;
+    if (segment >= start && from + count <= block.size()) return block.data() + from;
+  }
+  throw std::logic_error("far bytes outside every block the program holds");
+}
+}  // namespace
+
+void StoreFarBytes(uint16_t segment, const uint8_t* bytes, uint16_t count) {
+  std::copy(bytes, bytes + count, FarBytes(segment, count));
+}
+
+void LoadFarBytes(uint16_t segment, uint8_t* bytes, uint16_t count) {
+  const uint8_t* from = FarBytes(segment, count);
+  std::copy(from, from + count, bytes);
 }

@@ -87,13 +87,21 @@ export async function recoverAfterAnInterruptedTest(t, config) {
     },
     autoexec: ["@echo off", "RUNREC"],
   });
+  // The boot batch that runs Recover stands as AUTOEXEC.BAT, and under DOS 7 a short
+  // MSDOS.SYS: neither is the test's, so Recover keeps them as .NEW, names them and waits.
+  const kept = await pc.waitForText("Your Newer Boot Files Are Kept As:", { timeoutMs: 30000 });
+  assert.match(kept.text, /AUTOEXEC\.NEW/);
+  assert.equal(/MSDOS\.NEW/.test(kept.text), dos7, kept.text);
+  await pc.press("Space");
   assert.equal(await pc.exitCode("EXITCODE.TXT", { timeoutMs: 30000 }), 0);
   assert.equal(asText(await pc.readFile("AUTOEXEC.BAT")), USER_AUTOEXEC);
+  assert.notEqual(await pc.readFile("AUTOEXEC.NEW"), null, "the boot batch, kept");
   assert.equal(asText(await pc.readFile("CONFIG.SYS")), USER_CONFIG);
   assert.equal(await pc.readFile("CONFIG.Y2K"), null);
   // MSDOS.SYS is DOS 7's own file: put back under 7 only.
   assert.equal(asText(await pc.readFile("MSDOS.SYS")), dos7 ? USER_MSDOS : asText(testMsdos));
   assert.equal((await pc.readFile("MSDOS.Y2K")) === null, dos7);
+  assert.equal((await pc.readFile("MSDOS.NEW")) !== null, dos7);
 }
 
 export const NEEDS_386 = "Kardolen needs an 80386 or later processor.";
