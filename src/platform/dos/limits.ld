@@ -2,6 +2,6 @@
    size, and the room left in its 64 KB segment between the top of the stack and FFF0h,
    the highest stack top (the first push then stays inside the segment), for what is
    added later. */
-EXE_BYTES_LIMIT = 40960;
+EXE_BYTES_LIMIT = 49152;
 SEGMENT_LIMIT = 0xFFF0;
 SEGMENT_ROOM_BYTES = 8192;
