@@ -321,7 +321,7 @@ export function test(name, options, fn) {
 const HARD_DISK_IMAGE = "C.IMG";
 const FLOPPY_IMAGE = "A.IMA";
 
-function dosboxConf({ dos, printer, machine = "svga_s3", cpu, cycles = "max", disk, floppy }) {
+function dosboxConf({ dos, printer, machine = "svga_s3", cpu, cycles = "max", disk, floppy, beforeAutoexec = [], afterAutoexec = [] }) {
   return [
     "[sdl]",
     "autolock=false",
@@ -341,14 +341,18 @@ function dosboxConf({ dos, printer, machine = "svga_s3", cpu, cycles = "max", di
     // DOSBox-X's CLS can bring the emulator down; the shell runs the harness's own for it,
     // also for the CLS in the AUTOEXEC.BAT the program writes.
     "alias cls=C:\\DOSCLS.COM",
+    ...beforeAutoexec.map(withClockText),
     "call C:\\AUTOEXEC.BAT",
+    ...afterAutoexec.map(withClockText),
     "",
   ].join("\n");
 }
 
 export async function boot(t, options = {}) {
   const { files = {}, autoexec, config, dos = "7.10", printer = true, machine, cpu, cycles, timeoutMs = 30000,
-    disk = "folder", attributes = {}, floppy } = options;
+    attributes = {}, floppy, image, beforeAutoexec, afterAutoexec } = options;
+  const disk = image ? "fat" : options.disk ?? "folder";
+  if (image) return bootImage(t, { image, dos, printer, machine, cpu, cycles, timeoutMs, floppy, beforeAutoexec, afterAutoexec });
   if (disk !== "folder" && disk !== "fat") throw new Error(`disk must be "folder" or "fat", not ${JSON.stringify(disk)}`);
   const all = { ...files };
   const givenAutoexec = Object.keys(all).some((name) => name.toUpperCase() === "AUTOEXEC.BAT");
@@ -375,7 +379,23 @@ export async function boot(t, options = {}) {
   if (t) t.after(() => pc.exit());
   await pc.start({
     repoRoot,
-    config: { dosboxConf: dosboxConf({ dos, printer, machine, cpu, cycles, disk, floppy }), jsdosConf: { version: EMULATORS_VERSION } },
+    config: { dosboxConf: dosboxConf({ dos, printer, machine, cpu, cycles, disk, floppy, beforeAutoexec, afterAutoexec }), jsdosConf: { version: EMULATORS_VERSION } },
+    files: initFiles,
+  });
+  await pc.waitForBoot(1, { timeoutMs });
+  return pc;
+}
+
+// A PC that boots the given bytes of a C: disk image as they are (one that pc.diskImage()
+// took from another PC after a power cut), the harness's programs already on it.
+async function bootImage(t, { image, dos, printer, machine, cpu, cycles, timeoutMs, floppy, beforeAutoexec, afterAutoexec }) {
+  const initFiles = [{ path: HARD_DISK_IMAGE, contents: new Uint8Array(image) }];
+  if (floppy) initFiles.push({ path: FLOPPY_IMAGE, contents: new Uint8Array(floppy) });
+  const pc = new PC(t?.fullName ?? t?.name ?? "(outside a test)", "fat");
+  if (t) t.after(() => pc.exit());
+  await pc.start({
+    repoRoot,
+    config: { dosboxConf: dosboxConf({ dos, printer, machine, cpu, cycles, disk: "fat", floppy, beforeAutoexec, afterAutoexec }), jsdosConf: { version: EMULATORS_VERSION } },
     files: initFiles,
   });
   await pc.waitForBoot(1, { timeoutMs });
@@ -560,6 +580,20 @@ class PC {
 
   async screen() {
     return decodeScreenshot(await this.screenshot());
+  }
+
+  // The screen, or null while it is no 80 x 25 text screen (the BIOS's picture during a
+  // restart); an emulator that has stopped still throws.
+  async textScreen() {
+    const shot = await this.screenshot();
+    if (shot.width !== 720 || shot.height !== 400) return null;
+    return decodeScreenshot(shot);
+  }
+
+  // The bytes of C:'s disk image as they stand ("fat" disk only).
+  diskImage() {
+    if (this.disk !== "fat") throw new Error("diskImage needs disk: \"fat\"");
+    return this.call("fsReadFile", HARD_DISK_IMAGE);
   }
 
   // The first screen that satisfies the predicate and has shown the same cells for
