@@ -10,7 +10,10 @@
 // The clock model: the PC is off for OUTAGE_SECONDS; the next boot's clock is the cut
 // PC's clock at the stop plus that, carried across midnight as a PC whose BIOS holds the
 // century would (31 Dec 1999 23:59:59 comes back as 1 Jan 2000).
-import { decodeDateStamp, DATE_STAMP_SIZE, TEST_STEP_DAY_NUMBERS, USER_CONFIG, USER_MSDOS, bytes, crlf } from "../fixture.mjs";
+import {
+  DATE_STAMP_SIZE, TEST_AUTOEXEC, TEST_CONFIG, TEST_MSDOS_SIZE, TEST_STEP_DAY_NUMBERS, USER_CONFIG, USER_MSDOS, asText, bytes, crlf,
+  decodeDateStamp,
+} from "../fixture.mjs";
 import { boot, clockReader, exe, fixtureProgram, setClock } from "../harness.mjs";
 import { readFatDisk } from "../fat_disk.mjs";
 
@@ -109,7 +112,7 @@ export async function cutPreparation(t, { n, mode, dos = "7.10" }) {
 
 // The boots after the cut, each a new PC from the image, until KARDOLEN Recover has run
 // in one. The keys: Space at "Press <SPACE>" and at "Press A Key", Enter at "Press
-// <ENTER>", N at a (Y/N) question. → { image, screens, clock (DOS's after Recover), boots }
+// <ENTER>", Esc at the offer to install the checker, N at a (Y/N) question. → { image, screens, clock (DOS's after Recover), boots }
 export async function bootAfterCut(t, { image, clock, dos = "7.10", maxBoots = 3 }) {
   const screens = [];
   for (let b = 1; b <= maxBoots; b++) {
@@ -121,7 +124,7 @@ export async function bootAfterCut(t, { image, clock, dos = "7.10", maxBoots = 3
     let restart = null;
     for (let keys = 0; keys < 12; keys++) {
       const recovered = () => pc.console.some((l) => l.includes("SWEEP-RECOVERED"));
-      const r = await waitOrCut(pc, (s) => recovered() || /Press <SPACE>|Press A Key|Press <ENTER>|\(Y\/N\)/.test(s.text), "a screen that asks for a key, or Recover's end", 60000);
+      const r = await waitOrCut(pc, (s) => recovered() || /Press <SPACE>|Press A Key|Press <ENTER>|press <ESC>|\(Y\/N\)/.test(s.text), "a screen that asks for a key, or Recover's end", 60000);
       screens.push(r.screen.text);
       if (r.cut) {
         restart = r.cut;
@@ -133,7 +136,9 @@ export async function bootAfterCut(t, { image, clock, dos = "7.10", maxBoots = 3
         return after;
       }
       const text = r.screen.text;
-      await pc.press(/Press <SPACE>|Press A Key/.test(text) ? "Space" : /\(Y\/N\)/.test(text) ? "N" : "Enter");
+      // The user declines the checker's installation (Esc) and any question (N).
+      await pc.press(/Press <SPACE>|Press A Key/.test(text) ? "Space" : /press <ESC>/.test(text) ? "Esc"
+        : /\(Y\/N\)/.test(text) ? "N" : "Enter");
     }
     if (!restart) throw new Error(`boot ${b} after the cut neither ended nor restarted; last screen:\n${screens.at(-1)}`);
     image = await pc.diskImage();
@@ -162,31 +167,40 @@ export async function dateCheckOneDayEarly(t, { image, dos = "7.10", known = STA
 const dayOf = (c) => `${c.year}-${String(c.month).padStart(2, "0")}-${String(c.day).padStart(2, "0")}`;
 const stepName = Object.fromEntries(Object.entries(TEST_STEP_DAY_NUMBERS).map(([k, v]) => [v, k]));
 
-function kindOf(name, data) {
-  for (const [user, f] of Object.entries(USER_FILES)) {
-    if (Buffer.compare(Buffer.from(f.bytes), Buffer.from(data)) === 0) return `user ${user}`;
-    const half = f.bytes.length;
-    if (data.length < half && Buffer.compare(Buffer.from(f.bytes.subarray(0, data.length)), Buffer.from(data)) === 0) return `part of user ${user}`;
+// What a file holds: a user's boot file, the test's replacement of one, a first part of
+// either, empty, or something else. (The test's MSDOS.SYS is told by its size.)
+const TEST_FILES = { "AUTOEXEC.BAT": bytes(TEST_AUTOEXEC), "CONFIG.SYS": bytes(TEST_CONFIG) };
+const startsWith = (whole, part) => part.length <= whole.length && Buffer.compare(Buffer.from(whole.subarray(0, part.length)), Buffer.from(part)) === 0;
+export function kindOf(data) {
+  if (data.length === 0) return "empty";
+  for (const [name, f] of Object.entries(USER_FILES)) {
+    if (startsWith(f.bytes, data)) return `${data.length === f.bytes.length ? "user" : "part of user"} ${name}`;
   }
-  if (name === "DATETIME.Y2K") return "store";
+  for (const [name, b] of Object.entries(TEST_FILES)) {
+    if (startsWith(b, data)) return `${data.length === b.length ? "test" : "part of test"} ${name}`;
+  }
+  if (data.length === TEST_MSDOS_SIZE) return "test MSDOS.SYS";
+  if (data.length < TEST_MSDOS_SIZE && asText(data.subarray(0, 9)) === "[Options]") return "part of test MSDOS.SYS";
   return "other";
 }
 
-// The state of a disk: its files with their kinds, the store's last record.
+// The state of a disk: its files (other than the program's and the tests' own) with their
+// kinds, and the store's last record: the step that wrote it (or the checker's), and its
+// day when that is not the test's.
 export function stateOf(image) {
   const disk = readFatDisk(image);
-  const names = disk.names().filter((n) => !EXPECTED_OTHERS.includes(n) || n === "DATETIME.Y2K").sort();
-  const files = names.filter((n) => n !== "DATETIME.Y2K").map((n) => `${n}=${kindOf(n, disk.file(n))}`);
+  const names = disk.names().filter((n) => !EXPECTED_OTHERS.includes(n)).sort();
+  const files = names.map((n) => `${n}=${kindOf(disk.file(n))}`);
   const store = disk.file("DATETIME.Y2K");
   let record = "none";
   if (store) {
-    if (store.length === 0 || store.length % DATE_STAMP_SIZE) record = `torn (${store.length} bytes)`;
+    if (store.length % DATE_STAMP_SIZE || store.length === 0) record = `torn ${store.length % DATE_STAMP_SIZE ? "record" : "(empty)"}`;
     else {
       const r = decodeDateStamp(store.subarray(store.length - DATE_STAMP_SIZE));
-      record = `${stepName[r.dayNumber] ?? (r.dayNumber === 0 ? "day 0" : "checker")} ${dayOf(r)}`;
+      record = `${stepName[r.dayNumber] ?? (r.dayNumber === 0 ? "day 0" : "checker")}${dayOf(r) === dayOf(START_DAY) ? "" : ` ${dayOf(r)}`}`;
     }
   }
-  return { files, record };
+  return { files, record, key: `${files.join(" ")} | store ${record}` };
 }
 
 const same = (a, b) => a !== null && Buffer.compare(Buffer.from(a), Buffer.from(b)) === 0;
@@ -203,7 +217,8 @@ export function judge({ cut, order, stopImage, after, dateCheck }) {
   const end = readFatDisk(after.image);
   for (const [name, f] of Object.entries(USER_FILES)) {
     check(`${name} back byte for byte after Recover`, same(end.file(name), f.bytes));
-    check(`${name} keeps its attributes`, end.attributes(name) === f.attributes, `attributes ${end.attributes(name)}`);
+    // Read-only, hidden and system; DOS sets the archive bit on any write of its own.
+    check(`${name} keeps its attributes`, (end.attributes(name) & 7) === (f.attributes & 7), `attributes ${end.attributes(name)}`);
     check(`no ${BOOT_FILE_COPIES[name]} left`, end.file(BOOT_FILE_COPIES[name]) === null);
   }
   const strays = end.names().filter((n) => !EXPECTED_OTHERS.includes(n) && !USER_FILES[n]);
