@@ -44,6 +44,12 @@
 //              image can bring DOSBox-X down (about 1 in 8): tests that restart use a folder
 //   attributes { "NAME.EXT": byte } attributes of files on a "fat" disk
 //   floppy     bytes of a 1.44 MB floppy image, mounted as A:
+//   image      bytes of a C: disk image to boot as they are (pc.diskImage() of another PC,
+//              for instance after a power cut); `files`, `autoexec` and `attributes` are
+//              then not used
+//   beforeAutoexec, afterAutoexec  lines the [autoexec] section runs before and after
+//              `call C:\AUTOEXEC.BAT` (a clock, a resident program, a mode of the program);
+//              "date"/"time" lines become SETCLOCK as below
 // The clock in batch files: DOSBox-X's own DATE and TIME commands bring the emulator down
 // now and then, so in AUTOEXEC.BAT and in any .BAT given as text the harness runs its own
 // programs instead. "date 12/31/1999" (MM/DD/YYYY) and "time 23:59:59" (H:MM:SS) become
@@ -82,6 +88,9 @@
 //                            guesses lists the cells, [x, y], whose picture is no glyph of
 //                            the font (see screenshot.mjs; compare with screens.mjs)
 //   pc.screenshot()          → the raw picture { width, height, data (RGBA) }
+//   pc.textScreen()          → the Screen, or null while the picture is no text screen
+//                            (the BIOS's graphics screen during a restart)
+//   pc.diskImage()           → the bytes of C:'s disk image as they stand ("fat" disk)
 //   pc.waitForText(text | RegExp, { timeoutMs = 20000 })  → the complete Screen that
 //                            shows it; on a time-out the error holds the last screen
 //   pc.waitForScreen(predicate(Screen), { timeoutMs, what, ignore }) → the complete Screen

@@ -53,9 +53,12 @@ TEST(EmulatedCutStates, TheSimsSweepOfTheTestUnderDos7ReachesEveryStateTheRealBi
     if (!seen.count(state)) missing += "  " + state + "\n";
   std::string all;
   for (const std::string& state : seen) all += "  " + state + "\n";
-  std::cout << "cut states: " << emulated.size() << " seen on the real binary, " << seen.size()
-            << " in the sim's sweep, missed by the sim: "
-            << std::count(missing.begin(), missing.end(), '\n') << std::endl;
+  const std::string figures = "cut states: " + std::to_string(emulated.size()) +
+                              " seen on the real binary (DOS 7.10), " + std::to_string(seen.size()) +
+                              " in the sim's sweep, missed by the sim: " +
+                              std::to_string(std::count(missing.begin(), missing.end(), '\n'));
+  std::cout << figures << std::endl;
+  std::ofstream("cut_states_figures.txt") << figures << "\n";
   EXPECT_TRUE(missing.empty()) << "states the real binary left that the sim's sweep never reaches:\n"
                                << missing << "the sim's states:\n" << all;
 }

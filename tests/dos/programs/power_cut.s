@@ -36,10 +36,10 @@ call_ax: .word 0
 calls:  .space 80
 
 handler:
+        cmpb $0x0d, %ah                     # also inside a call cut "after" (an EXEC)
+        je restart
         cmpb $0, %cs:busy
         jne chain
-        cmpb $0x0d, %ah
-        je restart
         call counted                        # CF set: a call that changes disk or clock
         jnc chain
         incw %cs:count
