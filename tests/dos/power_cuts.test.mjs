@@ -4,8 +4,10 @@
 // known-good date; the whole machine judged. Prints the figures of the cuts it made.
 import assert from "node:assert/strict";
 
-import { needExe, test } from "./harness.mjs";
-import { bootAfterCut, cutPreparation, dateCheckOneDayEarly, judge, stateOf } from "./sweep/power_cuts.mjs";
+import { test } from "node:test";
+
+import { needExe } from "./harness.mjs";
+import { bootAfterCut, cutPreparation, judge, stateOf } from "./sweep/power_cuts.mjs";
 
 // The preparation's counted calls under DOS 7.10, in order (CUTAT's list after an uncut
 // run): 4B runs the command interpreter (for REN, COPY, DEL) or the program itself.
@@ -49,8 +51,7 @@ test("power cuts at named calls of the preparation leave a machine that boots an
       const state = stateOf(c.image);
       figures.states.add(`${state.files.join(" ")} | ${state.record}`);
       const after = await bootAfterCut(tc, { image: c.image, clock: c.cut.clock });
-      const dateCheck = await dateCheckOneDayEarly(tc, { image: after.image });
-      const results = judge({ cut: c.cut, order: ORDER, stopImage: c.image, after, dateCheck });
+      const results = judge({ cut: c.cut, order: ORDER, stopImage: c.image, after });
       if (results.some((r) => !r.ok && /byte for byte|whole under/.test(r.rule))) figures.lost++;
       const own = results.filter((r) => !guardRule(r.rule));
       assert.deepEqual(own.filter((r) => !r.ok), [], `the machine after the cut (${state.files.join(" ")}, store ${state.record})`);

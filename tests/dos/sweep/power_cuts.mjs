@@ -110,28 +110,45 @@ export async function cutPreparation(t, { n, mode, dos = "7.10" }) {
   return { cut, image, screens };
 }
 
+// "MM/DD/YYYY" of the day before a date.
+function dayBefore({ year, month, day }) {
+  const t = new Date(Date.UTC(year, month - 1, day) - 86400000);
+  return `${String(t.getUTCMonth() + 1).padStart(2, "0")}/${String(t.getUTCDate()).padStart(2, "0")}/${t.getUTCFullYear()}`;
+}
+
 // The boots after the cut, each a new PC from the image, until KARDOLEN Recover has run
-// in one. The keys: Space at "Press <SPACE>" and at "Press A Key", Enter at "Press
-// <ENTER>", Esc at the offer to install the checker, N at a (Y/N) question. → { image, screens, clock (DOS's after Recover), boots }
-export async function bootAfterCut(t, { image, clock, dos = "7.10", maxBoots = 3 }) {
+// in one; then, in that PC, the clock goes to the day before the known-good date and
+// DateChk runs, as the next boot of a PC with the checker would run it. The keys: Space
+// at "Press <SPACE>" and at "Press A Key", Enter at "Press <ENTER>", Esc at the offer to
+// install the checker, N at a (Y/N) question.
+// → { image and clock (CLOCK.BIN) after Recover, screens, boots, dateCheck (its Screen) }
+export async function bootAfterCut(t, { image, clock, dos = "7.10", maxBoots = 3, known = START_DAY }) {
   const screens = [];
   for (let b = 1; b <= maxBoots; b++) {
     const pc = await boot(t, {
       image, dos,
       beforeAutoexec: [...setClock(clockAfter(clock)), `${CUT_PROGRAM} 0`],
-      afterAutoexec: ["C:\\KARDOLEN.EXE Recover", "C:\\CLOCK.COM", "echo SWEEP-RECOVERED"],
+      afterAutoexec: ["C:\\KARDOLEN.EXE Recover", "C:\\CLOCK.COM", "echo SWEEP-RECOVERED", "pause",
+        ...setClock({ date: dayBefore(known), time: "9:00:00" }), "C:\\KARDOLEN.EXE DateChk", "echo SWEEP-DATECHK-ENDED"],
     });
+    const said = (text) => pc.console.some((l) => l.includes(text));
     let restart = null;
     for (let keys = 0; keys < 12; keys++) {
-      const recovered = () => pc.console.some((l) => l.includes("SWEEP-RECOVERED"));
-      const r = await waitOrCut(pc, (s) => recovered() || /Press <SPACE>|Press A Key|Press <ENTER>|press <ESC>|\(Y\/N\)/.test(s.text), "a screen that asks for a key, or Recover's end", 60000);
+      const r = await waitOrCut(pc, (s) => said("SWEEP-RECOVERED") || /Press <SPACE>|Press A Key|Press <ENTER>|press <ESC>|\(Y\/N\)/.test(s.text),
+        "a screen that asks for a key, or Recover's end", 60000);
       screens.push(r.screen.text);
       if (r.cut) {
         restart = r.cut;
         break;
       }
-      if (recovered()) {
-        const after = { image: await pc.diskImage(), screens, clock: readFatDisk(await pc.diskImage()).file("CLOCK.BIN"), boots: b };
+      if (said("SWEEP-RECOVERED")) {
+        // DOS's pause holds the PC while the disk is read; a key goes on to DateChk.
+        await pc.waitForText("Press any key to continue");
+        const after = { image: await pc.diskImage(), screens, boots: b };
+        after.clock = readFatDisk(after.image).file("CLOCK.BIN");
+        await pc.press("Space");
+        after.dateCheck = await pc.waitForScreen((s) => /Use The Cursor Keys To Alter/.test(s.text) || said("SWEEP-DATECHK-ENDED"),
+          { timeoutMs: 30000, what: "DateChk's proposal or its end" });
         await pc.exit();
         return after;
       }
@@ -146,21 +163,6 @@ export async function bootAfterCut(t, { image, clock, dos = "7.10", maxBoots = 3
     await pc.exit();
   }
   throw new Error(`Recover did not run within ${maxBoots} boots after the cut`);
-}
-
-// DateChk with the clock one day before the known-good date: the screen it shows.
-export async function dateCheckOneDayEarly(t, { image, dos = "7.10", known = START_DAY }) {
-  const t0 = new Date(Date.UTC(known.year, known.month - 1, known.day) - 86400000);
-  const date = `${String(t0.getUTCMonth() + 1).padStart(2, "0")}/${String(t0.getUTCDate()).padStart(2, "0")}/${t0.getUTCFullYear()}`;
-  const pc = await boot(t, {
-    image, dos, autoexec: undefined,
-    beforeAutoexec: setClock({ date, time: "9:00:00" }),
-    afterAutoexec: ["C:\\KARDOLEN.EXE DateChk", "echo SWEEP-DATECHK-ENDED"],
-  });
-  const screen = await pc.waitForScreen((s) => /Use The Cursor Keys To Alter/.test(s.text) ||
-    pc.console.some((l) => l.includes("SWEEP-DATECHK-ENDED")), { timeoutMs: 30000, what: "DateChk's proposal or its end" });
-  await pc.exit();
-  return screen;
 }
 
 // ---------------------------------------------------------------- the state and the judge
@@ -206,7 +208,8 @@ export function stateOf(image) {
 const same = (a, b) => a !== null && Buffer.compare(Buffer.from(a), Buffer.from(b)) === 0;
 
 // The judgements of one cut; each a { rule, ok, detail }.
-export function judge({ cut, order, stopImage, after, dateCheck }) {
+export function judge({ cut, order, stopImage, after }) {
+  const { dateCheck } = after;
   const out = [];
   const check = (rule, ok, detail = "") => out.push({ rule, ok: Boolean(ok), detail });
   const stop = readFatDisk(stopImage);

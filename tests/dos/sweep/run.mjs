@@ -8,7 +8,7 @@ import { writeFileSync } from "node:fs";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 
-import { bootAfterCut, cutPreparation, dateCheckOneDayEarly, judge, stateOf } from "./power_cuts.mjs";
+import { bootAfterCut, cutPreparation, judge, stateOf } from "./power_cuts.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const arg = (name, value) => {
@@ -39,8 +39,7 @@ export async function oneCut({ n, mode }) {
   if (!c.cut) throw new Error(`cut ${n}${mode}: no marker; last screen:\n${c.screens.at(-1)}`);
   const stopState = stateOf(c.image);
   const after = await bootAfterCut(null, { image: c.image, clock: c.cut.clock, dos });
-  const dateCheck = await dateCheckOneDayEarly(null, { image: after.image, dos });
-  const results = judge({ cut: c.cut, order, stopImage: c.image, after, dateCheck });
+  const results = judge({ cut: c.cut, order, stopImage: c.image, after });
   return { n, mode, call: order[n - 1], stopState, clock: c.cut.clock, results, boots: after.boots };
 }
 
