@@ -3,7 +3,6 @@
 // with its own AUTOEXEC.BAT, then KARDOLEN Recover, then DateChk a day before the
 // known-good date; the whole machine judged. Prints the figures of the cuts it made.
 import assert from "node:assert/strict";
-
 import { test } from "node:test";
 
 import { needExe } from "./harness.mjs";

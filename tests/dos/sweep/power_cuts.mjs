@@ -170,7 +170,8 @@ const dayOf = (c) => `${c.year}-${String(c.month).padStart(2, "0")}-${String(c.d
 const stepName = Object.fromEntries(Object.entries(TEST_STEP_DAY_NUMBERS).map(([k, v]) => [v, k]));
 
 // What a file holds: a user's boot file, the test's replacement of one, a first part of
-// either, empty, or something else. (The test's MSDOS.SYS is told by its size.)
+// either, empty, or something else. (The test's MSDOS.SYS is told by its size and its
+// first line's start, which no user's file here shares.)
 const TEST_FILES = { "AUTOEXEC.BAT": bytes(TEST_AUTOEXEC), "CONFIG.SYS": bytes(TEST_CONFIG) };
 const startsWith = (whole, part) => part.length <= whole.length && Buffer.compare(Buffer.from(whole.subarray(0, part.length)), Buffer.from(part)) === 0;
 export function kindOf(data) {
@@ -182,7 +183,9 @@ export function kindOf(data) {
     if (startsWith(b, data)) return `${data.length === b.length ? "test" : "part of test"} ${name}`;
   }
   if (data.length === TEST_MSDOS_SIZE) return "test MSDOS.SYS";
-  if (data.length < TEST_MSDOS_SIZE && asText(data.subarray(0, 9)) === "[Options]") return "part of test MSDOS.SYS";
+  const head = "[Paths]\r\nWinDir=C:\\WINDOWS\r\n";
+  const start = asText(data.subarray(0, head.length));
+  if (data.length < TEST_MSDOS_SIZE && head.startsWith(start)) return "part of test MSDOS.SYS";
   return "other";
 }
 
@@ -248,9 +251,11 @@ export function judge({ cut, order, stopImage, after }) {
   if (store && store.length % DATE_STAMP_SIZE === 0 && store.length) {
     const r = decodeDateStamp(store.subarray(store.length - DATE_STAMP_SIZE));
     check("the store's last record no earlier than the test's day", dayOf(r) >= dayOf(START_DAY), dayOf(r));
-  }
-  if (dateCheck) {
-    check("DateChk a day before the known-good date proposes it", /Use The Cursor Keys To Alter/.test(dateCheck.text));
+    // A record of the test's (or of day number 0) makes its date the known-good date.
+    if (dateCheck && (stepName[r.dayNumber] || r.dayNumber === 0)) {
+      check("DateChk a day before the known-good date proposes it", /Use The Cursor Keys To Alter/.test(dateCheck.text),
+        `record ${stepName[r.dayNumber] ?? "day 0"} ${dayOf(r)}`);
+    }
   }
   return out;
 }

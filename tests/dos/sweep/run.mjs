@@ -38,6 +38,7 @@ export async function oneCut({ n, mode }) {
   const c = await cutPreparation(null, { n, mode, dos });
   if (!c.cut) throw new Error(`cut ${n}${mode}: no marker; last screen:\n${c.screens.at(-1)}`);
   const stopState = stateOf(c.image);
+  if (process.env.KARDOLEN_SWEEP_IMAGES) writeFileSync(path.join(process.env.KARDOLEN_SWEEP_IMAGES, `cut-${dos}-${n}${mode}.img`), c.image);
   const after = await bootAfterCut(null, { image: c.image, clock: c.cut.clock, dos });
   const results = judge({ cut: c.cut, order, stopImage: c.image, after });
   return { n, mode, call: order[n - 1], stopState, clock: c.cut.clock, results, boots: after.boots };
