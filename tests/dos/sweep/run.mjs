@@ -1,6 +1,6 @@
 #!/usr/bin/env node
 // `make sweep`: the preparation cut at every counted call, after it, before it and (for a
-// write) after its first half; each cut booted again, Recovered and judged. Prints each
+// write) after its first half; each cut booted in a new PC, Recovered and judged. Prints each
 // cut's judgements that failed, then the figures; writes the states seen to
 // tests/dos/sweep/states.txt. Arguments: --dos 7.10 (default) or 6.22, --modes abh,
 // --only N,N (cut numbers), --parallel 3.
