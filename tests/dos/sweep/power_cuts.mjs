@@ -122,12 +122,17 @@ function dayBefore({ year, month, day }) {
 // at "Press <SPACE>" and at "Press A Key", Enter at "Press <ENTER>", Esc at the offer to
 // install the checker, N at a (Y/N) question.
 // → { image and clock (CLOCK.BIN) after Recover, screens, boots, dateCheck (its Screen) }
-export async function bootAfterCut(t, { image, clock, dos = "7.10", maxBoots = 3, known = START_DAY }) {
+// cutFirstBoot { n, mode }: CUTAT cuts the first of these boots too (the second stage);
+// its marker and the disk it left come back as firstStop and firstStopImage.
+export async function bootAfterCut(t, { image, clock, dos = "7.10", maxBoots = 3, known = START_DAY, cutFirstBoot }) {
   const screens = [];
+  let firstStop = null;
+  let firstStopImage = null;
   for (let b = 1; b <= maxBoots; b++) {
+    const cutAt = b === 1 && cutFirstBoot ? `${cutFirstBoot.n} ${cutFirstBoot.mode}` : "0";
     const pc = await boot(t, {
       image, dos,
-      beforeAutoexec: [...setClock(clockAfter(clock)), `${CUT_PROGRAM} 0`],
+      beforeAutoexec: [...setClock(clockAfter(clock)), `${CUT_PROGRAM} ${cutAt}`],
       afterAutoexec: ["C:\\KARDOLEN.EXE Recover", "C:\\CLOCK.COM", "echo SWEEP-RECOVERED", "pause",
         ...setClock({ date: dayBefore(known), time: "9:00:00" }), "C:\\KARDOLEN.EXE DateChk", "echo SWEEP-DATECHK-ENDED"],
     });
@@ -144,7 +149,7 @@ export async function bootAfterCut(t, { image, clock, dos = "7.10", maxBoots = 3
       if (said("SWEEP-RECOVERED")) {
         // DOS's pause holds the PC while the disk is read; a key goes on to DateChk.
         await pc.waitForText("Press any key to continue");
-        const after = { image: await pc.diskImage(), screens, boots: b };
+        const after = { image: await pc.diskImage(), screens, boots: b, firstStop, firstStopImage };
         after.clock = readFatDisk(after.image).file("CLOCK.BIN");
         await pc.press("Space");
         after.dateCheck = await pc.waitForScreen((s) => /Use The Cursor Keys To Alter/.test(s.text) || said("SWEEP-DATECHK-ENDED"),
@@ -159,6 +164,7 @@ export async function bootAfterCut(t, { image, clock, dos = "7.10", maxBoots = 3
     }
     if (!restart) throw new Error(`boot ${b} after the cut neither ended nor restarted; last screen:\n${screens.at(-1)}`);
     image = await pc.diskImage();
+    if (b === 1) [firstStop, firstStopImage] = [restart, image];
     clock = restart.clock;
     await pc.exit();
   }
@@ -211,7 +217,8 @@ export function stateOf(image) {
 const same = (a, b) => a !== null && Buffer.compare(Buffer.from(a), Buffer.from(b)) === 0;
 
 // The judgements of one cut; each a { rule, ok, detail }.
-export function judge({ cut, order, stopImage, after }) {
+// clockFinished: the cut came after the test had set the clock (a cut of the second stage).
+export function judge({ cut, order, stopImage, after, clockFinished = false }) {
   const { dateCheck } = after;
   const out = [];
   const check = (rule, ok, detail = "") => out.push({ rule, ok: Boolean(ok), detail });
@@ -235,8 +242,8 @@ export function judge({ cut, order, stopImage, after }) {
   const cutAt = cut.mode === "r" ? Infinity : cut.count;
   const firstClock = order.findIndex((c) => c === "2B" || c === "2D") + 1;
   const lastClock = order.findLastIndex((c) => c === "2B" || c === "2D") + 1;
-  const clockReached = firstClock > 0 && (cutAt > firstClock || (cutAt === firstClock && cut.mode === "a"));
-  const clockSet = lastClock > 0 && (cutAt > lastClock || (cutAt === lastClock && cut.mode === "a"));
+  const clockReached = clockFinished || firstClock > 0 && (cutAt > firstClock || (cutAt === firstClock && cut.mode === "a"));
+  const clockSet = clockFinished || lastClock > 0 && (cutAt > lastClock || (cutAt === lastClock && cut.mode === "a"));
   const verdict = after.screens.some((s) => /BIOS Test Failed|All Tests Passed/.test(s));
   check("a verdict only on a clock the test finished setting", !verdict || clockSet,
     verdict ? "a verdict was shown" : "");

@@ -1,8 +1,9 @@
 #!/usr/bin/env node
-// `make sweep`: the preparation cut at every counted call, after it, before it and (for a
+// `make sweep`: the preparation (or, with --phase stage2, the second stage in the PC that
+// boots after its restart) cut at every counted call, after it, before it and (for a
 // write) after its first half; each cut booted in a new PC, Recovered and judged. Prints each
 // cut's judgements that failed, then the figures; writes the states seen to
-// tests/dos/sweep/states.txt. Arguments: --dos 7.10 (default) or 6.22, --modes abh,
+// tests/dos/sweep/states-[stage2-]dos*.txt. Arguments: --dos 7.10 (default) or 6.22, --modes abh,
 // --only N,N (cut numbers), --parallel 3.
 import { writeFileSync } from "node:fs";
 import path from "node:path";
@@ -19,11 +20,18 @@ const dos = arg("dos", "7.10");
 const modes = arg("modes", "abh");
 const parallel = Number(arg("parallel", "3"));
 const only = arg("only", null)?.split(",").map(Number);
+// preparation (default) or stage2: the second stage cut in the PC that boots after the
+// preparation's restart.
+const phase = arg("phase", "preparation");
 const started = Date.now();
 
 const uncut = await cutPreparation(null, { n: 0, mode: "a", dos });
-const order = uncut.cut.calls;
-console.log(`preparation under DOS ${dos}: ${order.length} counted calls: ${order.join(" ")}`);
+let order = uncut.cut.calls;
+if (phase === "stage2") {
+  const whole = await bootAfterCut(null, { image: uncut.image, clock: uncut.cut.clock, dos, cutFirstBoot: { n: 0, mode: "a" } });
+  order = whole.firstStop?.calls ?? [];
+}
+console.log(`${phase} under DOS ${dos}: ${order.length} counted calls: ${order.join(" ")}`);
 
 const cuts = [];
 for (const mode of modes) {
@@ -34,7 +42,18 @@ for (const mode of modes) {
   }
 }
 
-export async function oneCut({ n, mode }) {
+async function oneStageCut({ n, mode }) {
+  const after = await bootAfterCut(null, { image: uncut.image, clock: uncut.cut.clock, dos, cutFirstBoot: { n, mode } });
+  if (!after.firstStop || after.firstStop.mode === "r" && n <= order.length) {
+    throw new Error(`cut ${n}${mode}: the second stage was not cut`);
+  }
+  const stopState = stateOf(after.firstStopImage);
+  const results = judge({ cut: after.firstStop, order, stopImage: after.firstStopImage, after, clockFinished: true });
+  return { n, mode, call: order[n - 1], stopState, clock: after.firstStop.clock, results, boots: after.boots };
+}
+
+async function oneCut({ n, mode }) {
+  if (phase === "stage2") return oneStageCut({ n, mode });
   const c = await cutPreparation(null, { n, mode, dos });
   if (!c.cut) throw new Error(`cut ${n}${mode}: no marker; last screen:\n${c.screens.at(-1)}`);
   const stopState = stateOf(c.image);
@@ -71,16 +90,16 @@ for (const r of done) {
 }
 const lost = done.filter((r) => r.results.some((x) => /back byte for byte|whole under/.test(x.rule) && !x.ok)).length;
 const lines = [...states.entries()].sort().map(([k, v]) => `${k}    # cuts ${v.sort((a, b) => parseInt(a) - parseInt(b)).join(" ")}`);
-writeFileSync(`/tmp/kardolen-sweep-dos${dos}.json`, JSON.stringify({ order, done, failures }, null, 1));
+writeFileSync(`/tmp/kardolen-sweep-${phase}-dos${dos}.json`, JSON.stringify({ order, done, failures }, null, 1));
 if (!only) {
-  writeFileSync(path.join(here, `states-dos${dos.replace(".", "")}.txt`),
-    `# The states the preparation's power cuts left on the disk under DOS ${dos}, written by make sweep:\n` +
+  writeFileSync(path.join(here, `states-${phase === "stage2" ? "stage2-" : ""}dos${dos.replace(".", "")}.txt`),
+    `# The states the ${phase === "stage2" ? "second stage's" : "preparation's"} power cuts left on the disk under DOS ${dos}, written by make sweep:\n` +
     `# the files (name=kind) other than the program's and the tests' own, then the store's last record.\n` +
     lines.map((l) => l + "\n").join(""));
 }
 const minutes = ((Date.now() - started) / 60000).toFixed(1);
 const failed = done.filter((r) => r.results.some((x) => !x.ok));
-console.log(`power-cut sweep on the real binary, DOS ${dos}: cuts tried ${cuts.length}, judged ${done.length}, ` +
+console.log(`power-cut sweep on the real binary, ${phase}, DOS ${dos}: cuts tried ${cuts.length}, judged ${done.length}, ` +
   `not completed ${failures.length}, states seen ${states.size}, cuts with files lost ${lost}, ` +
   `cuts with a failed judgement ${failed.length}, minutes ${minutes}`);
 process.exit(failures.length || failed.length ? 1 : 0);
