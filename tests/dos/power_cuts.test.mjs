@@ -12,6 +12,11 @@ import { bootAfterCut, cutPreparation, judge, stateOf } from "./sweep/power_cuts
 // run): 4B runs the command interpreter (for REN, COPY, DEL) or the program itself.
 const ORDER = "4B 43 3C 43 43 40 40 3E 43 4B 4B 3C 40 3E 3C 40 3E 43 4B 3C 40 40 40 40 3E 43 43 40 2B 2D 3E 43".split(" ");
 
+// The second stage's, in the PC that boots after the preparation's restart: the EXECs
+// from the 10th on put the user's files back (REN and DEL through the command interpreter).
+const STAGE2_ORDER = "4B 4B 43 40 2B 2D 3E 43 43 4B 4B 43 4B 4B 4B 4B 43".split(" ");
+const STAGE2_CUT = { name: "in the middle of the second stage's put-back", n: 13, mode: "a", call: "4B" };
+
 const CUTS = [
   { name: "before the first rename", n: 10, mode: "b", call: "4B" },
   { name: "after the first rename", n: 10, mode: "a", call: "4B" },
@@ -41,16 +46,7 @@ test("power cuts at named calls of the preparation leave a machine that boots an
   { skip: needExe(), concurrency: 3 }, async (t) => {
     t.after(() => console.log(`power cuts on the real binary (DOS 7.10, named cuts): cuts tried ${figures.tried}, ` +
       `states seen ${figures.states.size}, cuts with files lost ${figures.lost}`));
-    await Promise.all(CUTS.map((cut) => t.test(`cut ${cut.name} (${cut.n}${cut.mode})`, async (tc) => {
-      const c = await cutPreparation(tc, { n: cut.n, mode: cut.mode });
-      assert.ok(c.cut, `no cut at call ${cut.n}; last screen:\n${c.screens.at(-1)}`);
-      assert.deepEqual(c.cut.calls, ORDER.slice(0, cut.n), "the preparation's calls changed: renumber the cuts");
-      assert.equal(c.cut.call, cut.call);
-      figures.tried++;
-      const state = stateOf(c.image);
-      figures.states.add(`${state.files.join(" ")} | ${state.record}`);
-      const after = await bootAfterCut(tc, { image: c.image, clock: c.cut.clock });
-      const results = judge({ cut: c.cut, order: ORDER, stopImage: c.image, after });
+    const judged = async (tc, results, state) => {
       if (results.some((r) => !r.ok && /byte for byte|whole under/.test(r.rule))) figures.lost++;
       const own = results.filter((r) => !guardRule(r.rule));
       assert.deepEqual(own.filter((r) => !r.ok), [], `the machine after the cut (${state.files.join(" ")}, store ${state.record})`);
@@ -59,5 +55,27 @@ test("power cuts at named calls of the preparation leave a machine that boots an
           assert.ok(r.ok, `${r.rule}${r.detail ? ` (${r.detail})` : ""}`);
         });
       }
-    })));
+    };
+    const stageCut = t.test(`cut ${STAGE2_CUT.name} (second stage ${STAGE2_CUT.n}${STAGE2_CUT.mode})`, async (tc) => {
+      const whole = await cutPreparation(tc, { n: 0, mode: "a" });
+      assert.equal(whole.cut?.mode, "r", "the preparation did not reach its restart");
+      const after = await bootAfterCut(tc, { image: whole.image, clock: whole.cut.clock, cutFirstBoot: STAGE2_CUT });
+      assert.deepEqual(after.firstStop.calls, STAGE2_ORDER.slice(0, STAGE2_CUT.n), "the second stage's calls changed: renumber the cut");
+      assert.equal(after.firstStop.call, STAGE2_CUT.call);
+      figures.tried++;
+      const state = stateOf(after.firstStopImage);
+      figures.states.add(state.key);
+      await judged(tc, judge({ cut: after.firstStop, order: STAGE2_ORDER, stopImage: after.firstStopImage, after, clockFinished: true }), state);
+    });
+    await Promise.all([stageCut, ...CUTS.map((cut) => t.test(`cut ${cut.name} (${cut.n}${cut.mode})`, async (tc) => {
+      const c = await cutPreparation(tc, { n: cut.n, mode: cut.mode });
+      assert.ok(c.cut, `no cut at call ${cut.n}; last screen:\n${c.screens.at(-1)}`);
+      assert.deepEqual(c.cut.calls, ORDER.slice(0, cut.n), "the preparation's calls changed: renumber the cuts");
+      assert.equal(c.cut.call, cut.call);
+      figures.tried++;
+      const state = stateOf(c.image);
+      figures.states.add(state.key);
+      const after = await bootAfterCut(tc, { image: c.image, clock: c.cut.clock });
+      await judged(tc, judge({ cut: c.cut, order: ORDER, stopImage: c.image, after }), state);
+    }))]);
   });
