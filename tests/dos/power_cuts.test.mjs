@@ -1,5 +1,6 @@
 // Power cuts on the real binary at named calls of the millennium test's preparation under
-// DOS 7.10 (the whole sweep is `make sweep`): each cut left as it stands and booted in a new PC
+// DOS 7.10, and one of the second stage (the whole sweep is `make sweep`): each cut left
+// as it stands and booted in a new PC
 // with its own AUTOEXEC.BAT, then KARDOLEN Recover, then DateChk a day before the
 // known-good date; the whole machine judged. Prints the figures of the cuts it made.
 import assert from "node:assert/strict";
