@@ -1,8 +1,7 @@
 // Power cuts on the real binary at named calls of the millennium test's preparation under
 // DOS 7.10, and one of the second stage (the whole sweep is `make sweep`): each cut left
-// as it stands and booted in a new PC
-// with its own AUTOEXEC.BAT, then KARDOLEN Recover, then DateChk a day before the
-// known-good date; the whole machine judged. Prints the figures of the cuts it made.
+// as it stands and booted in a new PC with its own AUTOEXEC.BAT, then KARDOLEN Recover,
+// then DateChk a day before the known-good date; the whole machine judged. Prints the figures of the cuts it made.
 import assert from "node:assert/strict";
 import { test } from "node:test";
 
