@@ -44,6 +44,12 @@
 //              image can bring DOSBox-X down (about 1 in 8): tests that restart use a folder
 //   attributes { "NAME.EXT": byte } attributes of files on a "fat" disk
 //   floppy     bytes of a 1.44 MB floppy image, mounted as A:
+//   image      bytes of a C: disk image to boot as they are (pc.diskImage() of another PC,
+//              for instance after a power cut); `files`, `autoexec` and `attributes` are
+//              then not used
+//   beforeAutoexec, afterAutoexec  lines the [autoexec] section runs before and after
+//              `call C:\AUTOEXEC.BAT` (a clock, a resident program, a mode of the program);
+//              "date"/"time" lines become SETCLOCK as below
 // The clock in batch files: DOSBox-X's own DATE and TIME commands bring the emulator down
 // now and then, so in AUTOEXEC.BAT and in any .BAT given as text the harness runs its own
 // programs instead. "date 12/31/1999" (MM/DD/YYYY) and "time 23:59:59" (H:MM:SS) become
@@ -82,6 +88,9 @@
 //                            guesses lists the cells, [x, y], whose picture is no glyph of
 //                            the font (see screenshot.mjs; compare with screens.mjs)
 //   pc.screenshot()          → the raw picture { width, height, data (RGBA) }
+//   pc.textScreen()          → the Screen, or null while the picture is no text screen
+//                            (the BIOS's graphics screen during a restart)
+//   pc.diskImage()           → the bytes of C:'s disk image as they stand ("fat" disk)
 //   pc.waitForText(text | RegExp, { timeoutMs = 20000 })  → the complete Screen that
 //                            shows it; on a time-out the error holds the last screen
 //   pc.waitForScreen(predicate(Screen), { timeoutMs, what, ignore }) → the complete Screen
@@ -321,7 +330,7 @@ export function test(name, options, fn) {
 const HARD_DISK_IMAGE = "C.IMG";
 const FLOPPY_IMAGE = "A.IMA";
 
-function dosboxConf({ dos, printer, machine = "svga_s3", cpu, cycles = "max", disk, floppy }) {
+function dosboxConf({ dos, printer, machine = "svga_s3", cpu, cycles = "max", disk, floppy, beforeAutoexec = [], afterAutoexec = [] }) {
   return [
     "[sdl]",
     "autolock=false",
@@ -341,14 +350,18 @@ function dosboxConf({ dos, printer, machine = "svga_s3", cpu, cycles = "max", di
     // DOSBox-X's CLS can bring the emulator down; the shell runs the harness's own for it,
     // also for the CLS in the AUTOEXEC.BAT the program writes.
     "alias cls=C:\\DOSCLS.COM",
+    ...beforeAutoexec.map(withClockText),
     "call C:\\AUTOEXEC.BAT",
+    ...afterAutoexec.map(withClockText),
     "",
   ].join("\n");
 }
 
 export async function boot(t, options = {}) {
   const { files = {}, autoexec, config, dos = "7.10", printer = true, machine, cpu, cycles, timeoutMs = 30000,
-    disk = "folder", attributes = {}, floppy } = options;
+    attributes = {}, floppy, image, beforeAutoexec, afterAutoexec } = options;
+  const disk = image ? "fat" : options.disk ?? "folder";
+  if (image) return bootImage(t, { image, dos, printer, machine, cpu, cycles, timeoutMs, floppy, beforeAutoexec, afterAutoexec });
   if (disk !== "folder" && disk !== "fat") throw new Error(`disk must be "folder" or "fat", not ${JSON.stringify(disk)}`);
   const all = { ...files };
   const givenAutoexec = Object.keys(all).some((name) => name.toUpperCase() === "AUTOEXEC.BAT");
@@ -375,7 +388,23 @@ export async function boot(t, options = {}) {
   if (t) t.after(() => pc.exit());
   await pc.start({
     repoRoot,
-    config: { dosboxConf: dosboxConf({ dos, printer, machine, cpu, cycles, disk, floppy }), jsdosConf: { version: EMULATORS_VERSION } },
+    config: { dosboxConf: dosboxConf({ dos, printer, machine, cpu, cycles, disk, floppy, beforeAutoexec, afterAutoexec }), jsdosConf: { version: EMULATORS_VERSION } },
+    files: initFiles,
+  });
+  await pc.waitForBoot(1, { timeoutMs });
+  return pc;
+}
+
+// A PC that boots the given bytes of a C: disk image as they are (one that pc.diskImage()
+// took from another PC after a power cut), the harness's programs already on it.
+async function bootImage(t, { image, dos, printer, machine, cpu, cycles, timeoutMs, floppy, beforeAutoexec, afterAutoexec }) {
+  const initFiles = [{ path: HARD_DISK_IMAGE, contents: new Uint8Array(image) }];
+  if (floppy) initFiles.push({ path: FLOPPY_IMAGE, contents: new Uint8Array(floppy) });
+  const pc = new PC(t?.fullName ?? t?.name ?? "(outside a test)", "fat");
+  if (t) t.after(() => pc.exit());
+  await pc.start({
+    repoRoot,
+    config: { dosboxConf: dosboxConf({ dos, printer, machine, cpu, cycles, disk: "fat", floppy, beforeAutoexec, afterAutoexec }), jsdosConf: { version: EMULATORS_VERSION } },
     files: initFiles,
   });
   await pc.waitForBoot(1, { timeoutMs });
@@ -560,6 +589,20 @@ class PC {
 
   async screen() {
     return decodeScreenshot(await this.screenshot());
+  }
+
+  // The screen, or null while it is no 80 x 25 text screen (the BIOS's picture during a
+  // restart); an emulator that has stopped still throws.
+  async textScreen() {
+    const shot = await this.screenshot();
+    if (shot.width !== 720 || shot.height !== 400) return null;
+    return decodeScreenshot(shot);
+  }
+
+  // The bytes of C:'s disk image as they stand ("fat" disk only).
+  diskImage() {
+    if (this.disk !== "fat") throw new Error("diskImage needs disk: \"fat\"");
+    return this.call("fsReadFile", HARD_DISK_IMAGE);
   }
 
   // The first screen that satisfies the predicate and has shown the same cells for

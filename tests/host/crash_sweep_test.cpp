@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <fstream>
 #include <iostream>
 #include <map>
 #include <string>
@@ -118,6 +119,8 @@ TEST(CrashSweep, APowerCutAtAnyWriteLosesNoFileAndLeavesAMachineThatBoots) {
       "; part-written batch files that run nothing, where the user had none: " +
       std::to_string(tally.leftovers);
   std::cout << summary << std::endl;
+  // ctest runs the suites side by side and keeps their output; make test prints this file.
+  std::ofstream("crash_sweep_figures.txt") << summary << "\n";
   if (tally.leftovers > 0) std::cout << tally.Report();
   ::testing::Test::RecordProperty("crash_sweep", summary);
   EXPECT_EQ(tally.files_lost, 0u) << tally.Report();

@@ -5,6 +5,7 @@
 #include "sim_fixture.hpp"
 
 #include <algorithm>
+#include <cstdio>
 #include <cctype>
 #include <cstdio>
 #include <functional>
@@ -347,6 +348,21 @@ void CheckStore(sim::Machine& m, const StartState& s, Job job, const Fault& faul
                             : "DATETIME.Y2K is gone");
 }
 
+// What a file holds, in the words of the emulated PC's sweep table: a user's boot file,
+// the test's replacement of one, a first part of either, empty, or something else.
+std::string KindOf(const std::string& bytes, const StartState& s) {
+  if (bytes.empty()) return "empty";
+  const auto starts = [&](const std::string& whole) { return whole.compare(0, bytes.size(), bytes) == 0 && bytes.size() <= whole.size(); };
+  for (const UserFile& f : FilesOf(s))
+    if (starts(f.Bytes)) return (bytes.size() == f.Bytes.size() ? "user " : "part of user ") + f.Name;
+  const std::pair<const char*, std::string> tests[] = {{"AUTOEXEC.BAT", kTestAutoexecFile},
+                                                       {"CONFIG.SYS", kTestConfigFile},
+                                                       {"MSDOS.SYS", TestMsdosSysFile()}};
+  for (const auto& [name, whole] : tests)
+    if (starts(whole)) return std::string(bytes.size() == whole.size() ? "test " : "part of test ") + name;
+  return "other";
+}
+
 // A verdict belongs only to a test whose clock change took place: on a clock that rolls
 // correctly no screen may say it failed, on one that does not none may say it passed.
 void CheckVerdicts(const std::vector<std::string>& screens, Job job, Outcome& out) {
@@ -557,6 +573,38 @@ std::string Outcome::Describe() const {
   return text;
 }
 
+std::string CutStateOf(sim::Machine& m, const StartState& s) {
+  std::string files;
+  for (const std::string& name : m.Disk().Names()) {
+    if (name == "KARDOLEN.EXE" || name == "COMMAND.COM" || name == "DATETIME.Y2K" || name == "BOOTLOG.TXT") continue;
+    files += (files.empty() ? "" : " ") + name + "=" + KindOf(m.Disk().Contents(name), s);
+  }
+  std::string record = "none";
+  if (const auto store = m.Disk().TryContents("DATETIME.Y2K")) {
+    if (store->empty() || store->size() % 16) {
+      record = store->size() % 16 ? "torn record" : "torn (empty)";
+    } else {
+      const std::string last = store->substr(store->size() - 16);
+      const auto word = [&](int i) { return static_cast<uint8_t>(last[2 * i]) | static_cast<uint8_t>(last[2 * i + 1]) << 8; };
+      int32_t day_number = 0;
+      for (int i = 0; i < 4; ++i) day_number |= static_cast<int32_t>(static_cast<uint8_t>(last[12 + i])) << (8 * i);
+      record = day_number == 0 ? "day 0" : "checker";
+      const std::pair<TestStep, const char*> steps[] = {
+          {TestStep::Started, "Started"}, {TestStep::ClockMoved, "ClockMoved"},
+          {TestStep::ClockBackPassed, "ClockBackPassed"}, {TestStep::ClockBackFailed, "ClockBackFailed"},
+          {TestStep::ClockBack, "ClockBack"}};
+      for (const auto& [step, name] : steps)
+        if (day_number == DayNumberOfStep(step)) record = name;
+      if (word(0) != kStartDay || word(1) != kStartMonth || word(2) != kStartYear) {
+        char day[16];
+        std::snprintf(day, sizeof day, " %04d-%02d-%02d", word(2), word(1), word(0));
+        record += day;
+      }
+    }
+  }
+  return files + " | store " + record;
+}
+
 Outcome RunJob(const StartState& state, Job job, const Fault& fault) {
   const StartState& s = state;
   sim::Machine m;
@@ -618,6 +666,7 @@ Outcome RunJob(const StartState& state, Job job, const Fault& fault) {
       if (after.StoppedAtLimit) out.Other.push_back("after the drive error the machine keeps restarting");
     }
     if (log.PowerCut) {
+      out.CutState = CutStateOf(m, state);
       const sim::BootLog after = m.Boot();
       out.Trace += "switched on again: " + after.Describe();
       if (after.StoppedAtLimit) out.Other.push_back("after the cut the machine keeps restarting");

@@ -93,6 +93,9 @@ struct Outcome {
   // program writes, cut short by the power (it holds no line that runs anything).
   std::vector<std::string> Leftovers;
   std::string Trace;               // what happened, for a failure message
+  // After a power cut: the disk as the cut left it, named as the emulated PC's sweep
+  // table names its states (CutStateOf).
+  std::string CutState;
   bool Clean() const { return Lost.empty() && NotBack.empty() && Other.empty(); }
   std::string Describe() const;
 };
@@ -100,5 +103,11 @@ struct Outcome {
 // Runs the job on a fresh machine in the given state with the fault, follows up as the
 // user would and checks the end state.
 Outcome RunJob(const StartState& state, Job job, const Fault& fault);
+
+// The disk's state in the words of tests/dos/sweep/states-dos*.txt: the files other than
+// the program's with their kinds ("CONFIG.Y2K=user CONFIG.SYS"), then " | store " and the
+// store's last record (the test's step that wrote it, or "checker", and its day when that
+// is not the test's).
+std::string CutStateOf(sim::Machine& m, const StartState& state);
 
 }  // namespace reliability

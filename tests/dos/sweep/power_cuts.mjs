@@ -1,0 +1,268 @@
+// Power cuts on the real KARDOLEN.EXE in the emulated PC. CUTAT.COM (programs/power_cut.s)
+// stops the PC at the N-th call that changes the disk or the clock; the disk image as it
+// stands is then booted in a new PC, as the user's PC would boot after the power came
+// back: the AUTOEXEC.BAT on the disk runs (the second stage, when the test's replacement
+// stands), then KARDOLEN Recover. Every restart the program asks for is made the same way
+// (CUTAT stops the PC at its flush of DOS's buffers): DOSBox-X can crash on a restart from
+// a disk image, and a second restart of one machine always crashes (its IPX object is
+// deleted twice).
+//
+// The clock model: the PC is off for OUTAGE_SECONDS; the next boot's clock is the cut
+// PC's clock at the stop plus that, carried across midnight as a PC whose BIOS holds the
+// century would (31 Dec 1999 23:59:59 comes back as 1 Jan 2000).
+import {
+  DATE_STAMP_SIZE, TEST_AUTOEXEC, TEST_CONFIG, TEST_MSDOS_SIZE, TEST_STEP_DAY_NUMBERS, USER_CONFIG, USER_MSDOS, asText, bytes, crlf,
+  decodeDateStamp,
+} from "../fixture.mjs";
+import { boot, clockReader, exe, fixtureProgram, setClock } from "../harness.mjs";
+import { readFatDisk } from "../fat_disk.mjs";
+
+export const OUTAGE_SECONDS = 5;
+export const START = { date: "03/15/1999", time: "14:30:00" };
+const START_DAY = { year: 1999, month: 3, day: 15 };
+const CUT_PROGRAM = "C:\\CUTAT.COM";
+const MARKER = /KARDOLEN-CUT (\d{4}) ([0-9A-F]{2}) ([abhr]) (\d{4})-(\d\d)-(\d\d) (\d\d):(\d\d):(\d\d)/;
+
+// The user's boot files: AUTOEXEC.BAT logs every boot that runs it; DOS 7's MSDOS.SYS is
+// read-only, hidden and system, as DOS 7 leaves it.
+export const USER_AUTOEXEC = crlf(["@echo off", "echo user>>BOOTLOG.TXT"]);
+export const USER_FILES = {
+  "AUTOEXEC.BAT": { bytes: bytes(USER_AUTOEXEC), attributes: 0x20 },
+  "CONFIG.SYS": { bytes: bytes(USER_CONFIG), attributes: 0x20 },
+  "MSDOS.SYS": { bytes: bytes(USER_MSDOS), attributes: 0x27 },
+};
+const BOOT_FILE_COPIES = { "AUTOEXEC.BAT": "AUTOEXEC.Y2K", "CONFIG.SYS": "CONFIG.Y2K", "MSDOS.SYS": "MSDOS.Y2K" };
+// Files that belong on the disk whatever the cut: the program, the tests' own programs,
+// the user's boot log and the date store.
+const EXPECTED_OTHERS = ["KARDOLEN.EXE", "CUTAT.COM", "CLOCK.COM", "CLOCK.BIN", "DOSCLOCK.COM", "SETCLOCK.COM",
+  "DOSCLS.COM", "BOOTLOG.TXT", "DATETIME.Y2K"];
+
+export function parseMarker(screen) {
+  const m = MARKER.exec(screen.row(25));
+  if (!m) return null;
+  const calls = (screen.row(23) + screen.row(24)).trim().match(/[0-9A-F]{2}/g) ?? [];
+  return {
+    count: Number(m[1]), call: m[2], mode: m[3],
+    clock: { year: +m[4], month: +m[5], day: +m[6], hour: +m[7], minute: +m[8], second: +m[9] },
+    calls: calls.slice(0, Number(m[1])),
+  };
+}
+
+// The clock after the outage, as "MM/DD/YYYY" and "H:MM:SS".
+export function clockAfter(clock, seconds = OUTAGE_SECONDS) {
+  const t = new Date(Date.UTC(clock.year, clock.month - 1, clock.day, clock.hour, clock.minute, clock.second) + seconds * 1000);
+  const two = (n) => String(n).padStart(2, "0");
+  return {
+    date: `${two(t.getUTCMonth() + 1)}/${two(t.getUTCDate())}/${t.getUTCFullYear()}`,
+    time: `${t.getUTCHours()}:${two(t.getUTCMinutes())}:${two(t.getUTCSeconds())}`,
+  };
+}
+
+// Waits for a complete screen that satisfies `want` or shows CUTAT's marker; the marker wins.
+async function waitOrCut(pc, want, what, timeoutMs = 45000) {
+  const screen = await pc.waitForScreen((s) => MARKER.test(s.row(25)) || want(s), { timeoutMs, what });
+  return parseMarker(screen) ? { cut: parseMarker(screen), screen } : { screen };
+}
+const shows = (text) => (s) => s.text.includes(text);
+
+// The disk of the first PC: the user's files, the program, the tests' programs.
+function startDisk() {
+  const files = { "KARDOLEN.EXE": exe(), "CUTAT.COM": fixtureProgram("power_cut.s"), "CLOCK.COM": clockReader() };
+  const attributes = {};
+  for (const [name, f] of Object.entries(USER_FILES)) {
+    files[name] = f.bytes;
+    attributes[name] = f.attributes;
+  }
+  return { files, attributes };
+}
+
+// The preparation from the menu to its restart, cut at call `n` in `mode` (n = 0: not cut;
+// the PC stops at the restart). → { cut (the marker), image, screens }
+export async function cutPreparation(t, { n, mode, dos = "7.10" }) {
+  const { files, attributes } = startDisk();
+  const pc = await boot(t, {
+    disk: "fat", files, attributes, dos, autoexec: USER_AUTOEXEC,
+    beforeAutoexec: setClock(START),
+    afterAutoexec: [`${CUT_PROGRAM} ${n} ${mode}`, "C:\\KARDOLEN.EXE"],
+  });
+  const screens = [];
+  const steps = [
+    [null, "Press any key to continue or <ESC> to abort"],
+    ["Enter", "Use PgDn For More"], ["PgDn", "Page 2 of 4"], ["PgDn", "Page 3 of 4"], ["PgDn", "Do Not Accept"],
+    ["Enter", "Use The Cursor Keys To Point - ENTER To Select"],
+    ["Down", null], ["Enter", "Use <C> To Continue    <E> To Exit"],
+    ["C", "Press <Y> to confirm this or <N> to quit program"], ["Y", "Testing Your System"],
+    [null, "Please Remove All Floppy Disks And Press <ENTER>"], ["Enter", "\u0000never"],
+  ];
+  let cut = null;
+  for (const [key, text] of steps) {
+    if (key) await pc.press(key);
+    const want = text === null ? (s) => /Detect For Year 2000 Problems[\s\S]*Detect For Year 2000 Problems/.test(s.text) : shows(text);
+    const r = await waitOrCut(pc, want, text ?? "the menu's second item", 60000);
+    screens.push(r.screen.text);
+    if (r.cut) {
+      cut = r.cut;
+      break;
+    }
+  }
+  const image = await pc.diskImage();
+  await pc.exit();
+  return { cut, image, screens };
+}
+
+// "MM/DD/YYYY" of the day before a date.
+function dayBefore({ year, month, day }) {
+  const t = new Date(Date.UTC(year, month - 1, day) - 86400000);
+  return `${String(t.getUTCMonth() + 1).padStart(2, "0")}/${String(t.getUTCDate()).padStart(2, "0")}/${t.getUTCFullYear()}`;
+}
+
+// The boots after the cut, each a new PC from the image, until KARDOLEN Recover has run
+// in one; then, in that PC, the clock goes to the day before the known-good date and
+// DateChk runs, as the next boot of a PC with the checker would run it. The keys: Space
+// at "Press <SPACE>" and at "Press A Key", Enter at "Press <ENTER>", Esc at the offer to
+// install the checker, N at a (Y/N) question.
+// → { image and clock (CLOCK.BIN) after Recover, screens, boots, dateCheck (its Screen) }
+// cutFirstBoot { n, mode }: CUTAT cuts the first of these boots too (the second stage);
+// its marker and the disk it left come back as firstStop and firstStopImage.
+export async function bootAfterCut(t, { image, clock, dos = "7.10", maxBoots = 3, known = START_DAY, cutFirstBoot }) {
+  const screens = [];
+  let firstStop = null;
+  let firstStopImage = null;
+  for (let b = 1; b <= maxBoots; b++) {
+    const cutAt = b === 1 && cutFirstBoot ? `${cutFirstBoot.n} ${cutFirstBoot.mode}` : "0";
+    const pc = await boot(t, {
+      image, dos,
+      beforeAutoexec: [...setClock(clockAfter(clock)), `${CUT_PROGRAM} ${cutAt}`],
+      afterAutoexec: ["C:\\KARDOLEN.EXE Recover", "C:\\CLOCK.COM", "echo SWEEP-RECOVERED", "pause",
+        ...setClock({ date: dayBefore(known), time: "9:00:00" }), "C:\\KARDOLEN.EXE DateChk", "echo SWEEP-DATECHK-ENDED"],
+    });
+    const said = (text) => pc.console.some((l) => l.includes(text));
+    let restart = null;
+    for (let keys = 0; keys < 12; keys++) {
+      const r = await waitOrCut(pc, (s) => said("SWEEP-RECOVERED") || /Press <SPACE>|Press A Key|Press <ENTER>|press <ESC>|\(Y\/N\)/.test(s.text),
+        "a screen that asks for a key, or Recover's end", 60000);
+      screens.push(r.screen.text);
+      if (r.cut) {
+        restart = r.cut;
+        break;
+      }
+      if (said("SWEEP-RECOVERED")) {
+        // DOS's pause holds the PC while the disk is read; a key goes on to DateChk.
+        await pc.waitForText("Press any key to continue");
+        const after = { image: await pc.diskImage(), screens, boots: b, firstStop, firstStopImage };
+        after.clock = readFatDisk(after.image).file("CLOCK.BIN");
+        await pc.press("Space");
+        after.dateCheck = await pc.waitForScreen((s) => /Use The Cursor Keys To Alter/.test(s.text) || said("SWEEP-DATECHK-ENDED"),
+          { timeoutMs: 30000, what: "DateChk's proposal or its end" });
+        await pc.exit();
+        return after;
+      }
+      const text = r.screen.text;
+      // The user declines the checker's installation (Esc) and any question (N).
+      await pc.press(/Press <SPACE>|Press A Key/.test(text) ? "Space" : /press <ESC>/.test(text) ? "Esc"
+        : /\(Y\/N\)/.test(text) ? "N" : "Enter");
+    }
+    if (!restart) throw new Error(`boot ${b} after the cut neither ended nor restarted; last screen:\n${screens.at(-1)}`);
+    image = await pc.diskImage();
+    if (b === 1) [firstStop, firstStopImage] = [restart, image];
+    clock = restart.clock;
+    await pc.exit();
+  }
+  throw new Error(`Recover did not run within ${maxBoots} boots after the cut`);
+}
+
+// ---------------------------------------------------------------- the state and the judge
+const dayOf = (c) => `${c.year}-${String(c.month).padStart(2, "0")}-${String(c.day).padStart(2, "0")}`;
+const stepName = Object.fromEntries(Object.entries(TEST_STEP_DAY_NUMBERS).map(([k, v]) => [v, k]));
+
+// What a file holds: a user's boot file, the test's replacement of one, a first part of
+// either, empty, or something else. (The test's MSDOS.SYS is told by its size and its
+// first line's start, which no user's file here shares.)
+const TEST_FILES = { "AUTOEXEC.BAT": bytes(TEST_AUTOEXEC), "CONFIG.SYS": bytes(TEST_CONFIG) };
+const startsWith = (whole, part) => part.length <= whole.length && Buffer.compare(Buffer.from(whole.subarray(0, part.length)), Buffer.from(part)) === 0;
+export function kindOf(data) {
+  if (data.length === 0) return "empty";
+  for (const [name, f] of Object.entries(USER_FILES)) {
+    if (startsWith(f.bytes, data)) return `${data.length === f.bytes.length ? "user" : "part of user"} ${name}`;
+  }
+  for (const [name, b] of Object.entries(TEST_FILES)) {
+    if (startsWith(b, data)) return `${data.length === b.length ? "test" : "part of test"} ${name}`;
+  }
+  if (data.length === TEST_MSDOS_SIZE) return "test MSDOS.SYS";
+  const head = "[Paths]\r\nWinDir=C:\\WINDOWS\r\n";
+  const start = asText(data.subarray(0, head.length));
+  if (data.length < TEST_MSDOS_SIZE && head.startsWith(start)) return "part of test MSDOS.SYS";
+  return "other";
+}
+
+// The state of a disk: its files (other than the program's and the tests' own) with their
+// kinds, and the store's last record: the step that wrote it (or the checker's), and its
+// day when that is not the test's.
+export function stateOf(image) {
+  const disk = readFatDisk(image);
+  const names = disk.names().filter((n) => !EXPECTED_OTHERS.includes(n)).sort();
+  const files = names.map((n) => `${n}=${kindOf(disk.file(n))}`);
+  const store = disk.file("DATETIME.Y2K");
+  let record = "none";
+  if (store) {
+    if (store.length % DATE_STAMP_SIZE || store.length === 0) record = `torn ${store.length % DATE_STAMP_SIZE ? "record" : "(empty)"}`;
+    else {
+      const r = decodeDateStamp(store.subarray(store.length - DATE_STAMP_SIZE));
+      record = `${stepName[r.dayNumber] ?? (r.dayNumber === 0 ? "day 0" : "checker")}${dayOf(r) === dayOf(START_DAY) ? "" : ` ${dayOf(r)}`}`;
+    }
+  }
+  return { files, record, key: `${files.join(" ")} | store ${record}` };
+}
+
+const same = (a, b) => a !== null && Buffer.compare(Buffer.from(a), Buffer.from(b)) === 0;
+
+// The judgements of one cut; each a { rule, ok, detail }.
+// clockFinished: the cut came after the test had set the clock (a cut of the second stage).
+export function judge({ cut, order, stopImage, after, clockFinished = false }) {
+  const { dateCheck } = after;
+  const out = [];
+  const check = (rule, ok, detail = "") => out.push({ rule, ok: Boolean(ok), detail });
+  const stop = readFatDisk(stopImage);
+  for (const [name, f] of Object.entries(USER_FILES)) {
+    const whole = same(stop.file(name), f.bytes) || same(stop.file(BOOT_FILE_COPIES[name]), f.bytes);
+    check(`${name} whole under one of its two names at the stop`, whole);
+  }
+  const end = readFatDisk(after.image);
+  for (const [name, f] of Object.entries(USER_FILES)) {
+    check(`${name} back byte for byte after Recover`, same(end.file(name), f.bytes));
+    // Read-only, hidden and system; DOS sets the archive bit on any write of its own.
+    check(`${name} keeps its attributes`, (end.attributes(name) & 7) === (f.attributes & 7), `attributes ${end.attributes(name)}`);
+    check(`no ${BOOT_FILE_COPIES[name]} left`, end.file(BOOT_FILE_COPIES[name]) === null);
+  }
+  const strays = end.names().filter((n) => !EXPECTED_OTHERS.includes(n) && !USER_FILES[n]);
+  check("no stray file", strays.length === 0, strays.join(" "));
+
+  // Where the cut stands among the clock calls: the first clock call reached, and the
+  // clock certainly set to the last second of 1999 (both date and time calls returned).
+  const cutAt = cut.mode === "r" ? Infinity : cut.count;
+  const firstClock = order.findIndex((c) => c === "2B" || c === "2D") + 1;
+  const lastClock = order.findLastIndex((c) => c === "2B" || c === "2D") + 1;
+  const clockReached = clockFinished || firstClock > 0 && (cutAt > firstClock || (cutAt === firstClock && cut.mode === "a"));
+  const clockSet = clockFinished || lastClock > 0 && (cutAt > lastClock || (cutAt === lastClock && cut.mode === "a"));
+  const verdict = after.screens.some((s) => /BIOS Test Failed|All Tests Passed/.test(s));
+  check("a verdict only on a clock the test finished setting", !verdict || clockSet,
+    verdict ? "a verdict was shown" : "");
+  const c = after.clock;
+  const year = c ? c[0] | (c[1] << 8) : null;
+  const clockText = c ? `${year}-${c[2]}-${c[3]} ${c[4]}:${c[5]}` : "not read";
+  check(clockReached ? "the clock set back to the test's day" : "the clock left alone",
+    c && year === START_DAY.year && c[2] === START_DAY.month && c[3] === START_DAY.day, clockText);
+  const store = end.file("DATETIME.Y2K");
+  check("the store whole (whole 16-byte records)", store === null || (store.length > 0 && store.length % DATE_STAMP_SIZE === 0),
+    store ? `${store.length} bytes` : "none");
+  if (store && store.length % DATE_STAMP_SIZE === 0 && store.length) {
+    const r = decodeDateStamp(store.subarray(store.length - DATE_STAMP_SIZE));
+    check("the store's last record no earlier than the test's day", dayOf(r) >= dayOf(START_DAY), dayOf(r));
+    // A record of the test's (or of day number 0) makes its date the known-good date.
+    if (dateCheck && (stepName[r.dayNumber] || r.dayNumber === 0)) {
+      check("DateChk a day before the known-good date proposes it", /Use The Cursor Keys To Alter/.test(dateCheck.text),
+        `record ${stepName[r.dayNumber] ?? "day 0"} ${dayOf(r)}`);
+    }
+  }
+  return out;
+}

@@ -1,0 +1,105 @@
+#!/usr/bin/env node
+// `make sweep`: the preparation (or, with --phase stage2, the second stage in the PC that
+// boots after its restart) cut at every counted call, after it, before it and (for a
+// write) after its first half; each cut booted in a new PC, Recovered and judged. Prints each
+// cut's judgements that failed, then the figures; writes the states seen to
+// tests/dos/sweep/states-[stage2-]dos*.txt. Arguments: --dos 7.10 (default) or 6.22, --modes abh,
+// --only N,N (cut numbers), --parallel 3.
+import { writeFileSync } from "node:fs";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+
+import { bootAfterCut, cutPreparation, judge, stateOf } from "./power_cuts.mjs";
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const arg = (name, value) => {
+  const i = process.argv.indexOf(`--${name}`);
+  return i > 0 ? process.argv[i + 1] : value;
+};
+const dos = arg("dos", "7.10");
+const modes = arg("modes", "abh");
+const parallel = Number(arg("parallel", "3"));
+const only = arg("only", null)?.split(",").map(Number);
+// preparation (default) or stage2: the second stage cut in the PC that boots after the
+// preparation's restart.
+const phase = arg("phase", "preparation");
+const started = Date.now();
+
+const uncut = await cutPreparation(null, { n: 0, mode: "a", dos });
+let order = uncut.cut.calls;
+if (phase === "stage2") {
+  const whole = await bootAfterCut(null, { image: uncut.image, clock: uncut.cut.clock, dos, cutFirstBoot: { n: 0, mode: "a" } });
+  order = whole.firstStop?.calls ?? [];
+}
+console.log(`${phase} under DOS ${dos}: ${order.length} counted calls: ${order.join(" ")}`);
+
+const cuts = [];
+for (const mode of modes) {
+  for (let n = 1; n <= order.length; n++) {
+    if (only && !only.includes(n)) continue;
+    if (mode === "h" && order[n - 1] !== "40") continue;
+    cuts.push({ n, mode });
+  }
+}
+
+async function oneStageCut({ n, mode }) {
+  const after = await bootAfterCut(null, { image: uncut.image, clock: uncut.cut.clock, dos, cutFirstBoot: { n, mode } });
+  if (!after.firstStop || after.firstStop.mode === "r" && n <= order.length) {
+    throw new Error(`cut ${n}${mode}: the second stage was not cut`);
+  }
+  const stopState = stateOf(after.firstStopImage);
+  const results = judge({ cut: after.firstStop, order, stopImage: after.firstStopImage, after, clockFinished: true });
+  return { n, mode, call: order[n - 1], stopState, clock: after.firstStop.clock, results, boots: after.boots };
+}
+
+async function oneCut({ n, mode }) {
+  if (phase === "stage2") return oneStageCut({ n, mode });
+  const c = await cutPreparation(null, { n, mode, dos });
+  if (!c.cut) throw new Error(`cut ${n}${mode}: no marker; last screen:\n${c.screens.at(-1)}`);
+  const stopState = stateOf(c.image);
+  if (process.env.KARDOLEN_SWEEP_IMAGES) writeFileSync(path.join(process.env.KARDOLEN_SWEEP_IMAGES, `cut-${dos}-${n}${mode}.img`), c.image);
+  const after = await bootAfterCut(null, { image: c.image, clock: c.cut.clock, dos });
+  const results = judge({ cut: c.cut, order, stopImage: c.image, after });
+  return { n, mode, call: order[n - 1], stopState, clock: c.cut.clock, results, boots: after.boots };
+}
+
+const done = [];
+const failures = [];
+let next = 0;
+async function worker() {
+  while (next < cuts.length) {
+    const cut = cuts[next++];
+    try {
+      const r = await oneCut(cut);
+      done.push(r);
+      const bad = r.results.filter((x) => !x.ok);
+      console.log(`cut ${r.n}${r.mode} (${r.call}): ${bad.length ? bad.map((x) => `FAIL ${x.rule}${x.detail ? ` [${x.detail}]` : ""}`).join("; ") : "ok"}`);
+    } catch (error) {
+      failures.push({ ...cut, error: error.message });
+      console.log(`cut ${cut.n}${cut.mode}: the run did not complete: ${error.message}`);
+    }
+  }
+}
+await Promise.all(Array.from({ length: parallel }, worker));
+
+const states = new Map();
+for (const r of done) {
+  const key = r.stopState.key;
+  if (!states.has(key)) states.set(key, []);
+  states.get(key).push(`${r.n}${r.mode}`);
+}
+const lost = done.filter((r) => r.results.some((x) => /back byte for byte|whole under/.test(x.rule) && !x.ok)).length;
+const lines = [...states.entries()].sort().map(([k, v]) => `${k}    # cuts ${v.sort((a, b) => parseInt(a) - parseInt(b)).join(" ")}`);
+writeFileSync(`/tmp/kardolen-sweep-${phase}-dos${dos}.json`, JSON.stringify({ order, done, failures }, null, 1));
+if (!only) {
+  writeFileSync(path.join(here, `states-${phase === "stage2" ? "stage2-" : ""}dos${dos.replace(".", "")}.txt`),
+    `# The states the ${phase === "stage2" ? "second stage's" : "preparation's"} power cuts left on the disk under DOS ${dos}, written by make sweep:\n` +
+    `# the files (name=kind) other than the program's and the tests' own, then the store's last record.\n` +
+    lines.map((l) => l + "\n").join(""));
+}
+const minutes = ((Date.now() - started) / 60000).toFixed(1);
+const failed = done.filter((r) => r.results.some((x) => !x.ok));
+console.log(`power-cut sweep on the real binary, ${phase}, DOS ${dos}: cuts tried ${cuts.length}, judged ${done.length}, ` +
+  `not completed ${failures.length}, states seen ${states.size}, cuts with files lost ${lost}, ` +
+  `cuts with a failed judgement ${failed.length}, minutes ${minutes}`);
+process.exit(failures.length || failed.length ? 1 : 0);
