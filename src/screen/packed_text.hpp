@@ -1,19 +1,19 @@
 #pragma once
 // The long fixed texts (terms pages, read-about pages, menu item descriptions, manual, the
 // longer lines of a few screens) are kept packed by byte pairs to keep KARDOLEN.EXE small:
-// a code 128-255 stands for the two codes of its pair in kTextPairs (each of which may be
-// a pair again), a code below 128 for itself, and kLiteralCode takes the next byte as it
-// is (the few texts with box characters).
+// a code below kTextCharCount stands for that character of kTextChars (the characters the
+// texts use, box characters included), a code from it on for the two codes of its pair in
+// kTextPairs, each of which may be a pair again.
 // The packed tables are written into the build folder by tools/textpack from the readable
 // tables beside each screen; the host tests check that they unpack to those tables.
 #include <stdint.h>
 
 #include "platform/text.hpp"
 
-constexpr uint8_t kFirstPairCode = 128;
-constexpr uint8_t kLiteralCode = 1;
-
-extern const uint8_t kTextPairs[128][2];
+extern const uint8_t kTextCharCount;
+extern const uint8_t kTextChars[];
+extern const uint8_t kTextPairs[][2];
+extern const uint8_t kTextPairCount;
 
 // One packed text: a count of code bytes, then the codes. Expands it into `out` and
 // returns the first byte behind it. `packed` lies among the packed documents.

@@ -85,9 +85,9 @@ TEST(PackedText, PlacedLinesUnpackToTheirReadableLines) {
 
 TEST(PackedText, PairsOnlyReferToCharactersAndEarlierPairs) {
   // Keeps the expansion finite and its depth bounded.
-  for (int code = 0; code < 128; ++code)
-    for (uint8_t half : kTextPairs[code])
-      EXPECT_LT(half, kFirstPairCode + code) << "pair " << code;
+  ASSERT_LE(kTextCharCount + kTextPairCount, 256);
+  for (int pair = 0; pair < kTextPairCount; ++pair)
+    for (uint8_t half : kTextPairs[pair]) EXPECT_LT(half, kTextCharCount + pair) << "pair " << pair;
 }
 
 }  // namespace
