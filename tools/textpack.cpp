@@ -12,8 +12,12 @@
 #include "millennium/test_disclaimer_lines.hpp"
 #include "millennium/test_passed_lines.hpp"
 #include "output/manual_lines.hpp"
+#include "output/printer_error_lines.hpp"
+#include "screen/boot_file_message_lines.hpp"
 #include "screen/packed_text.hpp"
+#include "screen/read_about_pager_lines.hpp"
 #include "screen/read_about_pages.hpp"
+#include "screen/terms_pager_lines.hpp"
 #include "screen/terms_pages.hpp"
 
 namespace {
@@ -128,6 +132,16 @@ int main(int argc, char** argv) {
       {"kPackedFailureExplanation", kFailureExplanation,
        sizeof kFailureExplanation / sizeof kFailureExplanation[0], {}},
       {"kPackedPassedAdvice", kPassedAdvice, sizeof kPassedAdvice / sizeof kPassedAdvice[0], {}},
+#define PLACED(name, table) {name, table, sizeof table / sizeof table[0], {}}
+      PLACED("kPackedTermsHeading", kTermsHeadingLines),
+      PLACED("kPackedReadAboutTitle", kReadAboutTitleLines),
+      PLACED("kPackedReadAboutKeys", kReadAboutKeyLines),
+      PLACED("kPackedLeftoverCopy", kLeftoverCopyLines),
+      PLACED("kPackedBootFileNotSaved", kBootFileNotSavedLines),
+      PLACED("kPackedNotInBootRoot", kNotInBootRootLines),
+      PLACED("kPackedStoreNotKept", kStoreNotKeptLines),
+      PLACED("kPackedPrinterError", kPrinterErrorLines),
+#undef PLACED
   };
   for (PlacedTexts& p : placed)
     for (size_t i = 0; i < p.count; ++i) p.symbols.push_back(ToSymbols(p.lines[i].Text));
@@ -150,8 +164,9 @@ int main(int argc, char** argv) {
                "// Written by tools/textpack from terms_pages.hpp, read_about_pages.hpp,\n"
                "// driver/item_description_lines.hpp, output/manual_lines.hpp,\n"
                "// driver/important_notes_lines.hpp, millennium/test_disclaimer_lines.hpp,\n"
-               "// checker/failure_explanation_lines.hpp and millennium/test_passed_lines.hpp\n"
-               "// by the build.\n"
+               "// checker/failure_explanation_lines.hpp, millennium/test_passed_lines.hpp,\n"
+               "// screen/terms_pager_lines.hpp, screen/read_about_pager_lines.hpp,\n"
+               "// screen/boot_file_message_lines.hpp and output/printer_error_lines.hpp by the build.\n"
                "#include \"screen/packed_text.hpp\"\n\n"
                "const uint8_t kTextCharCount = %zu;\n\n"
                "const uint8_t kTextChars[] = {",

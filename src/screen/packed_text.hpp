@@ -37,6 +37,16 @@ extern const uint8_t kPackedImportantNotes[];
 extern const uint8_t kPackedDisclaimer[];
 extern const uint8_t kPackedFailureExplanation[];
 extern const uint8_t kPackedPassedAdvice[];
+// Placed lines of frames and dialogs: the terms pager's heading, the read-about pager's
+// title and keys, the boot-file refusals, the printer error dialog.
+extern const uint8_t kPackedTermsHeading[];
+extern const uint8_t kPackedReadAboutTitle[];
+extern const uint8_t kPackedReadAboutKeys[];
+extern const uint8_t kPackedLeftoverCopy[];
+extern const uint8_t kPackedBootFileNotSaved[];
+extern const uint8_t kPackedNotInBootRoot[];
+extern const uint8_t kPackedStoreNotKept[];
+extern const uint8_t kPackedPrinterError[];
 // The manual: per printed line [kind][contact line][packed words], closed by kind 255.
 extern const uint8_t kPackedManual[];
 constexpr uint8_t kPackedManualEnd = 255;

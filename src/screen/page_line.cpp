@@ -21,6 +21,7 @@ void WritePackedPlacedLines(const uint8_t* lines) {
     if (column == 0) return;
     const uint8_t row = ReadPackedByte(lines + 1);
     lines = UnpackText(lines + 2, text);
-    WriteAt(column, row, text);
+    WriteAt(column == kCentredColumn ? static_cast<uint8_t>(40 - text.Length() / 2) : column, row,
+            text);
   }
 }

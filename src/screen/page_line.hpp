@@ -18,7 +18,9 @@ constexpr PageText Page(const PageLine (&lines)[N]) {
   return PageText{lines, static_cast<uint8_t>(N)};
 }
 
-// A line of fixed text at its own column and row (the longer texts of single screens).
+// A line of fixed text at its own column and row (the longer texts of single screens), or
+// centred on its row when its column is kCentredColumn.
+constexpr uint8_t kCentredColumn = 255;
 struct PlacedLine {
   uint8_t Column, Row;
   const char* Text;

@@ -34,8 +34,9 @@ constexpr char kPagerKeys[] = {kScanCodePageDown, kScanCodePageUp, kScanCodeLeft
 
 void DrawTermsPage(uint8_t page) {
   DrawFramedWindow(2, 3, 78, 22, kBlack, kLightGreen);
-  WriteCentred(3, " CUSTOMER SOFTWARE LICENCE ", kBlue, kLightGreen);
-  WriteAt(3, 22, " Page   of 4 ");
+  SetForeground(kBlue);
+  SetBackground(kLightGreen);
+  WritePackedPlacedLines(kPackedTermsHeading);  // texts: terms_pager_lines.hpp
   WriteAt(9, 22, IntToText(page));
   SetForeground(kBlack);
   WritePackedPageText(PackedPage(kPackedTermsPages, page));  // texts: terms_pages.hpp

@@ -8,8 +8,12 @@
 #include "millennium/test_disclaimer_lines.hpp"
 #include "millennium/test_passed_lines.hpp"
 #include "output/manual_lines.hpp"
+#include "output/printer_error_lines.hpp"
+#include "screen/boot_file_message_lines.hpp"
 #include "screen/packed_text.hpp"
+#include "screen/read_about_pager_lines.hpp"
 #include "screen/read_about_pages.hpp"
+#include "screen/terms_pager_lines.hpp"
 #include "screen/terms_pages.hpp"
 
 namespace {
@@ -81,6 +85,17 @@ TEST(PackedText, PlacedLinesUnpackToTheirReadableLines) {
                          sizeof kFailureExplanation / sizeof kFailureExplanation[0]);
   ExpectPlacedLinesMatch(kPackedPassedAdvice, kPassedAdvice,
                          sizeof kPassedAdvice / sizeof kPassedAdvice[0]);
+}
+
+TEST(PackedText, FrameAndDialogLinesUnpackToTheirReadableLines) {
+  ExpectPlacedLinesMatch(kPackedTermsHeading, kTermsHeadingLines, 2);
+  ExpectPlacedLinesMatch(kPackedReadAboutTitle, kReadAboutTitleLines, 3);
+  ExpectPlacedLinesMatch(kPackedReadAboutKeys, kReadAboutKeyLines, 2);
+  ExpectPlacedLinesMatch(kPackedLeftoverCopy, kLeftoverCopyLines, 4);
+  ExpectPlacedLinesMatch(kPackedBootFileNotSaved, kBootFileNotSavedLines, 4);
+  ExpectPlacedLinesMatch(kPackedNotInBootRoot, kNotInBootRootLines, 4);
+  ExpectPlacedLinesMatch(kPackedStoreNotKept, kStoreNotKeptLines, 4);
+  ExpectPlacedLinesMatch(kPackedPrinterError, kPrinterErrorLines, 7);
 }
 
 TEST(PackedText, PairsOnlyReferToCharactersAndEarlierPairs) {
