@@ -6,11 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "checker/autoexec_prefix_lines.hpp"
 #include "checker/failure_explanation_lines.hpp"
 #include "driver/important_notes_lines.hpp"
 #include "driver/item_description_lines.hpp"
+#include "driver/main_menu_lines.hpp"
+#include "driver/operating_instructions_lines.hpp"
 #include "millennium/test_disclaimer_lines.hpp"
 #include "millennium/test_passed_lines.hpp"
+#include "millennium/test_progress_lines.hpp"
 #include "output/manual_lines.hpp"
 #include "output/printer_error_lines.hpp"
 #include "screen/boot_file_message_lines.hpp"
@@ -141,6 +145,15 @@ int main(int argc, char** argv) {
       PLACED("kPackedNotInBootRoot", kNotInBootRootLines),
       PLACED("kPackedStoreNotKept", kStoreNotKeptLines),
       PLACED("kPackedPrinterError", kPrinterErrorLines),
+      PLACED("kPackedFirstMenuItem", kFirstMenuItemLines),
+      PLACED("kPackedOtherMenuItems", kOtherMenuItemLines),
+      PLACED("kPackedInstructionsBars", kInstructionsBarLines),
+      PLACED("kPackedTestProgress", kTestProgressLines),
+      PLACED("kPackedRebootWarning", kRebootWarningLines),
+      PLACED("kPackedTestFinished", kTestFinishedLines),
+      PLACED("kPackedCreateAutoexec", kCreateAutoexecLines),
+      PLACED("kPackedInstallAborted", kInstallAbortedLines),
+      PLACED("kPackedInstallFailed", kInstallFailedLines),
 #undef PLACED
   };
   for (PlacedTexts& p : placed)
@@ -166,7 +179,8 @@ int main(int argc, char** argv) {
                "// driver/important_notes_lines.hpp, millennium/test_disclaimer_lines.hpp,\n"
                "// checker/failure_explanation_lines.hpp, millennium/test_passed_lines.hpp,\n"
                "// screen/terms_pager_lines.hpp, screen/read_about_pager_lines.hpp,\n"
-               "// screen/boot_file_message_lines.hpp and output/printer_error_lines.hpp by the build.\n"
+               "// screen/boot_file_message_lines.hpp, output/printer_error_lines.hpp and the\n"
+               "// other *_lines.hpp tables of placed lines by the build.\n"
                "#include \"screen/packed_text.hpp\"\n\n"
                "const uint8_t kTextCharCount = %zu;\n\n"
                "const uint8_t kTextChars[] = {",

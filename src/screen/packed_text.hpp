@@ -47,6 +47,17 @@ extern const uint8_t kPackedBootFileNotSaved[];
 extern const uint8_t kPackedNotInBootRoot[];
 extern const uint8_t kPackedStoreNotKept[];
 extern const uint8_t kPackedPrinterError[];
+// The main menu's items, the instructions' bars, the test's progress, restart warning and
+// finish, the installation's messages about AUTOEXEC.BAT.
+extern const uint8_t kPackedFirstMenuItem[];
+extern const uint8_t kPackedOtherMenuItems[];
+extern const uint8_t kPackedInstructionsBars[];
+extern const uint8_t kPackedTestProgress[];
+extern const uint8_t kPackedRebootWarning[];
+extern const uint8_t kPackedTestFinished[];
+extern const uint8_t kPackedCreateAutoexec[];
+extern const uint8_t kPackedInstallAborted[];
+extern const uint8_t kPackedInstallFailed[];
 // The manual: per printed line [kind][contact line][packed words], closed by kind 255.
 extern const uint8_t kPackedManual[];
 constexpr uint8_t kPackedManualEnd = 255;

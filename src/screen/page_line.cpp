@@ -14,6 +14,12 @@ void WritePackedPageText(const uint8_t* lines) {
   }
 }
 
+void WritePackedPlacedLines(const uint8_t* lines, uint8_t fg, uint8_t bg) {
+  SetForeground(fg);
+  SetBackground(bg);
+  WritePackedPlacedLines(lines);
+}
+
 void WritePackedPlacedLines(const uint8_t* lines) {
   Text text;
   for (;;) {

@@ -29,5 +29,6 @@ struct PlacedLine {
 // Writes a packed page's lines (see packed_text.hpp) from column 4 in the current colours.
 void WritePackedPageText(const uint8_t* lines);
 // Writes packed placed lines, [column][row][packed text] each, closed by a column of 0, in
-// the current colours.
+// the current colours, or in the colours given.
 void WritePackedPlacedLines(const uint8_t* lines);
+void WritePackedPlacedLines(const uint8_t* lines, uint8_t fg, uint8_t bg);

@@ -2,11 +2,15 @@
 
 #include <string>
 
+#include "checker/autoexec_prefix_lines.hpp"
 #include "checker/failure_explanation_lines.hpp"
 #include "driver/important_notes_lines.hpp"
 #include "driver/item_description_lines.hpp"
+#include "driver/main_menu_lines.hpp"
+#include "driver/operating_instructions_lines.hpp"
 #include "millennium/test_disclaimer_lines.hpp"
 #include "millennium/test_passed_lines.hpp"
+#include "millennium/test_progress_lines.hpp"
 #include "output/manual_lines.hpp"
 #include "output/printer_error_lines.hpp"
 #include "screen/boot_file_message_lines.hpp"
@@ -96,6 +100,15 @@ TEST(PackedText, FrameAndDialogLinesUnpackToTheirReadableLines) {
   ExpectPlacedLinesMatch(kPackedNotInBootRoot, kNotInBootRootLines, 4);
   ExpectPlacedLinesMatch(kPackedStoreNotKept, kStoreNotKeptLines, 4);
   ExpectPlacedLinesMatch(kPackedPrinterError, kPrinterErrorLines, 7);
+  ExpectPlacedLinesMatch(kPackedFirstMenuItem, kFirstMenuItemLines, 1);
+  ExpectPlacedLinesMatch(kPackedOtherMenuItems, kOtherMenuItemLines, 4);
+  ExpectPlacedLinesMatch(kPackedInstructionsBars, kInstructionsBarLines, 2);
+  ExpectPlacedLinesMatch(kPackedTestProgress, kTestProgressLines, 2);
+  ExpectPlacedLinesMatch(kPackedRebootWarning, kRebootWarningLines, 2);
+  ExpectPlacedLinesMatch(kPackedTestFinished, kTestFinishedLines, 2);
+  ExpectPlacedLinesMatch(kPackedCreateAutoexec, kCreateAutoexecLines, 2);
+  ExpectPlacedLinesMatch(kPackedInstallAborted, kInstallAbortedLines, 1);
+  ExpectPlacedLinesMatch(kPackedInstallFailed, kInstallFailedLines, 3);
 }
 
 TEST(PackedText, PairsOnlyReferToCharactersAndEarlierPairs) {
