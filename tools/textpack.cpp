@@ -21,6 +21,7 @@
 #include "screen/packed_text.hpp"
 #include "screen/read_about_pager_lines.hpp"
 #include "screen/read_about_pages.hpp"
+#include "screen/splash_lines.hpp"
 #include "screen/terms_pager_lines.hpp"
 #include "screen/terms_pages.hpp"
 
@@ -154,6 +155,12 @@ int main(int argc, char** argv) {
       PLACED("kPackedCreateAutoexec", kCreateAutoexecLines),
       PLACED("kPackedInstallAborted", kInstallAbortedLines),
       PLACED("kPackedInstallFailed", kInstallFailedLines),
+      PLACED("kPackedDisclaimerWarning", kDisclaimerWarningLines),
+      PLACED("kPackedNotice", kNoticeLines),
+      PLACED("kPackedMenuPrompt", kMenuPromptLines),
+      PLACED("kPackedImportantNotesHeading", kImportantNotesHeadingLines),
+      PLACED("kPackedFirstTermsPageKeys", kFirstTermsPageKeyLines),
+      PLACED("kPackedLaterTermsPageKeys", kLaterTermsPageKeyLines),
 #undef PLACED
   };
   for (PlacedTexts& p : placed)

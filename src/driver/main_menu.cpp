@@ -55,8 +55,7 @@ void DrawMenuScreen() {
   DrawFramedWindow(43, 3, 78, 17, kBlack, kLightGreen);
   DrawFramedWindow(2, 3, 40, 17, kBlack, kLightGreen);
   DrawFramedWindow(10, 20, 70, 22, kBlack, kLightGreen);
-  SetBackground(kLightGreen);
-  WriteCentred(21, "Use The Cursor Keys To Point - ENTER To Select", kYellow, kLightGreen);
+  WritePackedPlacedLines(kPackedMenuPrompt, kYellow, kLightGreen);  // main_menu_lines.hpp
   SetForeground(kBlack);
   WritePackedPlacedLines(kPackedOtherMenuItems);  // texts: main_menu_lines.hpp
   WritePackedPlacedLines(kPackedFirstMenuItem, kLightGreen, kBlack);

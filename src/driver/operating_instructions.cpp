@@ -37,10 +37,9 @@ void ShowOperatingInstructions() {
   WriteAt(2, 1, today);
 
   DrawFramedWindow(10, 3, 70, 22, kBlack, kLightGreen);
-  WriteCentred(4, " ********** IMPORTANT NOTES ********** ", kLightRed, kBlack);
-  SetForeground(kBlack);
-  SetBackground(kLightGreen);
-  WritePackedPlacedLines(kPackedImportantNotes);  // texts: important_notes_lines.hpp
+  // texts: important_notes_lines.hpp
+  WritePackedPlacedLines(kPackedImportantNotesHeading, kLightRed, kBlack);
+  WritePackedPlacedLines(kPackedImportantNotes, kBlack, kLightGreen);
 
   // The bars' texts last: the window leaves rows 1 and 25 alone (operating_instructions_lines.hpp).
   WritePackedPlacedLines(kPackedInstructionsBars, kBlack, kLightGrey);

@@ -58,6 +58,12 @@ extern const uint8_t kPackedTestFinished[];
 extern const uint8_t kPackedCreateAutoexec[];
 extern const uint8_t kPackedInstallAborted[];
 extern const uint8_t kPackedInstallFailed[];
+extern const uint8_t kPackedLaterTermsPageKeys[];
+extern const uint8_t kPackedFirstTermsPageKeys[];
+extern const uint8_t kPackedImportantNotesHeading[];
+extern const uint8_t kPackedMenuPrompt[];
+extern const uint8_t kPackedNotice[];
+extern const uint8_t kPackedDisclaimerWarning[];
 // The manual: per printed line [kind][contact line][packed words], closed by kind 255.
 extern const uint8_t kPackedManual[];
 constexpr uint8_t kPackedManualEnd = 255;

@@ -41,11 +41,7 @@ void DrawTermsPage(uint8_t page) {
   SetForeground(kBlack);
   WritePackedPageText(PackedPage(kPackedTermsPages, page));  // texts: terms_pages.hpp
   SetForeground(kBlue);
-  if (page == 1) {
-    WriteAt(59, 22, " Use PgDn For More ");
-  } else {
-    WriteAt(49, 22, " Use PgDn/PgUp For Prev/More ");
-  }
+  WritePackedPlacedLines(page == 1 ? kPackedFirstTermsPageKeys : kPackedLaterTermsPageKeys);
   SetForeground(kBlack);
 }
 

@@ -17,6 +17,7 @@
 #include "screen/packed_text.hpp"
 #include "screen/read_about_pager_lines.hpp"
 #include "screen/read_about_pages.hpp"
+#include "screen/splash_lines.hpp"
 #include "screen/terms_pager_lines.hpp"
 #include "screen/terms_pages.hpp"
 
@@ -109,6 +110,12 @@ TEST(PackedText, FrameAndDialogLinesUnpackToTheirReadableLines) {
   ExpectPlacedLinesMatch(kPackedCreateAutoexec, kCreateAutoexecLines, 2);
   ExpectPlacedLinesMatch(kPackedInstallAborted, kInstallAbortedLines, 1);
   ExpectPlacedLinesMatch(kPackedInstallFailed, kInstallFailedLines, 3);
+  ExpectPlacedLinesMatch(kPackedLaterTermsPageKeys, kLaterTermsPageKeyLines, 1);
+  ExpectPlacedLinesMatch(kPackedFirstTermsPageKeys, kFirstTermsPageKeyLines, 1);
+  ExpectPlacedLinesMatch(kPackedImportantNotesHeading, kImportantNotesHeadingLines, 1);
+  ExpectPlacedLinesMatch(kPackedMenuPrompt, kMenuPromptLines, 1);
+  ExpectPlacedLinesMatch(kPackedNotice, kNoticeLines, 1);
+  ExpectPlacedLinesMatch(kPackedDisclaimerWarning, kDisclaimerWarningLines, 1);
 }
 
 TEST(PackedText, PairsOnlyReferToCharactersAndEarlierPairs) {
