@@ -6,29 +6,51 @@
 #include <string>
 #include <vector>
 
+#include "checker/autoexec_prefix_lines.hpp"
 #include "checker/failure_explanation_lines.hpp"
 #include "driver/important_notes_lines.hpp"
 #include "driver/item_description_lines.hpp"
+#include "driver/main_menu_lines.hpp"
+#include "driver/operating_instructions_lines.hpp"
 #include "millennium/test_disclaimer_lines.hpp"
 #include "millennium/test_passed_lines.hpp"
+#include "millennium/test_progress_lines.hpp"
 #include "output/manual_lines.hpp"
+#include "output/printer_error_lines.hpp"
+#include "screen/boot_file_message_lines.hpp"
 #include "screen/packed_text.hpp"
+#include "screen/read_about_pager_lines.hpp"
 #include "screen/read_about_pages.hpp"
+#include "screen/splash_lines.hpp"
+#include "screen/terms_pager_lines.hpp"
 #include "screen/terms_pages.hpp"
 
 namespace {
 
-// A text as symbols: 0-127 the character, 128-255 a pair, 256 + b the literal byte b.
+// A text as symbols: first its characters as they are, then, once the alphabet of all the
+// texts is known, codes: a character's place in the alphabet, or a pair.
 using Symbols = std::vector<int>;
-constexpr int kLiteral = 256;
 
 Symbols ToSymbols(const char* s) {
   Symbols out;
-  for (; *s; ++s) {
-    const int c = static_cast<unsigned char>(*s);
-    out.push_back(c >= kFirstPairCode || c == kLiteralCode ? kLiteral + c : c);
-  }
+  for (; *s; ++s) out.push_back(static_cast<unsigned char>(*s));
   return out;
+}
+
+// The characters the texts use, in order; each symbol becomes its place among them.
+std::vector<int> NumberCharacters(std::vector<Symbols*>& texts) {
+  std::vector<bool> used(256);
+  for (const Symbols* text : texts)
+    for (int c : *text) used[c] = true;
+  std::vector<int> alphabet, place(256);
+  for (int c = 0; c < 256; ++c)
+    if (used[c]) {
+      place[c] = static_cast<int>(alphabet.size());
+      alphabet.push_back(c);
+    }
+  for (Symbols* text : texts)
+    for (int& c : *text) c = place[c];
+  return alphabet;
 }
 
 void Replace(Symbols& text, int a, int b, int code) {
@@ -44,18 +66,18 @@ void Replace(Symbols& text, int a, int b, int code) {
   text.swap(out);
 }
 
-// Greedy pairing: the most frequent neighbouring pair becomes the next code, 128 times.
-std::vector<std::pair<int, int>> LearnPairs(std::vector<Symbols*>& texts) {
+// Greedy pairing: the most frequent neighbouring pair becomes the next code, for every code
+// the alphabet leaves, while a pair saves more than its two bytes in the table.
+std::vector<std::pair<int, int>> LearnPairs(std::vector<Symbols*>& texts, int first_code) {
   std::vector<std::pair<int, int>> pairs;
-  for (int code = kFirstPairCode; code < 256; ++code) {
+  for (int code = first_code; code < 256; ++code) {
     std::vector<int> counts(256 * 256);
     for (const Symbols* text : texts)
-      for (size_t i = 0; i + 1 < text->size(); ++i)
-        if ((*text)[i] < 256 && (*text)[i + 1] < 256) ++counts[(*text)[i] * 256 + (*text)[i + 1]];
+      for (size_t i = 0; i + 1 < text->size(); ++i) ++counts[(*text)[i] * 256 + (*text)[i + 1]];
     int best = 0;
     for (int p = 1; p < 256 * 256; ++p)
       if (counts[p] > counts[best]) best = p;
-    if (counts[best] < 2) break;
+    if (counts[best] < 3) break;
     pairs.emplace_back(best / 256, best % 256);
     for (Symbols* text : texts) Replace(*text, best / 256, best % 256, code);
   }
@@ -63,15 +85,7 @@ std::vector<std::pair<int, int>> LearnPairs(std::vector<Symbols*>& texts) {
 }
 
 void AppendPacked(std::vector<unsigned char>& out, const Symbols& text) {
-  std::vector<unsigned char> codes;
-  for (int s : text) {
-    if (s >= kLiteral) {
-      codes.push_back(kLiteralCode);
-      codes.push_back(static_cast<unsigned char>(s - kLiteral));
-    } else {
-      codes.push_back(static_cast<unsigned char>(s));
-    }
-  }
+  std::vector<unsigned char> codes(text.begin(), text.end());
   if (codes.size() > 255) {
     std::fprintf(stderr, "textpack: a text packs to more than 255 bytes\n");
     std::exit(1);
@@ -123,6 +137,30 @@ int main(int argc, char** argv) {
       {"kPackedFailureExplanation", kFailureExplanation,
        sizeof kFailureExplanation / sizeof kFailureExplanation[0], {}},
       {"kPackedPassedAdvice", kPassedAdvice, sizeof kPassedAdvice / sizeof kPassedAdvice[0], {}},
+#define PLACED(name, table) {name, table, sizeof table / sizeof table[0], {}}
+      PLACED("kPackedTermsHeading", kTermsHeadingLines),
+      PLACED("kPackedReadAboutTitle", kReadAboutTitleLines),
+      PLACED("kPackedReadAboutKeys", kReadAboutKeyLines),
+      PLACED("kPackedLeftoverCopy", kLeftoverCopyLines),
+      PLACED("kPackedNotInBootRoot", kNotInBootRootLines),
+      PLACED("kPackedStoreNotKept", kStoreNotKeptLines),
+      PLACED("kPackedPrinterError", kPrinterErrorLines),
+      PLACED("kPackedFirstMenuItem", kFirstMenuItemLines),
+      PLACED("kPackedOtherMenuItems", kOtherMenuItemLines),
+      PLACED("kPackedInstructionsBars", kInstructionsBarLines),
+      PLACED("kPackedTestProgress", kTestProgressLines),
+      PLACED("kPackedRebootWarning", kRebootWarningLines),
+      PLACED("kPackedTestFinished", kTestFinishedLines),
+      PLACED("kPackedCreateAutoexec", kCreateAutoexecLines),
+      PLACED("kPackedInstallAborted", kInstallAbortedLines),
+      PLACED("kPackedInstallFailed", kInstallFailedLines),
+      PLACED("kPackedDisclaimerWarning", kDisclaimerWarningLines),
+      PLACED("kPackedNotice", kNoticeLines),
+      PLACED("kPackedMenuPrompt", kMenuPromptLines),
+      PLACED("kPackedImportantNotesHeading", kImportantNotesHeadingLines),
+      PLACED("kPackedFirstTermsPageKeys", kFirstTermsPageKeyLines),
+      PLACED("kPackedLaterTermsPageKeys", kLaterTermsPageKeyLines),
+#undef PLACED
   };
   for (PlacedTexts& p : placed)
     for (size_t i = 0; i < p.count; ++i) p.symbols.push_back(ToSymbols(p.lines[i].Text));
@@ -133,7 +171,8 @@ int main(int argc, char** argv) {
   for (PlacedTexts& p : placed)
     for (Symbols& line : p.symbols) all.push_back(&line);
 
-  const auto pairs = LearnPairs(all);
+  const std::vector<int> alphabet = NumberCharacters(all);
+  const auto pairs = LearnPairs(all, static_cast<int>(alphabet.size()));
 
   FILE* f = std::fopen(argv[1], "w");
   if (!f) {
@@ -144,15 +183,20 @@ int main(int argc, char** argv) {
                "// Written by tools/textpack from terms_pages.hpp, read_about_pages.hpp,\n"
                "// driver/item_description_lines.hpp, output/manual_lines.hpp,\n"
                "// driver/important_notes_lines.hpp, millennium/test_disclaimer_lines.hpp,\n"
-               "// checker/failure_explanation_lines.hpp and millennium/test_passed_lines.hpp\n"
-               "// by the build.\n"
+               "// checker/failure_explanation_lines.hpp, millennium/test_passed_lines.hpp,\n"
+               "// screen/terms_pager_lines.hpp, screen/read_about_pager_lines.hpp,\n"
+               "// screen/boot_file_message_lines.hpp, output/printer_error_lines.hpp and the\n"
+               "// other *_lines.hpp tables of placed lines by the build.\n"
                "#include \"screen/packed_text.hpp\"\n\n"
-               "const uint8_t kTextPairs[128][2] = {");
-  for (size_t i = 0; i < 128; ++i) {
-    const auto pair = i < pairs.size() ? pairs[i] : std::pair<int, int>(0, 0);
-    std::fprintf(f, "%s{%d, %d},", i % 8 == 0 ? "\n    " : " ", pair.first, pair.second);
-  }
-  std::fprintf(f, "\n};\n");
+               "const uint8_t kTextCharCount = %zu;\n\n"
+               "const uint8_t kTextChars[] = {",
+               alphabet.size());
+  for (size_t i = 0; i < alphabet.size(); ++i)
+    std::fprintf(f, "%s%d,", i % 16 == 0 ? "\n    " : " ", alphabet[i]);
+  std::fprintf(f, "\n};\n\nconst uint8_t kTextPairs[][2] = {");
+  for (size_t i = 0; i < pairs.size(); ++i)
+    std::fprintf(f, "%s{%d, %d},", i % 8 == 0 ? "\n    " : " ", pairs[i].first, pairs[i].second);
+  std::fprintf(f, "\n};\n\nconst uint8_t kTextPairCount = %zu;\n", pairs.size());
 
   for (Document* d : {&terms, &about, &items}) {
     std::vector<unsigned char> bytes;

@@ -5,11 +5,14 @@
 #include "base/program_state.hpp"
 #include "base/run_command.hpp"
 #include "checker/autoexec_lines.hpp"
+#include "checker/autoexec_prefix_lines.hpp"
 #include "platform/platform.hpp"
 #include "screen/any_key.hpp"
 #include "screen/boot_file_messages.hpp"
 #include "screen/colours.hpp"
 #include "screen/keys.hpp"
+#include "screen/packed_text.hpp"
+#include "screen/page_line.hpp"
 #include "screen/primitives.hpp"
 
 namespace {
@@ -31,23 +34,20 @@ constexpr uint8_t kKeptAttributes = kAttrHidden | kAttrSystem;
 // No AUTOEXEC.BAT: true when the user wants a minimal one.
 bool AskToCreateAutoexec() {
   DrawFramedWindow(20, 8, 60, 16, kYellow, kRed);
-  WriteCentred(10, "Cannot Find Your AUTOEXEC.BAT!", kYellow, kRed);
-  WriteCentred(12, "Create A New One (Y/N)?", kYellow, kRed);
+  WritePackedPlacedLines(kPackedCreateAutoexec, kYellow, kRed);  // autoexec_prefix_lines.hpp
   ToneOn(600);
   PauseMs(300);
   ToneOff();
   if (WaitForKeyUpper("YN") == 'Y') return true;
   ClearRegion(21, 9, 59, 15, kRed);
-  WriteCentred(12, "Installation Aborted - Press A Key", kYellow, kRed);
+  WritePackedPlacedLines(kPackedInstallAborted, kYellow, kRed);
   WaitForAnyKey();
   return false;
 }
 
 void ShowInstallFailed() {
   DrawFramedWindow(10, 6, 70, 18, kYellow, kRed);
-  WriteCentred(8, "Installation Failed - Press A Key", kYellow, kRed);
-  WriteCentred(10, "Your AUTOEXEC.BAT Could Not Be Replaced", kYellow, kRed);
-  WriteCentred(11, "(Is It Read-Only?)  It Is Left As It Was.", kYellow, kRed);
+  WritePackedPlacedLines(kPackedInstallFailed, kYellow, kRed);
   WaitForAnyKey();
 }
 

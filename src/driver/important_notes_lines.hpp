@@ -3,6 +3,9 @@
 // 12-18, at most 57 characters a line. Drawn from their packed form (screen/packed_text.hpp).
 #include "screen/page_line.hpp"
 
+constexpr PlacedLine kImportantNotesHeadingLines[] = {
+    {kCentredColumn, 4, " ********** IMPORTANT NOTES ********** "},
+};
 constexpr PlacedLine kImportantNotes[] = {
     {12, 7, "This program must be run from the hard disk. Copy it into"},
     {12, 8, "the  root directory of the drive your computer boots from"},

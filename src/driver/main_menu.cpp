@@ -1,40 +1,28 @@
 // The main menu: five actions on the right, the highlighted one described on the left.
 #include "driver/main_menu.hpp"
 
-#include "base/count_of.hpp"
 #include "checker/checker.hpp"
 #include "millennium/millennium.hpp"
 #include "output/output.hpp"
 #include "platform/platform.hpp"
 #include "screen/colours.hpp"
+#include "driver/main_menu_lines.hpp"
 #include "screen/key_codes.hpp"
 #include "screen/keys.hpp"
 #include "screen/orderly_exit.hpp"
+#include "screen/packed_text.hpp"
+#include "screen/page_line.hpp"
 #include "screen/primitives.hpp"
 #include "screen/read_about_pager.hpp"
 
 namespace {
 
-struct MenuItem {
-  const char* Label;  // blanks included: item 1's label fills the bar exactly
-  uint8_t Column;
-};
-
-constexpr MenuItem kMenuItems[] = {
-    {"     Read About The Program     ", 45},
-    {" Detect For Year 2000 Problems ", 46},
-    {" Install The Date Checker ", 49},
-    {" Print The Single Page Manual", 46},
-    {" Exit From The Program", 50},
-};
-constexpr uint8_t kItemCount = CountOf(kMenuItems);
+constexpr uint8_t kItemCount = 5;  // main_menu_lines.hpp
 constexpr uint8_t kFirstItemRow = 5;
 constexpr uint8_t kLastItemRow = 13;
 constexpr uint8_t kBarFirstColumn = 45;
 constexpr uint8_t kBarLastColumn = 76;
 constexpr char kMenuKeys[] = {kScanCodeUp, kScanCodeDown, kKeyCodeEnter, 0};
-
-uint8_t ItemRow(uint8_t item) { return static_cast<uint8_t>(kFirstItemRow + 2 * (item - 1)); }
 
 void RecolourBar(uint8_t row, uint8_t fg, uint8_t bg) {
   SetForeground(fg);
@@ -67,14 +55,10 @@ void DrawMenuScreen() {
   DrawFramedWindow(43, 3, 78, 17, kBlack, kLightGreen);
   DrawFramedWindow(2, 3, 40, 17, kBlack, kLightGreen);
   DrawFramedWindow(10, 20, 70, 22, kBlack, kLightGreen);
-  SetBackground(kLightGreen);
-  WriteCentred(21, "Use The Cursor Keys To Point - ENTER To Select", kYellow, kLightGreen);
+  WritePackedPlacedLines(kPackedMenuPrompt, kYellow, kLightGreen);  // main_menu_lines.hpp
   SetForeground(kBlack);
-  for (uint8_t item = 2; item <= kItemCount; ++item)
-    WriteAt(kMenuItems[item - 1].Column, ItemRow(item), kMenuItems[item - 1].Label);
-  SetForeground(kLightGreen);
-  SetBackground(kBlack);
-  WriteAt(kMenuItems[0].Column, ItemRow(1), kMenuItems[0].Label);
+  WritePackedPlacedLines(kPackedOtherMenuItems);  // texts: main_menu_lines.hpp
+  WritePackedPlacedLines(kPackedFirstMenuItem, kLightGreen, kBlack);
 }
 
 void MainMenu() {

@@ -6,6 +6,7 @@
 #include "platform/platform.hpp"
 #include "screen/clock.hpp"
 #include "screen/colours.hpp"
+#include "driver/operating_instructions_lines.hpp"
 #include "screen/key_codes.hpp"
 #include "screen/packed_text.hpp"
 #include "screen/page_line.hpp"
@@ -34,15 +35,14 @@ void ShowOperatingInstructions() {
   SetForeground(kBlack);
   SetBackground(kLightGrey);
   WriteAt(2, 1, today);
-  WriteCentred(1, "Kardolen Operating Instructions", kBlack, kLightGrey);
 
   DrawFramedWindow(10, 3, 70, 22, kBlack, kLightGreen);
-  WriteCentred(4, " ********** IMPORTANT NOTES ********** ", kLightRed, kBlack);
-  SetForeground(kBlack);
-  SetBackground(kLightGreen);
-  WritePackedPlacedLines(kPackedImportantNotes);  // texts: important_notes_lines.hpp
+  // texts: important_notes_lines.hpp
+  WritePackedPlacedLines(kPackedImportantNotesHeading, kLightRed, kBlack);
+  WritePackedPlacedLines(kPackedImportantNotes, kBlack, kLightGreen);
 
-  WriteCentred(25, "Press any key to continue or <ESC> to abort", kBlack, kLightGrey);
+  // The bars' texts last: the window leaves rows 1 and 25 alone (operating_instructions_lines.hpp).
+  WritePackedPlacedLines(kPackedInstructionsBars, kBlack, kLightGrey);
 
   // An extended key continues too; its scan code is left for the next screen to read.
   ProgramState.LastKey = WaitKey();

@@ -8,8 +8,7 @@
 
 void ShowTestDisclaimer() {
   DrawFramedWindow(10, 5, 70, 20, kBlack, kLightGreen);
-  SetForeground(kBlack);
-  WritePackedPlacedLines(kPackedDisclaimer);  // texts: test_disclaimer_lines.hpp
-  WriteCentred(16, "Only continue if you agree with the above.", kRed, kLightGreen);
-  WriteCentred(18, "Use <C> To Continue    <E> To Exit", kBlack, kLightGreen);
+  // texts: test_disclaimer_lines.hpp; the warning in red, below the disclaimer
+  WritePackedPlacedLines(kPackedDisclaimerWarning, kRed, kLightGreen);
+  WritePackedPlacedLines(kPackedDisclaimer, kBlack, kLightGreen);
 }

@@ -1,13 +1,16 @@
+#include "millennium/test_progress_lines.hpp"
 #include "millennium/test_screens.hpp"
 #include "platform/platform.hpp"
 #include "screen/colours.hpp"
 #include "screen/key_codes.hpp"
 #include "screen/keys.hpp"
+#include "screen/packed_text.hpp"
+#include "screen/page_line.hpp"
 #include "screen/primitives.hpp"
 
 namespace {
 constexpr uint8_t kBarCells = 31;
-constexpr uint8_t kPercentColumn = 48, kPercentRow = 17;
+constexpr uint8_t kPercentColumn = 48;
 
 // The box around the bar: its bottom line lies on the window's own bottom border.
 Text BoxLine(char left, char fill, char right) {
@@ -28,8 +31,7 @@ uint8_t NextPercentage(uint8_t percentage) {
 
 void ShowTestProgress() {
   DrawFramedWindow(10, 5, 70, 20, kBlack, kLightGreen);
-  WriteCentred(8, "Testing Your System", kBlack, kLightGreen);
-  WriteCentred(kPercentRow, "Progress Indicator    %", kBlack, kLightGreen);
+  WritePackedPlacedLines(kPackedTestProgress, kBlack, kLightGreen);  // test_progress_lines.hpp
   uint8_t percentage = 0;
   WriteAt(kPercentColumn, kPercentRow, IntToText(percentage));
   WriteCentred(18, BoxLine('\xC9', '\xCD', '\xBB'), kBlack, kLightGreen);
@@ -47,7 +49,6 @@ void ShowTestProgress() {
   PauseMs(2000);
 
   DrawFramedWindow(10, 5, 70, 20, kBlack, kLightGreen);
-  WriteCentred(11, "I'm About To Reboot Your Computer!!", kBlack, kLightGreen);
-  WriteCentred(14, "Please Remove All Floppy Disks And Press <ENTER>", kBlack, kLightGreen);
+  WritePackedPlacedLines(kPackedRebootWarning, kBlack, kLightGreen);
   WaitForKey(kKeysEnter);
 }

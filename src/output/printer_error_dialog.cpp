@@ -4,6 +4,8 @@
 #include "screen/colours.hpp"
 #include "screen/key_codes.hpp"
 #include "screen/keys.hpp"
+#include "screen/packed_text.hpp"
+#include "screen/page_line.hpp"
 #include "screen/primitives.hpp"
 
 namespace {
@@ -27,13 +29,7 @@ PrinterChoice PrinterErrorDialog() {
   DrawFramedWindow(25, 5, 55, 15, kYellow, kRed);
   SetForeground(kYellow);
   SetBackground(kRed);
-  WriteCentred(6, "PRINTER ERROR!", kYellow, kRed);
-  WriteCentred(7, "~~~~~~~~~~~~~~", kYellow, kRed);
-  WriteCentred(8, "Please Check The Following", kYellow, kRed);
-  WriteAt(29, 10, "1. Printer Switched On");
-  WriteAt(29, 11, "2. Printer On Line");
-  WriteAt(29, 12, "3. Printer Has Paper");
-  WriteCentred(kChoiceRow, "Retry     Cancel", kYellow, kRed);
+  WritePackedPlacedLines(kPackedPrinterError);  // texts: printer_error_lines.hpp
 
   // Two choices: Left and Right both move the bar to the other one, wrapping round.
   uint8_t choice = 1;

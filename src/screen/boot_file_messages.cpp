@@ -2,14 +2,15 @@
 
 #include "platform/platform.hpp"
 #include "screen/any_key.hpp"
+#include "screen/boot_file_message_lines.hpp"
 #include "screen/colours.hpp"
+#include "screen/packed_text.hpp"
+#include "screen/page_line.hpp"
 #include "screen/primitives.hpp"
 
 namespace {
-constexpr const char kLeftoverHeading[] = "A Copy Left By An Earlier Test Is Still Here:";
-constexpr const char kLeftoverWarning[] = "It May Be The Only Copy Of Your Own Boot File.";
-constexpr const char kLeftoverAdvice[] = "Run  KARDOLEN Recover  To Put It Back First.";
 
+// The refusal about a boot file the test could not save varies in three of its lines.
 constexpr const char kNotSavedHeading[] = "Your Boot File Could Not Be Saved:";
 constexpr const char kNotSavedResult[] = "The Test Has Stopped - Nothing Was Replaced.";
 constexpr const char kNotSavedAdvice[] = "Please Check COMSPEC And The Boot Disk.";
@@ -17,32 +18,24 @@ constexpr const char kNoMemoryHeading[] = "Not Enough Memory To Keep A Copy Of:"
 constexpr const char kWrittenBackResult[] = "It Was Written Back - Nothing Was Replaced.";
 constexpr const char kNotAllBackResult[] = "The Test Has Stopped - Not All Could Be Put Back.";
 constexpr const char kRecoverAdvice[] = "Please Run  KARDOLEN Recover  Now.";
-
-constexpr const char kNotInRootHeading[] = "Please Start This Program As";
-constexpr const char kNotInRootMeaning[] = "The Test And The Date Checker Run It From There.";
-constexpr const char kNothingChanged[] = "Nothing Was Changed.";
-
-constexpr const char kStoreHeading[] = "The Date Store Is Too Long To Keep Safe:";
-constexpr const char kStoreAdvice[] = "Please Delete It, Then Start Again.";
-
 constexpr const char kPressAKey[] = "Press A Key";
 
-// Both refusals share one window: a heading, the file in red, what it means, what to do.
-void ShowRefusal(const char* heading, const Text& file, const char* meaning,
-                 const char* advice) {
+void DrawRefusalWindow(const Text& file) {
   DrawFramedWindow(10, 5, 70, 20, kBlack, kLightGreen);
-  WriteCentred(8, heading, kBlack, kLightGreen);
-  WriteCentred(10, file, kRed, kLightGreen);
-  WriteCentred(12, meaning, kBlack, kLightGreen);
-  WriteCentred(14, advice, kBlack, kLightGreen);
-  WriteCentred(17, kPressAKey, kBlack, kLightGreen);
+  WriteCentred(kRefusalFileRow, file, kRed, kLightGreen);
+}
+
+// The other refusals share the window: the file in red, then the packed lines around it
+// (texts: boot_file_message_lines.hpp), the key to press last.
+void ShowRefusal(const Text& file, const uint8_t* lines) {
+  DrawRefusalWindow(file);
+  SetForeground(kBlack);
+  WritePackedPlacedLines(lines);
   WaitForAnyKey();
 }
 }  // namespace
 
-void ShowLeftoverCopy(const char* copy) {
-  ShowRefusal(kLeftoverHeading, Text(copy), kLeftoverWarning, kLeftoverAdvice);
-}
+void ShowLeftoverCopy(const char* copy) { ShowRefusal(Text(copy), kPackedLeftoverCopy); }
 
 void ShowBootFileNotSaved(const BootFile& file, NotSavedReason reason, PutBackOutcome outcome) {
   Text what(file.Name);
@@ -55,13 +48,14 @@ void ShowBootFileNotSaved(const BootFile& file, NotSavedReason reason, PutBackOu
     result = kNotAllBackResult;
     advice = kRecoverAdvice;
   }
-  ShowRefusal(heading, what, result, advice);
+  DrawRefusalWindow(what);
+  WriteCentred(8, heading, kBlack, kLightGreen);
+  WriteCentred(12, result, kBlack, kLightGreen);
+  WriteCentred(14, advice, kBlack, kLightGreen);
+  WriteCentred(17, kPressAKey, kBlack, kLightGreen);
+  WaitForAnyKey();
 }
 
-void ShowNotInBootRoot(const Text& expected) {
-  ShowRefusal(kNotInRootHeading, expected, kNotInRootMeaning, kNothingChanged);
-}
+void ShowNotInBootRoot(const Text& expected) { ShowRefusal(expected, kPackedNotInBootRoot); }
 
-void ShowStoreNotKept() {
-  ShowRefusal(kStoreHeading, Text("DATETIME.Y2K"), kNothingChanged, kStoreAdvice);
-}
+void ShowStoreNotKept() { ShowRefusal(Text("DATETIME.Y2K"), kPackedStoreNotKept); }

@@ -6,11 +6,11 @@ namespace {
 
 void AppendCode(uint8_t code, Text& out) {
   // Pairs only refer to earlier pairs, so the depth is bounded by the table.
-  if (code < kFirstPairCode) {
-    out.Append(static_cast<char>(code));
+  if (code < kTextCharCount) {
+    out.Append(static_cast<char>(kTextChars[code]));
     return;
   }
-  const uint8_t* pair = kTextPairs[code - kFirstPairCode];
+  const uint8_t* pair = kTextPairs[code - kTextCharCount];
   AppendCode(pair[0], out);
   AppendCode(pair[1], out);
 }
@@ -20,14 +20,7 @@ void AppendCode(uint8_t code, Text& out) {
 const uint8_t* UnpackText(const uint8_t* packed, Text& out) {
   out.Clear();
   const uint8_t* end = packed + 1 + ReadPackedByte(packed);
-  for (++packed; packed < end; ++packed) {
-    const uint8_t code = ReadPackedByte(packed);
-    if (code == kLiteralCode) {
-      out.Append(static_cast<char>(ReadPackedByte(++packed)));
-    } else {
-      AppendCode(code, out);
-    }
-  }
+  for (++packed; packed < end; ++packed) AppendCode(ReadPackedByte(packed), out);
   return end;
 }
 

@@ -1,19 +1,19 @@
 #pragma once
 // The long fixed texts (terms pages, read-about pages, menu item descriptions, manual, the
 // longer lines of a few screens) are kept packed by byte pairs to keep KARDOLEN.EXE small:
-// a code 128-255 stands for the two codes of its pair in kTextPairs (each of which may be
-// a pair again), a code below 128 for itself, and kLiteralCode takes the next byte as it
-// is (the few texts with box characters).
+// a code below kTextCharCount stands for that character of kTextChars (the characters the
+// texts use, box characters included), a code from it on for the two codes of its pair in
+// kTextPairs, each of which may be a pair again.
 // The packed tables are written into the build folder by tools/textpack from the readable
 // tables beside each screen; the host tests check that they unpack to those tables.
 #include <stdint.h>
 
 #include "platform/text.hpp"
 
-constexpr uint8_t kFirstPairCode = 128;
-constexpr uint8_t kLiteralCode = 1;
-
-extern const uint8_t kTextPairs[128][2];
+extern const uint8_t kTextCharCount;
+extern const uint8_t kTextChars[];
+extern const uint8_t kTextPairs[][2];
+extern const uint8_t kTextPairCount;
 
 // One packed text: a count of code bytes, then the codes. Expands it into `out` and
 // returns the first byte behind it. `packed` lies among the packed documents.
@@ -37,6 +37,32 @@ extern const uint8_t kPackedImportantNotes[];
 extern const uint8_t kPackedDisclaimer[];
 extern const uint8_t kPackedFailureExplanation[];
 extern const uint8_t kPackedPassedAdvice[];
+// Placed lines of frames and dialogs: the terms pager's heading, the read-about pager's
+// title and keys, the boot-file refusals, the printer error dialog.
+extern const uint8_t kPackedTermsHeading[];
+extern const uint8_t kPackedReadAboutTitle[];
+extern const uint8_t kPackedReadAboutKeys[];
+extern const uint8_t kPackedLeftoverCopy[];
+extern const uint8_t kPackedNotInBootRoot[];
+extern const uint8_t kPackedStoreNotKept[];
+extern const uint8_t kPackedPrinterError[];
+// The main menu's items, the instructions' bars, the test's progress, restart warning and
+// finish, the installation's messages about AUTOEXEC.BAT.
+extern const uint8_t kPackedFirstMenuItem[];
+extern const uint8_t kPackedOtherMenuItems[];
+extern const uint8_t kPackedInstructionsBars[];
+extern const uint8_t kPackedTestProgress[];
+extern const uint8_t kPackedRebootWarning[];
+extern const uint8_t kPackedTestFinished[];
+extern const uint8_t kPackedCreateAutoexec[];
+extern const uint8_t kPackedInstallAborted[];
+extern const uint8_t kPackedInstallFailed[];
+extern const uint8_t kPackedLaterTermsPageKeys[];
+extern const uint8_t kPackedFirstTermsPageKeys[];
+extern const uint8_t kPackedImportantNotesHeading[];
+extern const uint8_t kPackedMenuPrompt[];
+extern const uint8_t kPackedNotice[];
+extern const uint8_t kPackedDisclaimerWarning[];
 // The manual: per printed line [kind][contact line][packed words], closed by kind 255.
 extern const uint8_t kPackedManual[];
 constexpr uint8_t kPackedManualEnd = 255;

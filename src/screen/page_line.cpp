@@ -14,6 +14,12 @@ void WritePackedPageText(const uint8_t* lines) {
   }
 }
 
+void WritePackedPlacedLines(const uint8_t* lines, uint8_t fg, uint8_t bg) {
+  SetForeground(fg);
+  SetBackground(bg);
+  WritePackedPlacedLines(lines);
+}
+
 void WritePackedPlacedLines(const uint8_t* lines) {
   Text text;
   for (;;) {
@@ -21,6 +27,7 @@ void WritePackedPlacedLines(const uint8_t* lines) {
     if (column == 0) return;
     const uint8_t row = ReadPackedByte(lines + 1);
     lines = UnpackText(lines + 2, text);
-    WriteAt(column, row, text);
+    WriteAt(column == kCentredColumn ? static_cast<uint8_t>(40 - text.Length() / 2) : column, row,
+            text);
   }
 }

@@ -18,7 +18,9 @@ constexpr PageText Page(const PageLine (&lines)[N]) {
   return PageText{lines, static_cast<uint8_t>(N)};
 }
 
-// A line of fixed text at its own column and row (the longer texts of single screens).
+// A line of fixed text at its own column and row (the longer texts of single screens), or
+// centred on its row when its column is kCentredColumn.
+constexpr uint8_t kCentredColumn = 255;
 struct PlacedLine {
   uint8_t Column, Row;
   const char* Text;
@@ -27,5 +29,6 @@ struct PlacedLine {
 // Writes a packed page's lines (see packed_text.hpp) from column 4 in the current colours.
 void WritePackedPageText(const uint8_t* lines);
 // Writes packed placed lines, [column][row][packed text] each, closed by a column of 0, in
-// the current colours.
+// the current colours, or in the colours given.
 void WritePackedPlacedLines(const uint8_t* lines);
+void WritePackedPlacedLines(const uint8_t* lines, uint8_t fg, uint8_t bg);

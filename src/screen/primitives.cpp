@@ -9,6 +9,10 @@ namespace {
 constexpr char kDoubleTopLeft = '\xC9', kDoubleTopRight = '\xBB';
 constexpr char kDoubleBottomLeft = '\xC8', kDoubleBottomRight = '\xBC';
 constexpr char kDoubleHorizontal = '\xCD', kDoubleVertical = '\xBA';
+// A double frame's rows: left, between (0: left as it is), right.
+constexpr char kTopRow[] = {kDoubleTopLeft, kDoubleHorizontal, kDoubleTopRight};
+constexpr char kSideRow[] = {kDoubleVertical, 0, kDoubleVertical};
+constexpr char kBottomRow[] = {kDoubleBottomLeft, kDoubleHorizontal, kDoubleBottomRight};
 constexpr char kSingleTopLeft = '\xDA', kSingleTopRight = '\xBF';
 constexpr char kSingleBottomLeft = '\xC0', kSingleBottomRight = '\xD9';
 constexpr char kSingleHorizontal = '\xC4', kSingleVertical = '\xB3';
@@ -91,17 +95,15 @@ void DrawFramedWindow(uint8_t x1, uint8_t y1, uint8_t x2, uint8_t y2, uint8_t fg
   SetForeground(frame_fg);
   ClearTextWindow();
 
-  WriteDirectChar(x1, y1, kDoubleTopLeft, frame_fg, bg);
-  WriteDirectChar(x2, y1, kDoubleTopRight, frame_fg, bg);
-  WriteDirectChar(x1, y2, kDoubleBottomLeft, frame_fg, bg);
-  WriteDirectChar(x2, y2, kDoubleBottomRight, frame_fg, bg);
-  for (uint8_t x = static_cast<uint8_t>(x1 + 1); x < x2; ++x) {
-    WriteDirectChar(x, y1, kDoubleHorizontal, frame_fg, bg);
-    WriteDirectChar(x, y2, kDoubleHorizontal, frame_fg, bg);
-  }
-  for (uint8_t y = static_cast<uint8_t>(y1 + 1); y < y2; ++y) {
-    WriteDirectChar(x1, y, kDoubleVertical, frame_fg, bg);
-    WriteDirectChar(x2, y, kDoubleVertical, frame_fg, bg);
+  // Row by row: the corners with the line between them at the top and the bottom, the
+  // two sides alone in between.
+  for (uint8_t y = y1; y <= y2; ++y) {
+    const char* row = y == y1 ? kTopRow : y == y2 ? kBottomRow : kSideRow;
+    WriteDirectChar(x1, y, row[0], frame_fg, bg);
+    if (row[1] != 0)
+      for (uint8_t x = static_cast<uint8_t>(x1 + 1); x < x2; ++x)
+        WriteDirectChar(x, y, row[1], frame_fg, bg);
+    WriteDirectChar(x2, y, row[2], frame_fg, bg);
   }
 
   DrawShadow(x1, y1, x2, y2, frame_fg, bg);

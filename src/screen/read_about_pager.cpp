@@ -42,13 +42,10 @@ void ReadAboutPager() {
   const char* const(&contact_lines)[kContactLineCount] = ProgramState.ContactLines;
   DrawFramedWindow(2, 3, 78, 22, kBlack, kLightGreen);
   SetForeground(kBlack);
-  WriteAt(4, 4, "Read About The Program");
-  WriteAt(4, 5, "~~~~~~~~~~~~~~~~~~~~~~");
+  WritePackedPlacedLines(kPackedReadAboutTitle);  // texts: read_about_pager_lines.hpp
   SetForeground(kBlue);
-  WriteAt(4, 22, " Use PgUp / PgDn To View Pages ");
-  WriteAt(50, 22, " Use ESC To Return To Menu ");
+  WritePackedPlacedLines(kPackedReadAboutKeys);
   SetForeground(kBlack);
-  WriteAt(65, 4, "Page   Of 5");
 
   uint8_t page = 1;
   DrawReadAboutPage(page, contact_lines);

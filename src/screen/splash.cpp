@@ -5,7 +5,10 @@
 #include "base/long_date.hpp"
 #include "platform/platform.hpp"
 #include "screen/colours.hpp"
+#include "screen/packed_text.hpp"
+#include "screen/page_line.hpp"
 #include "screen/primitives.hpp"
+#include "screen/splash_lines.hpp"
 
 namespace {
 
@@ -22,7 +25,6 @@ constexpr uint8_t kNoticeGlyph[kGlyphRows] = {
 
 constexpr char kProductName[] = "Kardolen";
 constexpr char kVersion[] = "V1.02";
-constexpr char kNotice[] = "Copyright \xA8 1998 Kardolen Software Works.  All Rights Reserved.";
 
 }  // namespace
 
@@ -57,5 +59,5 @@ void DrawSplash() {
   SetForeground(kBlack);
   SetBackground(kLightGrey);
   LoadNoticeGlyph();
-  WriteCentred(25, kNotice, kBlack, kLightGrey);
+  WritePackedPlacedLines(kPackedNotice, kBlack, kLightGrey);  // texts: splash_lines.hpp
 }

@@ -34,17 +34,14 @@ constexpr char kPagerKeys[] = {kScanCodePageDown, kScanCodePageUp, kScanCodeLeft
 
 void DrawTermsPage(uint8_t page) {
   DrawFramedWindow(2, 3, 78, 22, kBlack, kLightGreen);
-  WriteCentred(3, " CUSTOMER SOFTWARE LICENCE ", kBlue, kLightGreen);
-  WriteAt(3, 22, " Page   of 4 ");
+  SetForeground(kBlue);
+  SetBackground(kLightGreen);
+  WritePackedPlacedLines(kPackedTermsHeading);  // texts: terms_pager_lines.hpp
   WriteAt(9, 22, IntToText(page));
   SetForeground(kBlack);
   WritePackedPageText(PackedPage(kPackedTermsPages, page));  // texts: terms_pages.hpp
   SetForeground(kBlue);
-  if (page == 1) {
-    WriteAt(59, 22, " Use PgDn For More ");
-  } else {
-    WriteAt(49, 22, " Use PgDn/PgUp For Prev/More ");
-  }
+  WritePackedPlacedLines(page == 1 ? kPackedFirstTermsPageKeys : kPackedLaterTermsPageKeys);
   SetForeground(kBlack);
 }
 

@@ -2,14 +2,23 @@
 
 #include <string>
 
+#include "checker/autoexec_prefix_lines.hpp"
 #include "checker/failure_explanation_lines.hpp"
 #include "driver/important_notes_lines.hpp"
 #include "driver/item_description_lines.hpp"
+#include "driver/main_menu_lines.hpp"
+#include "driver/operating_instructions_lines.hpp"
 #include "millennium/test_disclaimer_lines.hpp"
 #include "millennium/test_passed_lines.hpp"
+#include "millennium/test_progress_lines.hpp"
 #include "output/manual_lines.hpp"
+#include "output/printer_error_lines.hpp"
+#include "screen/boot_file_message_lines.hpp"
 #include "screen/packed_text.hpp"
+#include "screen/read_about_pager_lines.hpp"
 #include "screen/read_about_pages.hpp"
+#include "screen/splash_lines.hpp"
+#include "screen/terms_pager_lines.hpp"
 #include "screen/terms_pages.hpp"
 
 namespace {
@@ -83,11 +92,36 @@ TEST(PackedText, PlacedLinesUnpackToTheirReadableLines) {
                          sizeof kPassedAdvice / sizeof kPassedAdvice[0]);
 }
 
+TEST(PackedText, FrameAndDialogLinesUnpackToTheirReadableLines) {
+  ExpectPlacedLinesMatch(kPackedTermsHeading, kTermsHeadingLines, 2);
+  ExpectPlacedLinesMatch(kPackedReadAboutTitle, kReadAboutTitleLines, 3);
+  ExpectPlacedLinesMatch(kPackedReadAboutKeys, kReadAboutKeyLines, 2);
+  ExpectPlacedLinesMatch(kPackedLeftoverCopy, kLeftoverCopyLines, 4);
+  ExpectPlacedLinesMatch(kPackedNotInBootRoot, kNotInBootRootLines, 4);
+  ExpectPlacedLinesMatch(kPackedStoreNotKept, kStoreNotKeptLines, 4);
+  ExpectPlacedLinesMatch(kPackedPrinterError, kPrinterErrorLines, 7);
+  ExpectPlacedLinesMatch(kPackedFirstMenuItem, kFirstMenuItemLines, 1);
+  ExpectPlacedLinesMatch(kPackedOtherMenuItems, kOtherMenuItemLines, 4);
+  ExpectPlacedLinesMatch(kPackedInstructionsBars, kInstructionsBarLines, 2);
+  ExpectPlacedLinesMatch(kPackedTestProgress, kTestProgressLines, 2);
+  ExpectPlacedLinesMatch(kPackedRebootWarning, kRebootWarningLines, 2);
+  ExpectPlacedLinesMatch(kPackedTestFinished, kTestFinishedLines, 2);
+  ExpectPlacedLinesMatch(kPackedCreateAutoexec, kCreateAutoexecLines, 2);
+  ExpectPlacedLinesMatch(kPackedInstallAborted, kInstallAbortedLines, 1);
+  ExpectPlacedLinesMatch(kPackedInstallFailed, kInstallFailedLines, 3);
+  ExpectPlacedLinesMatch(kPackedLaterTermsPageKeys, kLaterTermsPageKeyLines, 1);
+  ExpectPlacedLinesMatch(kPackedFirstTermsPageKeys, kFirstTermsPageKeyLines, 1);
+  ExpectPlacedLinesMatch(kPackedImportantNotesHeading, kImportantNotesHeadingLines, 1);
+  ExpectPlacedLinesMatch(kPackedMenuPrompt, kMenuPromptLines, 1);
+  ExpectPlacedLinesMatch(kPackedNotice, kNoticeLines, 1);
+  ExpectPlacedLinesMatch(kPackedDisclaimerWarning, kDisclaimerWarningLines, 1);
+}
+
 TEST(PackedText, PairsOnlyReferToCharactersAndEarlierPairs) {
   // Keeps the expansion finite and its depth bounded.
-  for (int code = 0; code < 128; ++code)
-    for (uint8_t half : kTextPairs[code])
-      EXPECT_LT(half, kFirstPairCode + code) << "pair " << code;
+  ASSERT_LE(kTextCharCount + kTextPairCount, 256);
+  for (int pair = 0; pair < kTextPairCount; ++pair)
+    for (uint8_t half : kTextPairs[pair]) EXPECT_LT(half, kTextCharCount + pair) << "pair " << pair;
 }
 
 }  // namespace

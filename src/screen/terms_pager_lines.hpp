@@ -1,0 +1,16 @@
+#pragma once
+// The terms pager's heading and page label, blue on light green. Drawn from their packed
+// form (screen/packed_text.hpp).
+#include "screen/page_line.hpp"
+
+// The keys at the foot, in blue: page 1 has no previous page.
+constexpr PlacedLine kFirstTermsPageKeyLines[] = {
+    {59, 22, " Use PgDn For More "},
+};
+constexpr PlacedLine kLaterTermsPageKeyLines[] = {
+    {49, 22, " Use PgDn/PgUp For Prev/More "},
+};
+constexpr PlacedLine kTermsHeadingLines[] = {
+    {kCentredColumn, 3, " CUSTOMER SOFTWARE LICENCE "},
+    {3, 22, " Page   of 4 "},
+};
