@@ -113,6 +113,8 @@
 //   pc.crash                 the emulator's own message once it has crashed, else null
 //   pc.expectCrash(RegExp, reason) a crash of the emulator the test knows and works around:
 //                            counted all the same, printed with the reason
+//   CRASH_AT_LATER_RESTART   the backend's death at a machine's second restart (below)
+//   bootFromDiskOf(t, pc, options) → a new PC booted from pc's disk as it stands (pc ends)
 //   pc.exit()                shuts the machine down (also done by the test's end)
 //
 // Batch helpers (lines for AUTOEXEC.BAT or another batch file):
@@ -315,6 +317,32 @@ export function test(name, options, fn) {
       }
     }
   });
+}
+
+// DOSBox-X in emulators 8.4.2 deletes its IPX object at every reset of the machine and
+// makes a new one at every start of its DOS, whatever [ipx] says (ipx=false leaves the
+// object in place, only idle); the second reset of one machine dies in IPX_ShutDown (wasm
+// function 5495 in the package's wdosbox-x.js.symbols), before the BIOS runs: "memory
+// access out of bounds", or with ipx=true "table index is out of bounds".
+export const CRASH_AT_LATER_RESTART = /wasm-function\[5495\][\s\S]*Backend crashed, cause: /;
+
+// What a cold start after a restart the emulator could not make finds: the same disk in a
+// new emulated PC (with its own clock), which boots it as the old one would have.
+// DOSBox-X's attribute files beside each name come along, so hidden and read-only files
+// stay so. The old PC is shut down.
+export async function bootFromDiskOf(t, pc, options = {}) {
+  const files = {};
+  const copy = async (nodes, prefix) => {
+    for (const node of nodes ?? []) {
+      const name = prefix + node.name;
+      if (name === ".jsdos" || HARNESS_FILES.includes(name)) continue; // the harness adds its own
+      if (node.nodes) await copy(node.nodes, name + "/");
+      else files[name] = await pc.call("fsReadFile", name);
+    }
+  };
+  await copy((await pc.call("fsTree")).nodes, "");
+  await pc.exit();
+  return boot(t, { ...options, files });
 }
 
 // ---------------------------------------------------------------- the machine

@@ -7,7 +7,7 @@ import {
   CHECKER_PREFIX, SHORT_TEST_MSDOS, TEST_AUTOEXEC, TEST_CONFIG, TEST_MSDOS_SIZE, TEST_STEP_DAY_NUMBERS, USER_AUTOEXEC,
   USER_CONFIG, USER_MSDOS, asText, bytes, decodeDateStamp, encodeDateStamp, sleep, waitUntil,
 } from "./fixture.mjs";
-import { boot, exe, needExe, setClock, test } from "./harness.mjs";
+import { CRASH_AT_LATER_RESTART, boot, bootFromDiskOf, exe, needExe, setClock, test } from "./harness.mjs";
 
 // The last key before a restart, pressed once its screen is complete; returns once the PC
 // has made its next boot.
@@ -16,40 +16,17 @@ async function pressForRestart(pc, key, boot) {
   return pc.waitForBoot(boot, { timeoutMs: 30000 });
 }
 
-// DOSBox-X in emulators 8.4.2 deletes its IPX object at a restart without forgetting it, and
-// deletes it again at the next one: the backend crashes there (wasm function 5495,
-// IPX_ShutDown in its symbols; "memory access out of bounds" or "table index is out of
-// bounds") whatever the program does, before the BIOS runs. So every restart after a
-// machine's first is told by that crash.
-const CRASH_AT_RESTART = /wasm-function\[5495\][\s\S]*Backend crashed, cause: /;
-const crashedAtRestart = (pc) => CRASH_AT_RESTART.test(pc.backendLog);
+// Every restart after a machine's first brings the emulator down (CRASH_AT_LATER_RESTART).
+const crashedAtRestart = (pc) => CRASH_AT_LATER_RESTART.test(pc.backendLog);
 
 // The last key before a restart that the emulator cannot make itself, pressed once its
 // screen is complete; returns once the PC has made its next boot or its backend has crashed in
 // the restart.
 async function pressForLaterRestart(pc, key, boot) {
   const restarted = () => pc.boots >= boot || crashedAtRestart(pc);
-  pc.expectCrash(CRASH_AT_RESTART, "DOSBox-X's IPX object deleted twice at a second restart; the disk boots in a new PC");
+  pc.expectCrash(CRASH_AT_LATER_RESTART, "DOSBox-X's IPX shutdown at a machine's second reset; the disk boots in a new PC");
   await pc.press(key);
   await waitUntil(`boot ${boot}`, async () => restarted());
-}
-
-// What a cold start after the crashed restart finds: the same disk in a new emulated PC
-// (with its own clock), which boots it as the old one would have. DOSBox-X's attribute
-// files beside each name come along, so hidden and read-only files stay so.
-async function bootFromDiskOf(t, pc, { dos }) {
-  const files = {};
-  const copy = async (nodes, prefix) => {
-    for (const node of nodes ?? []) {
-      const name = prefix + node.name;
-      if (name === ".jsdos" || name === "DOSCLOCK.COM") continue; // the harness's own
-      if (node.nodes) await copy(node.nodes, name + "/");
-      else files[name] = await pc.call("fsReadFile", name);
-    }
-  };
-  await copy((await pc.call("fsTree")).nodes, "");
-  await pc.exit();
-  return boot(t, { files, dos });
 }
 
 // BOOTLOG.TXT gets a line each time the user's own AUTOEXEC.BAT runs.
