@@ -13,11 +13,15 @@
 //
 // test(name, [options,] fn) is node:test's test. When the emulator itself crashes (its
 // process ends on its own, or the backend reports "Backend crashed"), the waiting call
-// throws EmulatorStopped with the emulator's own message, and the crash is counted:
-// `npm test` (tests/dos/suite.mjs) prints "emulator crashes: N" after node:test's
-// summary, with each crash's test and message. After such a crash, and only then, the
-// test runs once more; a second crash fails it. A failed assertion or a screen that did
-// not come fails at once.
+// throws EmulatorStopped with the emulator's own message, the test fails with it, and the
+// crash is counted: `npm test` (tests/dos/suite.mjs) prints "emulator crashes: N" after
+// node:test's summary, with each crash's test and signature. Every test runs once, but
+// after DOSBox-X's crash in its DOS break path (BREAK_CRASH below), which runs it a second
+// time, printed and counted.
+//
+// Adding a test: a file tests/dos/NAME.test.mjs that imports test, boot and what it needs
+// from here (and the stamps, user files and screens from fixture.mjs and screens.mjs);
+// `node tests/dos/suite.mjs tests/dos/NAME.test.mjs` runs it alone, `npm test` runs all.
 //
 // boot(t, options) → PC. Starts a machine and waits until it has reached C:\AUTOEXEC.BAT.
 //   t          the test context; the machine is shut down when the test ends (pass null
@@ -299,10 +303,22 @@ function recordCrash(testName, message, expected) {
   appendFileSync(file, JSON.stringify({ test: testName, file: path.basename(process.argv[1] ?? ""), message, expected }) + "\n");
 }
 
-// After a crash of the emulator that the test did not expect (see the crash rate in the
-// notes: DOSBox-X's backend dies now and then in its int 21h and boot handlers, whatever
-// the program does), the test runs once more, never after a failed assertion or a screen
-// that did not come, and never a third time.
+// A test let through to its second run after BREAK_CRASH, for the suite's count.
+function recordRerun(testName, signature) {
+  const file = process.env.KARDOLEN_CRASH_LOG;
+  if (!file) return;
+  appendFileSync(file, JSON.stringify({ rerun: true, test: testName, file: path.basename(process.argv[1] ?? ""), message: signature }) + "\n");
+}
+
+// A crash of the emulator fails its test like any other fault, with its signature (the
+// backend's cause and the first frames of its stack) printed; the test runs once. One
+// signature alone is let through to a second run, printed and counted by the suite:
+// DOSBox-X's own death in its DOS break path, a null function called while DOS_BreakTest
+// runs the int 23h handler as a nested machine or ends the program from inside DOS's own
+// "^C" (about one Ctrl-Break in 17; a Ctrl-Break given as the BIOS gives it, by a resident
+// program of the tests on int 09h, died as often).
+export const BREAK_CRASH = /null function or function signature mismatch.*DOS_BreakTest/;
+
 export function test(name, options, fn) {
   if (typeof options === "function") [options, fn] = [{}, options];
   return nodeTest(name, options, async (t) => {
@@ -311,38 +327,40 @@ export function test(name, options, fn) {
         return await fn(t);
       } catch (error) {
         if (!(error instanceof EmulatorStopped)) throw error;
-        t.diagnostic(`the emulator crashed: ${error.message.split("\n")[0]}`);
-        if (run === 2 || error.expected) throw error;
-        t.diagnostic("running the test once more after the emulator's crash");
+        const signature = crashSignature(error.message);
+        t.diagnostic(`the emulator crashed: ${signature}`);
+        if (run > 1 || !BREAK_CRASH.test(signature)) throw error;
+        recordRerun(t.fullName ?? name, signature);
+        t.diagnostic("DOSBox-X's crash in its DOS break path: the test's second run, counted by the suite");
       }
     }
   });
 }
 
-// DOSBox-X in emulators 8.4.2 deletes its IPX object at every reset of the machine and
-// makes a new one at every start of its DOS, whatever [ipx] says (ipx=false leaves the
-// object in place, only idle); the second reset of one machine dies in IPX_ShutDown (wasm
-// function 5495 in the package's wdosbox-x.js.symbols), before the BIOS runs: "memory
-// access out of bounds", or with ipx=true "table index is out of bounds".
-export const CRASH_AT_LATER_RESTART = /wasm-function\[5495\][\s\S]*Backend crashed, cause: /;
+// The first line of a crash's message without its "its log ends:", and the wasm frames
+// of the backend's stack that tell one crash from another.
+// Each frame is named from the package's symbol file of the DOSBox-X backend.
+export function crashSignature(message) {
+  const [first, ...log] = message.split("\n");
+  const frames = log.map((l) => /wasm-function\[(\d+)\]/.exec(l)).filter(Boolean).slice(0, 3)
+    .map(([, n]) => `wasm-function[${n}] ${backendSymbols().get(n) ?? "?"}`);
+  return [first.replace(/;? its log ends:$/, ""), ...frames].join(" | ");
+}
 
-// What a cold start after a restart the emulator could not make finds: the same disk in a
-// new emulated PC (with its own clock), which boots it as the old one would have.
-// DOSBox-X's attribute files beside each name come along, so hidden and read-only files
-// stay so. The old PC is shut down.
-export async function bootFromDiskOf(t, pc, options = {}) {
-  const files = {};
-  const copy = async (nodes, prefix) => {
-    for (const node of nodes ?? []) {
-      const name = prefix + node.name;
-      if (name === ".jsdos" || HARNESS_FILES.includes(name)) continue; // the harness adds its own
-      if (node.nodes) await copy(node.nodes, name + "/");
-      else files[name] = await pc.call("fsReadFile", name);
+let symbols = null;
+function backendSymbols() {
+  if (symbols) return symbols;
+  symbols = new Map();
+  try {
+    const file = path.join(repoRoot, "node_modules", "emulators", "dist", "wdosbox-x.js.symbols");
+    for (const line of readFileSync(file, "utf8").split("\n")) {
+      const at = line.indexOf(":");
+      if (at > 0) symbols.set(line.slice(0, at), line.slice(at + 1));
     }
-  };
-  await copy((await pc.call("fsTree")).nodes, "");
-  await pc.exit();
-  return boot(t, { ...options, files });
+  } catch {
+    // no symbol file: the frames keep their numbers alone
+  }
+  return symbols;
 }
 
 // ---------------------------------------------------------------- the machine
@@ -492,7 +510,7 @@ class PC {
     const expected = this.expectedCrash && this.expectedCrash.pattern.test(this.backendLog + message)
       ? this.expectedCrash.reason : null;
     this.crashExpected = expected;
-    recordCrash(this.testName, message.split("\n").slice(0, 3).join(" | "), expected);
+    recordCrash(this.testName, crashSignature(message), expected);
   }
 
   // A crash of the emulator that the test knows and works around (its reason is printed
