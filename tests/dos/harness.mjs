@@ -363,6 +363,32 @@ function backendSymbols() {
   return symbols;
 }
 
+// DOSBox-X in emulators 8.4.2 deletes its IPX object at every reset of the machine and
+// makes a new one at every start of its DOS, whatever [ipx] says (ipx=false leaves the
+// object in place, only idle); the second reset of one machine dies in IPX_ShutDown (wasm
+// function 5495 in the package's wdosbox-x.js.symbols), before the BIOS runs: "memory
+// access out of bounds", or with ipx=true "table index is out of bounds".
+export const CRASH_AT_LATER_RESTART = /wasm-function\[5495\][\s\S]*Backend crashed, cause: /;
+
+// What a cold start after a restart the emulator could not make finds: the same disk in a
+// new emulated PC (with its own clock), which boots it as the old one would have.
+// DOSBox-X's attribute files beside each name come along, so hidden and read-only files
+// stay so. The old PC is shut down.
+export async function bootFromDiskOf(t, pc, options = {}) {
+  const files = {};
+  const copy = async (nodes, prefix) => {
+    for (const node of nodes ?? []) {
+      const name = prefix + node.name;
+      if (name === ".jsdos" || HARNESS_FILES.includes(name)) continue; // the harness adds its own
+      if (node.nodes) await copy(node.nodes, name + "/");
+      else files[name] = await pc.call("fsReadFile", name);
+    }
+  };
+  await copy((await pc.call("fsTree")).nodes, "");
+  await pc.exit();
+  return boot(t, { ...options, files });
+}
+
 // ---------------------------------------------------------------- the machine
 const HARD_DISK_IMAGE = "C.IMG";
 const FLOPPY_IMAGE = "A.IMA";
