@@ -340,11 +340,14 @@ export function test(name, options, fn) {
 // The first line of a crash's message without its "its log ends:", and the wasm frames
 // of the backend's stack that tell one crash from another.
 // Each frame is named from the package's symbol file of the DOSBox-X backend.
+// A process that died with the backend names its cause in the log (its RuntimeError).
 export function crashSignature(message) {
   const [first, ...log] = message.split("\n");
+  const cause = log.map((l) => /RuntimeError: (.*)/.exec(l)?.[1]).find(Boolean);
   const frames = log.map((l) => /wasm-function\[(\d+)\]/.exec(l)).filter(Boolean).slice(0, 3)
     .map(([, n]) => `wasm-function[${n}] ${backendSymbols().get(n) ?? "?"}`);
-  return [first.replace(/;? its log ends:$/, ""), ...frames].join(" | ");
+  const head = first.replace(/;? its log ends:$/, "");
+  return [head, ...(cause && !head.includes(cause) ? [cause] : []), ...frames].join(" | ");
 }
 
 let symbols = null;
