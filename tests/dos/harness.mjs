@@ -337,10 +337,9 @@ export function test(name, options, fn) {
   });
 }
 
-// The first line of a crash's message without its "its log ends:", and the wasm frames
-// of the backend's stack that tell one crash from another.
-// Each frame is named from the package's symbol file of the DOSBox-X backend.
-// A process that died with the backend names its cause in the log (its RuntimeError).
+// The first line of a crash's message without its "its log ends:", the backend's cause
+// (a process that died with it names it only in its log), and the first wasm frames of its
+// stack, named from the package's symbol file of the DOSBox-X backend.
 export function crashSignature(message) {
   const [first, ...log] = message.split("\n");
   const cause = log.map((l) => /RuntimeError: (.*)/.exec(l)?.[1]).find(Boolean);
