@@ -365,10 +365,11 @@ function backendSymbols() {
   return symbols;
 }
 
-// DOSBox-X in emulators 8.4.2 deletes its IPX object at every reset of the machine and
-// makes a new one at every start of its DOS, whatever [ipx] says (ipx=false leaves the
-// object in place, only idle); the second reset of one machine dies in IPX_ShutDown (wasm
-// function 5495 in the package's wdosbox-x.js.symbols), before the BIOS runs: "memory
+// DOSBox-X in emulators 8.4.2 makes its IPX object when its DOS first starts, whatever
+// [ipx] says (ipx=false only leaves it idle), and deletes it at a reset of the machine
+// without forgetting the pointer (IPX_ShutDown, wasm function 5495 in the package's
+// wdosbox-x.js.symbols, is `if (test) delete test;` and no more), so no new one is made
+// and the second reset of one machine deletes it again, before the BIOS runs: "memory
 // access out of bounds", or with ipx=true "table index is out of bounds".
 export const CRASH_AT_LATER_RESTART = /wasm-function\[5495\][\s\S]*Backend crashed, cause: /;
 

@@ -24,7 +24,7 @@ const crashedAtRestart = (pc) => CRASH_AT_LATER_RESTART.test(pc.backendLog);
 // the restart.
 async function pressForLaterRestart(pc, key, boot) {
   const restarted = () => pc.boots >= boot || crashedAtRestart(pc);
-  pc.expectCrash(CRASH_AT_LATER_RESTART, "DOSBox-X's IPX shutdown at a machine's second reset; the disk boots in a new PC");
+  pc.expectCrash(CRASH_AT_LATER_RESTART, "DOSBox-X's IPX object deleted twice at a machine's second reset; the disk boots in a new PC");
   await pc.press(key);
   await waitUntil(`boot ${boot}`, async () => restarted());
 }
