@@ -117,7 +117,8 @@
 //   pc.crash                 the emulator's own message once it has crashed, else null
 //   pc.expectCrash(RegExp, reason) a crash of the emulator the test knows and works around:
 //                            counted all the same, printed with the reason
-//   CRASH_AT_LATER_RESTART   the backend's death at a machine's second restart (below)
+//   CRASH_AT_LATER_RESTART   the backend's death at a machine's second restart, which the
+//                            harness prevents (ipx_pointer.mjs); make run's fallback
 //   bootFromDiskOf(t, pc, options) → a new PC booted from pc's disk as it stands (pc ends)
 //   pc.exit()                shuts the machine down (also done by the test's end)
 //
@@ -365,12 +366,9 @@ function backendSymbols() {
   return symbols;
 }
 
-// DOSBox-X in emulators 8.4.2 makes its IPX object when its DOS first starts, whatever
-// [ipx] says (ipx=false only leaves it idle), and deletes it at a reset of the machine
-// without forgetting the pointer (IPX_ShutDown, wasm function 5495 in the package's
-// wdosbox-x.js.symbols, is `if (test) delete test;` and no more), so no new one is made
-// and the second reset of one machine deletes it again, before the BIOS runs: "memory
-// access out of bounds", or with ipx=true "table index is out of bounds".
+// DOSBox-X's death at a machine's second reset, deleting its IPX object a second time
+// (ipx_pointer.mjs), should the pointer not be cleared at a boot: "memory access out of
+// bounds" in IPX_ShutDown (wasm function 5495 in the package's wdosbox-x.js.symbols).
 export const CRASH_AT_LATER_RESTART = /wasm-function\[5495\][\s\S]*Backend crashed, cause: /;
 
 // What a cold start after a restart the emulator could not make finds: the same disk in a
@@ -594,7 +592,11 @@ class PC {
     for (const line of text) {
       this.console.push(line);
       // The [autoexec] section echoes its own commands; this one ends every boot.
-      if (/^C:\\>call C:\\AUTOEXEC\.BAT$/i.test(line)) this.boots++;
+      if (/^C:\\>call C:\\AUTOEXEC\.BAT$/i.test(line)) {
+        this.boots++;
+        // A reset would delete the backend's IPX object a second time (ipx_pointer.mjs).
+        this.call("forgetIpx").catch(() => {});
+      }
     }
   }
 

@@ -7,26 +7,13 @@ import {
   CHECKER_PREFIX, SHORT_TEST_MSDOS, TEST_AUTOEXEC, TEST_CONFIG, TEST_MSDOS_SIZE, TEST_STEP_DAY_NUMBERS, USER_AUTOEXEC,
   USER_CONFIG, USER_MSDOS, asText, bytes, decodeDateStamp, encodeDateStamp, sleep, waitUntil,
 } from "./fixture.mjs";
-import { CRASH_AT_LATER_RESTART, boot, bootFromDiskOf, exe, needExe, setClock, test } from "./harness.mjs";
+import { boot, exe, needExe, setClock, test } from "./harness.mjs";
 
 // The last key before a restart, pressed once its screen is complete; returns once the PC
 // has made its next boot.
 async function pressForRestart(pc, key, boot) {
   await pc.press(key);
   return pc.waitForBoot(boot, { timeoutMs: 30000 });
-}
-
-// Every restart after a machine's first brings the emulator down (CRASH_AT_LATER_RESTART).
-const crashedAtRestart = (pc) => CRASH_AT_LATER_RESTART.test(pc.backendLog);
-
-// The last key before a restart that the emulator cannot make itself, pressed once its
-// screen is complete; returns once the PC has made its next boot or its backend has crashed in
-// the restart.
-async function pressForLaterRestart(pc, key, boot) {
-  const restarted = () => pc.boots >= boot || crashedAtRestart(pc);
-  pc.expectCrash(CRASH_AT_LATER_RESTART, "DOSBox-X's IPX object deleted twice at a machine's second reset; the disk boots in a new PC");
-  await pc.press(key);
-  await waitUntil(`boot ${boot}`, async () => restarted());
 }
 
 // BOOTLOG.TXT gets a line each time the user's own AUTOEXEC.BAT runs.
@@ -83,12 +70,11 @@ test("the whole millennium test passes on a clock that reaches 2000 and restores
     // The user's files are back before the verdict shows.
     await expectUserFilesBack(pc);
 
-    // The user's AUTOEXEC.BAT runs again after the second restart.
+    // The user's AUTOEXEC.BAT runs again after the second restart, in the same PC.
     await t.test("the second restart boots into the user's own AUTOEXEC.BAT", async () => {
-      await pressForLaterRestart(pc, "Enter", 3);
-      const booted = pc.boots >= 3 ? pc : await bootFromDiskOf(t, pc, { dos: "7.10" });
-      await waitForUserBoots(booted, 2);
-      await expectUserFilesBack(booted);
+      await pressForRestart(pc, "Enter", 3);
+      await waitForUserBoots(pc, 2);
+      await expectUserFilesBack(pc);
     });
   });
 
