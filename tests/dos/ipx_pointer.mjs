@@ -2,7 +2,7 @@
 // own files: the address the body of IPX_ShutDown loads it from. In emulators 8.4.2 that
 // function (the handler of a machine reset too) is `if (test) delete test;` and no more: it
 // never forgets the pointer, so the next DOS start makes no new object and the second reset
-// of one machine deletes the same one again, and the backend dies. The emulated PC clears
+// of one machine deletes the same one a second time, and the backend dies. The emulated PC clears
 // the pointer at every boot (emulator-process.mjs): a reset then deletes nothing, and the
 // next DOS start makes a new, idle object ([ipx] is off).
 import { readFileSync } from "node:fs";

@@ -70,7 +70,7 @@ test("the whole millennium test passes on a clock that reaches 2000 and restores
     // The user's files are back before the verdict shows.
     await expectUserFilesBack(pc);
 
-    // The user's AUTOEXEC.BAT runs again after the second restart, in the same PC.
+    // The user's AUTOEXEC.BAT runs at the boot after the second restart, in the same PC.
     await t.test("the second restart boots into the user's own AUTOEXEC.BAT", async () => {
       await pressForRestart(pc, "Enter", 3);
       await waitForUserBoots(pc, 2);
