@@ -6,6 +6,7 @@
 //
 //   const camera = { save(name, image) {...}, fleeting(name, image | null) {...} };
 //   for (const [name, scenario] of Object.entries(scenarios)) await scenario(camera, t);
+// (t, the test's context, or null outside a test)
 //
 // save: a screen that stands until a key is pressed (every wait returns it complete).
 // fleeting: a screen that stands for a moment only (the title screen before the menu, the
@@ -23,6 +24,8 @@ const DAY = "06/15/1998";
 // What the first half records: 15 June 1998, 14:30:05, day number 8540.
 const RECORDED = { day: 15, month: 6, year: 1998, hour: 14, minute: 30, second: 5, dayNumber: 8540 };
 const RECORDED_STAMP = encodeDateStamp(RECORDED);
+const READ_ONLY = 0x01;
+const ARCHIVE = 0x20;
 const MENU_HINT = "Use The Cursor Keys To Point - ENTER To Select";
 const USER_AUTOEXEC = ["@echo off", `date ${DAY}`, "KARDOLEN"];
 const USER_CONFIG = crlf(["FILES=40", "BUFFERS=30"]);
@@ -106,8 +109,8 @@ async function pressAndCatch(pc, key, predicate, timeoutMs) {
 
 export const scenarios = {
   // Start-up, the terms of use, the title screen, the menu, the read-about pages, exit.
-  async start(camera) {
-    const pc = await boot(null, { files: { "KARDOLEN.EXE": exe() }, autoexec: USER_AUTOEXEC });
+  async start(camera, t = null) {
+    const pc = await boot(t, { files: { "KARDOLEN.EXE": exe() }, autoexec: USER_AUTOEXEC });
     try {
       await shoot(camera, pc, "01-instructions", "Press any key to continue or <ESC> to abort", { timeoutMs: 30000 });
       await pc.pressFor("Enter", "Page 1 of 4");
@@ -146,8 +149,8 @@ export const scenarios = {
   },
 
   // Esc at the operating instructions.
-  async abort(camera) {
-    const pc = await boot(null, { files: { "KARDOLEN.EXE": exe() }, autoexec: USER_AUTOEXEC });
+  async abort(camera, t = null) {
+    const pc = await boot(t, { files: { "KARDOLEN.EXE": exe() }, autoexec: USER_AUTOEXEC });
     try {
       await pc.waitForText("Press any key to continue or <ESC> to abort", { timeoutMs: 30000 });
       await pc.pressFor("Esc", "Kardolen program aborted");
@@ -158,8 +161,8 @@ export const scenarios = {
   },
 
   // The Windows guard, with Windows' own variable in the environment.
-  async windows(camera) {
-    const pc = await boot(null, {
+  async windows(camera, t = null) {
+    const pc = await boot(t, {
       files: {
         "KARDOLEN.EXE": exe(),
         "LAUNCH.COM": launcher({ env: { COMSPEC: "Z:\\COMMAND.COM", windir: "C:\\WINDOWS" } }),
@@ -175,9 +178,9 @@ export const scenarios = {
 
   // The whole millennium test under DOS 7 on a clock that reaches 2000: disclaimer,
   // identification, progress, restart warning, the restart, the verdict.
-  async passed(camera) {
+  async passed(camera, t = null) {
     const files = { "KARDOLEN.EXE": exe(), "CONFIG.SYS": bytes(USER_CONFIG), "MSDOS.SYS": bytes(USER_MSDOS) };
-    const pc = await boot(null, { files, autoexec: USER_AUTOEXEC, dos: "7.10" });
+    const pc = await boot(t, { files, autoexec: USER_AUTOEXEC, dos: "7.10" });
     try {
       await toMenu(pc);
       await menuItem(pc, 2);
@@ -203,9 +206,9 @@ export const scenarios = {
   },
 
   // Under DOS 6.22: the version shown, N, the prompt for an unidentified system.
-  async unidentified(camera) {
+  async unidentified(camera, t = null) {
     const files = { "KARDOLEN.EXE": exe(), "CONFIG.SYS": bytes(USER_CONFIG) };
-    const pc = await boot(null, { files, autoexec: USER_AUTOEXEC, dos: "6.22" });
+    const pc = await boot(t, { files, autoexec: USER_AUTOEXEC, dos: "6.22" });
     try {
       await toMenu(pc);
       await menuItem(pc, 2);
@@ -223,8 +226,8 @@ export const scenarios = {
   // The boot after the first half on a clock without a century: it shows 1 January 1980.
   // The second stage knows the test in progress by its AUTOEXEC.BAT, byte for byte, and
   // by the restart warning's record: STAGE.BAT puts the one in place and starts it.
-  async failed(camera) {
-    const pc = await boot(null, {
+  async failed(camera, t = null) {
+    const pc = await boot(t, {
       files: {
         "KARDOLEN.EXE": exe(),
         "TESTAUTO.TXT": bytes(TEST_AUTOEXEC),
@@ -249,8 +252,8 @@ export const scenarios = {
   },
 
   // Menu item 3 with an AUTOEXEC.BAT to put the checker into.
-  async install(camera) {
-    const pc = await boot(null, { files: { "KARDOLEN.EXE": exe() }, autoexec: USER_AUTOEXEC });
+  async install(camera, t = null) {
+    const pc = await boot(t, { files: { "KARDOLEN.EXE": exe() }, autoexec: USER_AUTOEXEC });
     try {
       await toMenu(pc);
       await menuItem(pc, 3);
@@ -263,8 +266,8 @@ export const scenarios = {
   },
 
   // Menu item 3 when AUTOEXEC.BAT has gone: the offer to create one, then N.
-  async noautoexec(camera) {
-    const pc = await boot(null, { files: { "KARDOLEN.EXE": exe() }, autoexec: USER_AUTOEXEC });
+  async noautoexec(camera, t = null) {
+    const pc = await boot(t, { files: { "KARDOLEN.EXE": exe() }, autoexec: USER_AUTOEXEC });
     try {
       await toMenu(pc);
       await pc.deleteFile("AUTOEXEC.BAT");
@@ -279,10 +282,14 @@ export const scenarios = {
   },
 
   // Menu item 3 on a read-only AUTOEXEC.BAT: it cannot be replaced and is left as it was.
-  async readonly(camera) {
-    const pc = await boot(null, {
+  // (On a disk image, where the read-only bit is set without DOSBox-X's ATTRIB, which can
+  // bring the emulator down.)
+  async readonly(camera, t = null) {
+    const pc = await boot(t, {
       files: { "KARDOLEN.EXE": exe() },
-      autoexec: ["@echo off", `date ${DAY}`, "attrib +r AUTOEXEC.BAT", "KARDOLEN"],
+      autoexec: ["@echo off", `date ${DAY}`, "KARDOLEN"],
+      disk: "fat",
+      attributes: { "AUTOEXEC.BAT": READ_ONLY | ARCHIVE },
     });
     try {
       await toMenu(pc);
@@ -295,8 +302,8 @@ export const scenarios = {
   },
 
   // Menu item 4 with no printer device.
-  async printer(camera) {
-    const pc = await boot(null, { files: { "KARDOLEN.EXE": exe() }, autoexec: USER_AUTOEXEC, printer: false });
+  async printer(camera, t = null) {
+    const pc = await boot(t, { files: { "KARDOLEN.EXE": exe() }, autoexec: USER_AUTOEXEC, printer: false });
     try {
       await toMenu(pc);
       await menuItem(pc, 4);
@@ -308,9 +315,9 @@ export const scenarios = {
   },
 
   // A copy left by an earlier test: the test refuses to start.
-  async leftover(camera) {
+  async leftover(camera, t = null) {
     const files = { "KARDOLEN.EXE": exe(), "AUTOEXEC.Y2K": bytes(crlf(["@echo off", "rem the user's own"])) };
-    const pc = await boot(null, { files, autoexec: USER_AUTOEXEC });
+    const pc = await boot(t, { files, autoexec: USER_AUTOEXEC });
     try {
       await toMenu(pc);
       await menuItem(pc, 2);
@@ -323,12 +330,12 @@ export const scenarios = {
   },
 
   // The check at boot on a clock that has gone back behind the recorded date.
-  async datechk(camera) {
+  async datechk(camera, t = null) {
     const stamp = new Uint8Array(16);
     const view = new DataView(stamp.buffer);
     [20, 6, 1999, 8, 45, 30].forEach((v, i) => view.setUint16(2 * i, v, true));
     view.setInt32(12, 8910, true);
-    const pc = await boot(null, {
+    const pc = await boot(t, {
       files: { "KARDOLEN.EXE": exe(), "DATETIME.Y2K": stamp },
       autoexec: ["@echo off", "date 03/15/1999", "KARDOLEN DateChk"],
     });
@@ -341,8 +348,8 @@ export const scenarios = {
 
   // A damaged date store (not a whole number of records) at the check: the I/O failure
   // report, and the exit code it gives.
-  async ioerror(camera) {
-    const pc = await boot(null, {
+  async ioerror(camera, t = null) {
+    const pc = await boot(t, {
       files: { "KARDOLEN.EXE": exe(), "DATETIME.Y2K": new Uint8Array(20).fill(1) },
       autoexec: ["@echo off", "date 03/15/1999", ...recordExitCode("KARDOLEN DateChk"),
         "echo Exit code:", "type EXITCODE.TXT"],
@@ -355,8 +362,8 @@ export const scenarios = {
   },
 
   // Recover: with the copies of an interrupted test, and with none.
-  async recover(camera) {
-    const pc = await boot(null, {
+  async recover(camera, t = null) {
+    const pc = await boot(t, {
       files: {
         "KARDOLEN.EXE": exe(),
         "AUTOEXEC.Y2K": bytes(crlf(["@echo off", "rem the user's own"])),

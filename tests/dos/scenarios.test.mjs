@@ -34,7 +34,7 @@ test("every scenario of the pictures is named with its screens", () => {
 });
 
 for (const [name, scenario] of Object.entries(scenarios)) {
-  test(`the pictures' scenario "${name}" reaches each of its screens`, { skip: needExe() }, async () => {
+  test(`the pictures' scenario "${name}" reaches each of its screens`, { skip: needExe() }, async (t) => {
     const seen = [];
     const camera = {
       save(picture, image) {
@@ -43,7 +43,7 @@ for (const [name, scenario] of Object.entries(scenarios)) {
       },
       fleeting() {},
     };
-    await scenario(camera);
+    await scenario(camera, t);
     assert.deepEqual(seen, PICTURES[name]);
   });
 }
