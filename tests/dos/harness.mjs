@@ -316,8 +316,8 @@ function recordRerun(testName, signature) {
 // signature alone is let through to a second run, printed and counted by the suite:
 // DOSBox-X's own death in its DOS break path, a null function called while DOS_BreakTest
 // runs the int 23h handler as a nested machine or ends the program from inside DOS's own
-// "^C" (about one Ctrl-Break in 17; a Ctrl-Break given as the BIOS gives it, by a resident
-// program of the tests on int 09h, died as often).
+// "^C" (about one Ctrl-Break in 17, and Ctrl-C now and then; a Ctrl-Break given as the
+// BIOS gives it, by a resident program of the tests on int 09h, died as often).
 export const BREAK_CRASH = /null function or function signature mismatch.*DOS_BreakTest/;
 
 export function test(name, options, fn) {
