@@ -7,6 +7,8 @@ import { writeSync } from "node:fs";
 import { createRequire } from "node:module";
 import path from "node:path";
 
+import { ipxPointerAddress } from "./ipx_pointer.mjs";
+
 const send = (message) => process.send(message);
 // Tell the parent why the backend died before the process ends.
 process.on("uncaughtException", (error) => {
@@ -39,7 +41,20 @@ const init = [workerData.config, ...workerData.files.map(({ path: p, contents })
 const ci = await emulators.dosboxXNode(init);
 ci.events().onStdout((message) => send({ console: message }));
 
+// The backend's stale IPX pointer, cleared at every boot (ipx_pointer.mjs), so that a
+// machine survives its second reset.
+const ipxPointer = ipxPointerAddress(path.dirname(main));
+function forgetIpxObject() {
+  const heap = ci.transport?.module?.HEAPU8;
+  if (ipxPointer === null || !heap) return false;
+  new DataView(heap.buffer).setUint32(ipxPointer, 0, true);
+  return true;
+}
+
 const ops = {
+  async forgetIpx() {
+    return { result: forgetIpxObject() };
+  },
   async screenshot() {
     const image = await ci.screenshot();
     const data = new Uint8Array(image.data);

@@ -13,11 +13,15 @@
 //
 // test(name, [options,] fn) is node:test's test. When the emulator itself crashes (its
 // process ends on its own, or the backend reports "Backend crashed"), the waiting call
-// throws EmulatorStopped with the emulator's own message, and the crash is counted:
-// `npm test` (tests/dos/suite.mjs) prints "emulator crashes: N" after node:test's
-// summary, with each crash's test and message. After such a crash, and only then, the
-// test runs once more; a second crash fails it. A failed assertion or a screen that did
-// not come fails at once.
+// throws EmulatorStopped with the emulator's own message, the test fails with it, and the
+// crash is counted: `npm test` (tests/dos/suite.mjs) prints "emulator crashes: N" after
+// node:test's summary, with each crash's test and signature. Every test runs once, but
+// after DOSBox-X's crash in its DOS break path (BREAK_CRASH below), which runs it a second
+// time, printed and counted.
+//
+// Adding a test: a file tests/dos/NAME.test.mjs that imports test, boot and what it needs
+// from here (and the stamps, user files and screens from fixture.mjs and screens.mjs);
+// `node tests/dos/suite.mjs tests/dos/NAME.test.mjs` runs it alone, `npm test` runs all.
 //
 // boot(t, options) → PC. Starts a machine and waits until it has reached C:\AUTOEXEC.BAT.
 //   t          the test context; the machine is shut down when the test ends (pass null
@@ -122,6 +126,9 @@
 //   pc.crash                 the emulator's own message once it has crashed, else null
 //   pc.expectCrash(RegExp, reason) a crash of the emulator the test knows and works around:
 //                            counted all the same, printed with the reason
+//   CRASH_AT_LATER_RESTART   the backend's death at a machine's second restart, which the
+//                            harness prevents (ipx_pointer.mjs); make run's fallback
+//   bootFromDiskOf(t, pc, options) → a new PC booted from pc's disk as it stands (pc ends)
 //   pc.exit()                shuts the machine down (also done by the test's end)
 //
 // Batch helpers (lines for AUTOEXEC.BAT or another batch file):
@@ -306,10 +313,22 @@ function recordCrash(testName, message, expected) {
   appendFileSync(file, JSON.stringify({ test: testName, file: path.basename(process.argv[1] ?? ""), message, expected }) + "\n");
 }
 
-// After a crash of the emulator that the test did not expect (see the crash rate in the
-// notes: DOSBox-X's backend dies now and then in its int 21h and boot handlers, whatever
-// the program does), the test runs once more, never after a failed assertion or a screen
-// that did not come, and never a third time.
+// A test let through to its second run after BREAK_CRASH, for the suite's count.
+function recordRerun(testName, signature) {
+  const file = process.env.KARDOLEN_CRASH_LOG;
+  if (!file) return;
+  appendFileSync(file, JSON.stringify({ rerun: true, test: testName, file: path.basename(process.argv[1] ?? ""), message: signature }) + "\n");
+}
+
+// A crash of the emulator fails its test like any other fault, with its signature (the
+// backend's cause and the first frames of its stack) printed; the test runs once. One
+// signature alone is let through to a second run, printed and counted by the suite:
+// DOSBox-X's own death in its DOS break path, a null function called while DOS_BreakTest
+// runs the int 23h handler as a nested machine or ends the program from inside DOS's own
+// "^C" (about one Ctrl-Break in 17, and Ctrl-C now and then; a Ctrl-Break given as the
+// BIOS gives it, by a resident program of the tests on int 09h, died as often).
+export const BREAK_CRASH = /null function or function signature mismatch.*DOS_BreakTest/;
+
 export function test(name, options, fn) {
   if (typeof options === "function") [options, fn] = [{}, options];
   return nodeTest(name, options, async (t) => {
@@ -318,12 +337,66 @@ export function test(name, options, fn) {
         return await fn(t);
       } catch (error) {
         if (!(error instanceof EmulatorStopped)) throw error;
-        t.diagnostic(`the emulator crashed: ${error.message.split("\n")[0]}`);
-        if (run === 2 || error.expected) throw error;
-        t.diagnostic("running the test once more after the emulator's crash");
+        const signature = crashSignature(error.message);
+        t.diagnostic(`the emulator crashed: ${signature}`);
+        if (run > 1 || !BREAK_CRASH.test(signature)) throw error;
+        recordRerun(t.fullName ?? name, signature);
+        t.diagnostic("DOSBox-X's crash in its DOS break path: the test's second run, counted by the suite");
       }
     }
   });
+}
+
+// The first line of a crash's message without its "its log ends:", the backend's cause
+// (a process that died with it names it only in its log), and the first wasm frames of its
+// stack, named from the package's symbol file of the DOSBox-X backend.
+export function crashSignature(message) {
+  const [first, ...log] = message.split("\n");
+  const cause = log.map((l) => /RuntimeError: (.*)/.exec(l)?.[1]).find(Boolean);
+  const frames = log.map((l) => /wasm-function\[(\d+)\]/.exec(l)).filter(Boolean).slice(0, 3)
+    .map(([, n]) => `wasm-function[${n}] ${backendSymbols().get(n) ?? "?"}`);
+  const head = first.replace(/;? its log ends:$/, "");
+  return [head, ...(cause && !head.includes(cause) ? [cause] : []), ...frames].join(" | ");
+}
+
+let symbols = null;
+function backendSymbols() {
+  if (symbols) return symbols;
+  symbols = new Map();
+  try {
+    const file = path.join(repoRoot, "node_modules", "emulators", "dist", "wdosbox-x.js.symbols");
+    for (const line of readFileSync(file, "utf8").split("\n")) {
+      const at = line.indexOf(":");
+      if (at > 0) symbols.set(line.slice(0, at), line.slice(at + 1));
+    }
+  } catch {
+    // no symbol file: the frames keep their numbers alone
+  }
+  return symbols;
+}
+
+// DOSBox-X's death at a machine's second reset, deleting its IPX object a second time
+// (ipx_pointer.mjs), should the pointer not be cleared at a boot: "memory access out of
+// bounds" in IPX_ShutDown (wasm function 5495 in the package's wdosbox-x.js.symbols).
+export const CRASH_AT_LATER_RESTART = /wasm-function\[5495\][\s\S]*Backend crashed, cause: /;
+
+// What a cold start after a restart the emulator could not make finds: the same disk in a
+// new emulated PC (with its own clock), which boots it as the old one would have.
+// DOSBox-X's attribute files beside each name come along, so hidden and read-only files
+// stay so. The old PC is shut down.
+export async function bootFromDiskOf(t, pc, options = {}) {
+  const files = {};
+  const copy = async (nodes, prefix) => {
+    for (const node of nodes ?? []) {
+      const name = prefix + node.name;
+      if (name === ".jsdos" || HARNESS_FILES.includes(name)) continue; // the harness adds its own
+      if (node.nodes) await copy(node.nodes, name + "/");
+      else files[name] = await pc.call("fsReadFile", name);
+    }
+  };
+  await copy((await pc.call("fsTree")).nodes, "");
+  await pc.exit();
+  return boot(t, { ...options, files });
 }
 
 // ---------------------------------------------------------------- the machine
@@ -493,7 +566,7 @@ class PC {
     const expected = this.expectedCrash && this.expectedCrash.pattern.test(this.backendLog + message)
       ? this.expectedCrash.reason : null;
     this.crashExpected = expected;
-    recordCrash(this.testName, message.split("\n").slice(0, 3).join(" | "), expected);
+    recordCrash(this.testName, crashSignature(message), expected);
   }
 
   // A crash of the emulator that the test knows and works around (its reason is printed
@@ -548,7 +621,11 @@ class PC {
     for (const line of text) {
       this.console.push(line);
       // The [autoexec] section echoes its own commands; this one ends every boot.
-      if (/^C:\\>call C:\\AUTOEXEC\.BAT$/i.test(line)) this.boots++;
+      if (/^C:\\>call C:\\AUTOEXEC\.BAT$/i.test(line)) {
+        this.boots++;
+        // A reset would delete the backend's IPX object a second time (ipx_pointer.mjs).
+        this.call("forgetIpx").catch(() => {});
+      }
     }
   }
 

@@ -75,6 +75,30 @@ test("a restart is a new boot that runs AUTOEXEC.BAT again with the files kept",
   assert.equal(await pc.readText("BOOT2.TXT"), "second\r\n");
 });
 
+// The backend deletes its IPX object at every reset without forgetting it; the harness
+// clears the pointer at each boot, or the second reset would bring the emulator down.
+test("one PC restarts twice and boots a third time with the files kept", async (t) => {
+  const pc = await boot(t, {
+    files: { "RESTART.COM": RESTART },
+    autoexec: [
+      "@echo off",
+      "if exist BOOT2.TXT goto third",
+      "if exist BOOT1.TXT goto second",
+      "echo first> BOOT1.TXT",
+      "RESTART.COM",
+      ":second",
+      "echo second> BOOT2.TXT",
+      "RESTART.COM",
+      ":third",
+      "echo third> BOOT3.TXT",
+    ],
+  });
+  await pc.waitForBoot(3);
+  await pc.waitForText("C:\\>");
+  assert.equal(pc.boots, 3);
+  assert.equal(await pc.readText("BOOT3.TXT"), "third\r\n");
+});
+
 // No restart here: on a disk image DOSBox-X's boot at a restart brings the emulator down now
 // and then (about 1 in 8, in its BIOS boot callback), so the tests that restart use a folder C:.
 test("on a FAT disk image, attributes survive a rename, and a floppy image is drive A:", async (t) => {

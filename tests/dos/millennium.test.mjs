@@ -16,42 +16,6 @@ async function pressForRestart(pc, key, boot) {
   return pc.waitForBoot(boot, { timeoutMs: 30000 });
 }
 
-// DOSBox-X in emulators 8.4.2 deletes its IPX object at a restart without forgetting it, and
-// deletes it again at the next one: the backend crashes there (wasm function 5495,
-// IPX_ShutDown in its symbols; "memory access out of bounds" or "table index is out of
-// bounds") whatever the program does, before the BIOS runs. So every restart after a
-// machine's first is told by that crash.
-const CRASH_AT_RESTART = /wasm-function\[5495\][\s\S]*Backend crashed, cause: /;
-const crashedAtRestart = (pc) => CRASH_AT_RESTART.test(pc.backendLog);
-
-// The last key before a restart that the emulator cannot make itself, pressed once its
-// screen is complete; returns once the PC has made its next boot or its backend has crashed in
-// the restart.
-async function pressForLaterRestart(pc, key, boot) {
-  const restarted = () => pc.boots >= boot || crashedAtRestart(pc);
-  pc.expectCrash(CRASH_AT_RESTART, "DOSBox-X's IPX object deleted twice at a second restart; the disk boots in a new PC");
-  await pc.press(key);
-  await waitUntil(`boot ${boot}`, async () => restarted());
-}
-
-// What a cold start after the crashed restart finds: the same disk in a new emulated PC
-// (with its own clock), which boots it as the old one would have. DOSBox-X's attribute
-// files beside each name come along, so hidden and read-only files stay so.
-async function bootFromDiskOf(t, pc, { dos }) {
-  const files = {};
-  const copy = async (nodes, prefix) => {
-    for (const node of nodes ?? []) {
-      const name = prefix + node.name;
-      if (name === ".jsdos" || name === "DOSCLOCK.COM") continue; // the harness's own
-      if (node.nodes) await copy(node.nodes, name + "/");
-      else files[name] = await pc.call("fsReadFile", name);
-    }
-  };
-  await copy((await pc.call("fsTree")).nodes, "");
-  await pc.exit();
-  return boot(t, { files, dos });
-}
-
 // BOOTLOG.TXT gets a line each time the user's own AUTOEXEC.BAT runs.
 async function waitForUserBoots(pc, n) {
   await waitUntil(`user boot ${n}`,
@@ -106,12 +70,11 @@ test("the whole millennium test passes on a clock that reaches 2000 and restores
     // The user's files are back before the verdict shows.
     await expectUserFilesBack(pc);
 
-    // The user's AUTOEXEC.BAT runs again after the second restart.
+    // The user's AUTOEXEC.BAT runs at the boot after the second restart, in the same PC.
     await t.test("the second restart boots into the user's own AUTOEXEC.BAT", async () => {
-      await pressForLaterRestart(pc, "Enter", 3);
-      const booted = pc.boots >= 3 ? pc : await bootFromDiskOf(t, pc, { dos: "7.10" });
-      await waitForUserBoots(booted, 2);
-      await expectUserFilesBack(booted);
+      await pressForRestart(pc, "Enter", 3);
+      await waitForUserBoots(pc, 2);
+      await expectUserFilesBack(pc);
     });
   });
 

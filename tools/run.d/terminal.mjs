@@ -38,13 +38,23 @@ export function shownRows(screen, image) {
   return rows;
 }
 
-// The escape sequences that draw the screen from the terminal's top left, then the status line.
-export function frameOf(screen, image, status) {
+// How the PC's 25 rows fit a terminal of `rows` rows: from 26 on, the whole screen and the
+// status line below it; at 25, the whole screen, the status in the terminal's title; at 24,
+// rows 2-25 (every prompt and choice), with row 1 (the title bar and its clock) and the
+// status in the terminal's title. Fewer rows cannot show the PC.
+export const TERMINAL_ROWS_NEEDED = 24;
+const FULL_ROWS = 26;
+
+// The escape sequences that draw the screen from the terminal's top left, then the status
+// line or the terminal's title. Each row is cleared to its end, so a wider terminal keeps
+// nothing of an earlier message beyond column 80.
+export function frameOf(screen, image, status, { rows: terminalRows = FULL_ROWS } = {}) {
   const rows = shownRows(screen, image);
+  const first = terminalRows >= 25 ? 0 : 1;
   let out = "\x1b[H";
   let current = -1;
-  for (let y = 0; y < 25; y++) {
-    out += `\x1b[${y + 1};1H`;
+  for (let y = first; y < 25; y++) {
+    out += `\x1b[${y - first + 1};1H`;
     for (let x = 0; x < 80; x++) {
       const attr = screen.attrs[y][x];
       if (attr !== current) {
@@ -53,6 +63,11 @@ export function frameOf(screen, image, status) {
       }
       out += rows[y][x];
     }
+    out += "\x1b[0m\x1b[K";
+    current = -1;
   }
-  return out + `\x1b[0m\x1b[26;1H\x1b[2K${status}`;
+  if (terminalRows >= FULL_ROWS) return out + `\x1b[0m\x1b[26;1H\x1b[2K${status}`;
+  const plain = status.replace(/\x1b\[[0-9;]*m/g, "").trim();
+  const title = first ? `${rows[0].join("").trim().replace(/\s{2,}/g, "  ")} | ${plain}` : plain;
+  return out + `\x1b[0m\x1b]0;${title.replace(/[\x00-\x1f\x07]/g, "")}\x07`;
 }
