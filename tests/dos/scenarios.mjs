@@ -367,9 +367,8 @@ export const scenarios = {
       files: {
         "KARDOLEN.EXE": exe(),
         "AUTOEXEC.Y2K": bytes(crlf(["@echo off", "rem the user's own"])),
-        // A long CONFIG.SYS to copy back over one of another's keeps the notice up long
-        // enough for a picture.
-        "CONFIG.Y2K": bytes(USER_CONFIG + crlf(Array(20000).fill("REM a long CONFIG.SYS"))),
+        "CONFIG.Y2K": bytes(USER_CONFIG),
+        // Not the test's replacement: the user's newer file, which Recover keeps aside.
         "CONFIG.SYS": bytes(crlf(["FILES=20"])),
         "DATETIME.Y2K": RECORDED_STAMP,
         "RECOVER.BAT": ["@echo off", "KARDOLEN Recover", "KARDOLEN Recover"],
@@ -384,6 +383,8 @@ export const scenarios = {
         (s) => s.text.includes("Recovering System Files - Please Wait") && s.row(1).includes("Kardolen") &&
           s.rows[4][19] === "╔" && s.rows[18][19] === "╚", 8000);
       camera.fleeting("26-recovering", recovering);
+      await shoot(camera, pc, "26-newer-files-kept", "Your Newer Boot Files Are Kept As:");
+      await pc.press("Enter");
       await shoot(camera, pc, "27-recovery-impossible", "Recovery Impossible - Press A Key");
     } finally {
       await pc.exit();

@@ -26,7 +26,7 @@ const PICTURES = {
   leftover: ["24-leftover-copy"],
   datechk: ["25-date-proposal"],
   ioerror: ["28-io-error"],
-  recover: ["27-recovery-impossible"],
+  recover: ["26-newer-files-kept", "27-recovery-impossible"],
 };
 
 test("every scenario of the pictures is named with its screens", () => {
