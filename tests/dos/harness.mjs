@@ -16,8 +16,8 @@
 // throws EmulatorStopped with the emulator's own message, the test fails with it, and the
 // crash is counted: `npm test` (tests/dos/suite.mjs) prints "emulator crashes: N" after
 // node:test's summary, with each crash's test and signature. Every test runs once, but
-// after DOSBox-X's crash in its DOS break path (BREAK_CRASH below), which runs it a second
-// time, printed and counted.
+// after DOSBox-X's crash in its DOS break path or in its BIOS boot entry (BREAK_CRASH and
+// BOOT_ENTRY_CRASH below), which runs it a second time, printed and counted.
 //
 // Adding a test: a file tests/dos/NAME.test.mjs that imports test, boot and what it needs
 // from here (and the stamps, user files and screens from fixture.mjs and screens.mjs);
@@ -313,7 +313,7 @@ function recordCrash(testName, message, expected) {
   appendFileSync(file, JSON.stringify({ test: testName, file: path.basename(process.argv[1] ?? ""), message, expected }) + "\n");
 }
 
-// A test let through to its second run after BREAK_CRASH, for the suite's count.
+// A test let through to its second run after a known crash, for the suite's count.
 function recordRerun(testName, signature) {
   const file = process.env.KARDOLEN_CRASH_LOG;
   if (!file) return;
@@ -328,6 +328,13 @@ function recordRerun(testName, signature) {
 // "^C" (about one Ctrl-Break in 17, and Ctrl-C now and then; a Ctrl-Break given as the
 // BIOS gives it, by a resident program of the tests on int 09h, died as often).
 export const BREAK_CRASH = /null function or function signature mismatch.*DOS_BreakTest/;
+// And DOSBox-X's death in its BIOS boot entry ("unreachable" in cb_bios_boot__func, called
+// from the CPU loop), seen only on a FAT disk image, when the program has ended after
+// putting back the AUTOEXEC.BAT that started it (a break at the restart warning, E at the
+// unidentified system): the emulated PC reaches its boot entry though nothing restarts it.
+// About one such run in eight on a loaded host; no trigger in the program was found.
+export const BOOT_ENTRY_CRASH = /unreachable \| wasm-function\[\d+\] BIOS::cb_bios_boot__func/;
+const SECOND_RUN_CRASHES = [BREAK_CRASH, BOOT_ENTRY_CRASH];
 
 export function test(name, options, fn) {
   if (typeof options === "function") [options, fn] = [{}, options];
@@ -339,9 +346,9 @@ export function test(name, options, fn) {
         if (!(error instanceof EmulatorStopped)) throw error;
         const signature = crashSignature(error.message);
         t.diagnostic(`the emulator crashed: ${signature}`);
-        if (run > 1 || !BREAK_CRASH.test(signature)) throw error;
+        if (run > 1 || !SECOND_RUN_CRASHES.some((known) => known.test(signature))) throw error;
         recordRerun(t.fullName ?? name, signature);
-        t.diagnostic("DOSBox-X's crash in its DOS break path: the test's second run, counted by the suite");
+        t.diagnostic("DOSBox-X's crash in its DOS break path or its boot entry: the test's second run, counted by the suite");
       }
     }
   });
