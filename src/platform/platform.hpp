@@ -73,6 +73,22 @@ using ExitAction = void (*)();
 ExitAction CurrentExitAction();
 void SetExitAction(ExitAction action);
 
+// One action's place in that chain. The leaving rule: a link leaves the chain at once only
+// while it is the last linked; otherwise it stays, Left, so that the actions linked after it
+// still run, and its action only passes on. Linked again while Left, it is wanted again
+// where it stands: an action is never in the chain twice.
+enum class ExitLinkState : uint8_t { Out, In, Left };
+struct ExitLink {
+  ExitAction Action;
+  ExitAction Before;  // the action in place before this one, run after it
+  ExitLinkState State;
+};
+void Link(ExitLink& link, ExitAction action);
+void Unlink(ExitLink& link);
+// The first step of a link's action: puts the one before back, so it runs next, and says
+// whether the action is still wanted (false for a link that was left).
+[[nodiscard]] bool LeaveAtEnd(ExitLink& link);
+
 // Ctrl-Break: "^C" on the console, the end-of-program actions, exit code 255.
 [[noreturn]] void BreakProgram();
 

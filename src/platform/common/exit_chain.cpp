@@ -8,6 +8,30 @@ constexpr uint8_t kBreakExitCode = 255;
 ExitAction CurrentExitAction() { return g_exit_action; }
 void SetExitAction(ExitAction action) { g_exit_action = action; }
 
+void Link(ExitLink& link, ExitAction action) {
+  if (link.State == ExitLinkState::Out) {
+    link.Action = action;
+    link.Before = g_exit_action;
+    g_exit_action = action;
+  }
+  link.State = ExitLinkState::In;
+}
+
+void Unlink(ExitLink& link) {
+  if (link.State != ExitLinkState::In) return;
+  link.State = ExitLinkState::Left;
+  if (g_exit_action != link.Action) return;
+  g_exit_action = link.Before;
+  link.State = ExitLinkState::Out;
+}
+
+bool LeaveAtEnd(ExitLink& link) {
+  g_exit_action = link.Before;
+  const bool wanted = link.State == ExitLinkState::In;
+  link.State = ExitLinkState::Out;
+  return wanted;
+}
+
 void RunExitActions() {
   // Each action is taken out of the chain before it runs; an action that saved an
   // earlier one puts it back, and the loop runs that one next.
