@@ -11,7 +11,7 @@ namespace {
 // "access denied" on a store that stayed read-only.
 void ExposeStore() {
   const uint16_t error = TrySetFileAttributes(kDateStoreFileName, kAttrNormal);
-  if (error >= kErrorDevice) FailIo("Set attributes DATETIME.Y2K", error);
+  if (error >= kErrorDevice) FailIo("changing", kDateStoreFileName, error);
 }
 void ProtectStore() { SetFileAttributes(kDateStoreFileName, kAttrReadOnlyHiddenSystem); }
 
@@ -38,7 +38,7 @@ void LoadDateStamp() {
   for (uint32_t position = 0; position < length; position += kDateStampSize) {
     // DOS reports no error for a record cut short by the end of the file.
     if (ReadFile(store, record, kDateStampSize) != kDateStampSize)
-      FailIo("Read DATETIME.Y2K", kErrorShortRead);
+      FailIo("reading", kDateStoreFileName, kErrorShortRead);
   }
   const DateStamp stamp = DecodeDateStamp(record);
   ProgramState.Stamp.Day = stamp.Day;

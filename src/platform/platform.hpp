@@ -19,6 +19,7 @@ constexpr uint16_t kErrorTooManyOpenFiles = 4;
 constexpr uint16_t kErrorAccessDenied = 5;
 constexpr uint16_t kErrorInvalidHandle = 6;
 constexpr uint16_t kErrorInvalidDrive = 15;
+constexpr uint16_t kErrorDiskWriteProtected = 19;
 constexpr uint16_t kErrorSeek = 25;
 // The program's own: a read that gives less than a whole record, and a write that stores
 // fewer bytes than asked (a full disk).
@@ -184,9 +185,10 @@ uint32_t SeekFile(FileHandle file, int32_t offset, SeekFrom from);
 void CloseFile(FileHandle file);
 void EnterDirectory(const char* path);
 
-// The I/O failure path: a short report naming the failed operation on the console,
-// the end-of-program actions, exit code = the error number.
-[[noreturn]] void FailIo(const char* operation, uint16_t error);
+// The I/O failure path: one line on the console naming what was done to which file and,
+// for the errors a user can act on, the cause ("I/O error 101 writing CONFIG.SYS: the disk
+// is full"); then the end-of-program actions; exit code = the error number.
+[[noreturn]] void FailIo(const char* doing, const char* name, uint16_t error);
 
 // ---------------------------------------------------------------- DOS and its environment
 struct DosVersion {

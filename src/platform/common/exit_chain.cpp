@@ -54,11 +54,40 @@ void BreakProgram() {
   TerminateProcess(kBreakExitCode);
 }
 
-void FailIo(const char* operation, uint16_t error) {
+namespace {
+// What the user can do something about; other numbers stand alone.
+const char* CauseOf(uint16_t error) {
+  switch (error) {
+    case kErrorFileNotFound:
+    case kErrorPathNotFound:
+      return "not found";
+    case kErrorAccessDenied:
+      return "access denied";
+    case kErrorDiskWriteProtected:
+    case kErrorWriteProtected:
+      return "the disk is write-protected";
+    case kErrorDriveNotReady:
+      return "the drive is not ready";
+    case kErrorShortRead:
+      return "the file ends within a record";
+    case kErrorShortWrite:
+      return "the disk is full";
+  }
+  return nullptr;
+}
+}  // namespace
+
+void FailIo(const char* doing, const char* name, uint16_t error) {
   Text report("I/O error ");
   AppendDecimal(report, error);
-  report.Append(" in ");
-  report.Append(operation);
+  report.Append(' ');
+  report.Append(doing);
+  report.Append(' ');
+  report.Append(name);
+  if (const char* cause = CauseOf(error)) {
+    report.Append(": ");
+    report.Append(cause);
+  }
   WriteLineEnd();
   WriteString(report);
   WriteLineEnd();

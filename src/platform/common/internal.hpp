@@ -13,6 +13,11 @@ void FillVideoWords(uint16_t segment, uint16_t offset, uint16_t word, uint16_t c
 // rest of a short run together.
 bool BlankRowsThroughBios(uint8_t first, uint8_t last, uint8_t attribute);
 
+// The name a handle was opened or created by, for the I/O failure path's line: the
+// platforms' TryOpenFile and TryCreateFile note it, the stopping forms read it.
+void NoteFileName(FileHandle file, const char* name);
+const char* FileNameOf(FileHandle file);
+
 // Runs every end-of-program action in the chain, each once.
 void RunExitActions();
 // Puts the shared console and exit chain back to their state at program start (the
