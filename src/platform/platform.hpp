@@ -240,7 +240,10 @@ uint8_t CurrentAttribute();
 void SetCurrentAttribute(uint8_t attribute);
 
 // Next key without echo. A key without a character gives 0, the next call its scan code.
+// Read from the keyboard itself when standard input is not the console.
 uint8_t WaitKey();
+// Whether standard input is the console (IOCTL 4400h on handle 0), not a file or NUL.
+[[nodiscard]] bool StandardInputIsConsole();
 void PauseMs(uint16_t ms);  // busy wait
 void ToneOn(uint16_t hertz);
 void ToneOff();

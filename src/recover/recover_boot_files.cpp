@@ -11,6 +11,7 @@
 #include "screen/clock.hpp"
 #include "screen/colours.hpp"
 #include "screen/cursor_at_end.hpp"
+#include "screen/input_guard.hpp"
 #include "screen/orderly_exit.hpp"
 #include "screen/primitives.hpp"
 #include "screen/splash.hpp"
@@ -122,6 +123,7 @@ bool FinishUnfinishedInstallation() {
 
 void RecoverBootFiles() {
   WindowsGuard();
+  InputGuard();
   DrawSplash();
   DrawFramedWindow(20, 5, 60, 19, kBlack, kLightGreen);
   DosVersion version = QueryDosVersion();

@@ -189,6 +189,23 @@ TEST_F(BootDateCheckOnTheSim, KeysMoveTheProposedDateAndTheStampKeepsTheRecorded
   EXPECT_EQ(Stored(), Describe(StampOf({2000, 7, 22}, NumberOf({2000, 7, 22}), 23, 1, 2)));
 }
 
+// Standard input redirected (a boot batch run with < NUL): the proposal still reads the
+// keyboard, and Ctrl-Break still ends the check with 255.
+TEST_F(BootDateCheckOnTheSim, WithInputRedirectedStillProposesAndReadsTheKeyboard) {
+  PutStore(StampOf({1999, 6, 20}, NumberOf({1999, 6, 20}), 23, 1, 2));
+  SetClock({1980, 1, 1});
+  machine_.SetInputRedirected(true);
+  machine_.Keys().Up().Right().Up().Enter();  // 21:07:1999
+  RunCheck();
+  EXPECT_EQ(ClockDate(), "21.07.1999");
+
+  SetClock({1980, 1, 1});
+  machine_.Keys().Up().CtrlBreak();
+  const sim::RunResult r = machine_.Run(" DateChk");
+  EXPECT_EQ(r.Ended, sim::RunEnd::Exited) << r.Describe();
+  EXPECT_EQ(r.ExitCode, 255);
+}
+
 TEST_F(BootDateCheckOnTheSim, ADateTheClockRefusesLeavesTheClockAndRecordsTheClocksDate) {
   // 31:03:2000 moved to 31:04:2000, which April does not have.
   PutStore(RecordedOn({2000, 3, 31}));
