@@ -28,9 +28,14 @@ void EnsureDateStore() {
 }
 
 void LoadDateStamp() {
-  EnsureDateStore();
-  ExposeStore();
-  FileHandle store = OpenFile(kDateStoreFileName, OpenMode::ReadWrite);
+  // A store that is there is only read, so that a disk that cannot be written (the boot's
+  // check on a write-protected disk) still gives its record.
+  FileResult opened = TryOpenFile(kDateStoreFileName, OpenMode::Read);
+  if (opened.Error != 0) {
+    EnsureDateStore();
+    opened.Handle = OpenFile(kDateStoreFileName, OpenMode::Read);
+  }
+  const FileHandle store = opened.Handle;
   const uint32_t length = SeekFile(store, 0, SeekFrom::End);
   SeekFile(store, 0, SeekFrom::Start);
 

@@ -44,6 +44,7 @@
 //              image can bring DOSBox-X down (about 1 in 8): tests that restart use a folder
 //   attributes { "NAME.EXT": byte } attributes of files on a "fat" disk
 //   floppy     bytes of a 1.44 MB floppy image, mounted as A:
+//   readOnlyD  the same folder as C: mounted once more as D:, write-protected ("mount -ro")
 // The clock in batch files: DOSBox-X's own DATE and TIME commands bring the emulator down
 // now and then, so in AUTOEXEC.BAT and in any .BAT given as text the harness runs its own
 // programs instead. "date 12/31/1999" (MM/DD/YYYY) and "time 23:59:59" (H:MM:SS) become
@@ -321,7 +322,7 @@ export function test(name, options, fn) {
 const HARD_DISK_IMAGE = "C.IMG";
 const FLOPPY_IMAGE = "A.IMA";
 
-function dosboxConf({ dos, printer, machine = "svga_s3", cpu, cycles = "max", disk, floppy }) {
+function dosboxConf({ dos, printer, machine = "svga_s3", cpu, cycles = "max", disk, floppy, readOnlyD }) {
   return [
     "[sdl]",
     "autolock=false",
@@ -337,6 +338,9 @@ function dosboxConf({ dos, printer, machine = "svga_s3", cpu, cycles = "max", di
     "[autoexec]",
     ...(floppy ? [`imgmount a ${FLOPPY_IMAGE} -t floppy`] : []),
     disk === "fat" ? `imgmount c ${HARD_DISK_IMAGE} -t hdd -size ${hardDiskSize}` : "mount c .",
+    // The same folder once more as D:, write-protected (a disk the program cannot change,
+    // beside the C: the batch file records on).
+    ...(readOnlyD ? ["mount d . -ro"] : []),
     "c:",
     // DOSBox-X's CLS can bring the emulator down; the shell runs the harness's own for it,
     // also for the CLS in the AUTOEXEC.BAT the program writes.
@@ -348,7 +352,7 @@ function dosboxConf({ dos, printer, machine = "svga_s3", cpu, cycles = "max", di
 
 export async function boot(t, options = {}) {
   const { files = {}, autoexec, config, dos = "7.10", printer = true, machine, cpu, cycles, timeoutMs = 30000,
-    disk = "folder", attributes = {}, floppy } = options;
+    disk = "folder", attributes = {}, floppy, readOnlyD = false } = options;
   if (disk !== "folder" && disk !== "fat") throw new Error(`disk must be "folder" or "fat", not ${JSON.stringify(disk)}`);
   const all = { ...files };
   const givenAutoexec = Object.keys(all).some((name) => name.toUpperCase() === "AUTOEXEC.BAT");
@@ -375,7 +379,7 @@ export async function boot(t, options = {}) {
   if (t) t.after(() => pc.exit());
   await pc.start({
     repoRoot,
-    config: { dosboxConf: dosboxConf({ dos, printer, machine, cpu, cycles, disk, floppy }), jsdosConf: { version: EMULATORS_VERSION } },
+    config: { dosboxConf: dosboxConf({ dos, printer, machine, cpu, cycles, disk, floppy, readOnlyD }), jsdosConf: { version: EMULATORS_VERSION } },
     files: initFiles,
   });
   await pc.waitForBoot(1, { timeoutMs });

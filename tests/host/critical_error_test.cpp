@@ -214,7 +214,7 @@ TEST(CriticalError, TheFailureLineNamesTheFileAndTheCause) {
 }
 
 // The date store's own operations, one by one, on a protected drive.
-TEST(CriticalError, TheDateStoreOnAWriteProtectedDriveEndsWith150AndKeepsTheRecord) {
+TEST(CriticalError, TheDateStoreOnAWriteProtectedDriveKeepsTheRecordAndEveryChangeEndsWith150) {
   struct Case {
     const char* what;
     void (*operation)();
@@ -225,9 +225,8 @@ TEST(CriticalError, TheDateStoreOnAWriteProtectedDriveEndsWith150AndKeepsTheReco
       {"saving over a store", [] { SaveDateStamp(); }, true, kWriteProtectedExit},
       {"saving with no store", [] { SaveDateStamp(); }, false, kWriteProtectedExit},
       {"making sure of a missing store", [] { EnsureDateStore(); }, false, kWriteProtectedExit},
-      // The store is opened for reading and writing, and its read-only attribute cannot be
-      // cleared on a protected disk: the load takes the same way out.
-      {"loading a store", [] { LoadDateStamp(); }, true, kWriteProtectedExit},
+      // A store that is there is only read: the boot's check still gets its record.
+      {"loading a store", [] { LoadDateStamp(); }, true, 0},
   };
   const std::string stored = StoreBytes({15, 3, 1999, 14, 30, 5, 8813});
   for (const Case& c : cases) {
