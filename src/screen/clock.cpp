@@ -83,9 +83,12 @@ void ClockOff() {
   ClockState.StateWord = ClockWord::Off;
 }
 
+// Still on at the end: a break or an I/O failure, which cleared the screen for its lines; a
+// tick may have drawn the time since, so its cells are blanked once the tick is given back.
 void ClockEndAction() {
-  if (LeaveAtEnd(ClockState.AtEnd))
-    SetInterruptVector(kTimerTickInterrupt, ClockState.SavedTickVector);
+  if (!LeaveAtEnd(ClockState.AtEnd)) return;
+  SetInterruptVector(kTimerTickInterrupt, ClockState.SavedTickVector);
+  WriteDirect(kClockColumn, kClockRow, "        ", kLightGrey, kBlack);
 }
 
 // Runs inside the timer interrupt (the entry passes the tick on afterwards): a countdown,

@@ -38,9 +38,9 @@ for (const c of CASES) {
       if (c.keys) await c.keys(pc);
       assert.equal(await pc.exitCode(), 19);
       const screen = await pc.waitForText("the console after the check");
-      assert.ok(screen.rows[1].startsWith(FAILURE), `the failure's line:\n${screen.text}`);
-      assert.ok(screen.rows[2].startsWith("the console after the check"), screen.text);
-      assert.ok(screen.rows.slice(3).every((r) => !r.includes("I/O error")), screen.text);
+      assert.ok(screen.rows[0].startsWith(FAILURE), `the failure's line:\n${screen.text}`);
+      assert.ok(screen.rows[1].startsWith("the console after the check"), screen.text);
+      assert.ok(screen.rows.slice(2).every((r) => !r.includes("I/O error")), screen.text);
       assert.equal(((await pc.readText("AFTER.TXT")) ?? "").trim(), c.after, "the DOS date after the check");
       assert.deepEqual([...(await pc.readFile("DATETIME.Y2K"))], [...store], "the store is kept");
     });

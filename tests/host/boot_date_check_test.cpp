@@ -240,10 +240,10 @@ TEST_F(BootDateCheckOnTheSim, OnAWriteProtectedDiskStillProposesAndEndsWithTheFa
     EXPECT_EQ(ClockDate(), c.clock_after);
     sim::TextScreen& screen = machine_.Screen();
     for (int y = 1; y <= 25; ++y) {
-      const std::string line = y == 2 ? "I/O error 150 changing DATETIME.Y2K: the disk is write-protected" : "";
+      const std::string line = y == 1 ? "I/O error 150 changing DATETIME.Y2K: the disk is write-protected" : "";
       EXPECT_EQ(screen.Row(y), line + std::string(80 - line.size(), ' ')) << screen.Dump();
     }
-    EXPECT_EQ(screen.CursorRow(), 3);
+    EXPECT_EQ(screen.CursorRow(), 2);
     EXPECT_FALSE(screen.CursorHidden());
     EXPECT_EQ(machine_.Disk().Contents(kDateStoreFileName), kept);
     machine_.Disk().SetWriteProtected(false);

@@ -3,7 +3,14 @@
 namespace {
 ExitAction g_exit_action = nullptr;
 constexpr uint8_t kBreakExitCode = 255;
+constexpr uint8_t kDosAttribute = 0x07;  // light grey on black, as DOS's prompt stands
 }  // namespace
+
+void ClearForTheEnd() {
+  SetCurrentAttribute(kDosAttribute);
+  SetTextWindow(1, 1, 80, 25);
+  ClearTextWindow();
+}
 
 ExitAction CurrentExitAction() { return g_exit_action; }
 void SetExitAction(ExitAction action) { g_exit_action = action; }
@@ -48,7 +55,8 @@ void EndProgram(uint8_t code) {
 }
 
 void BreakProgram() {
-  // One "^C", and the DOS prompt after it on a line of its own.
+  // One "^C" at the top of the cleared screen, and the DOS prompt after it on a line of
+  // its own.
   ShowBreakOnce();
   RunExitActions();
   TerminateProcess(kBreakExitCode);
@@ -88,7 +96,7 @@ void FailIo(const char* doing, const char* name, uint16_t error) {
     report.Append(": ");
     report.Append(cause);
   }
-  WriteLineEnd();
+  ClearForTheEnd();
   WriteString(report);
   WriteLineEnd();
   RunExitActions();

@@ -24,7 +24,12 @@ void RunExitActions();
 // simulated PC runs the program many times in one process; on DOS .bss starts zeroed).
 void ResetSharedPlatformState();
 
-// "^C" and a line end, once, for the break that ends the program: DOS shows its own when
-// it still holds the break (it does so before it calls the break entry); otherwise the
-// program writes the same through DOS's console output, where DOS would have shown it.
+// The program's windows go before the lines a break or an I/O failure ends with: the whole
+// screen blank in 7 on 0, the cursor at its top left.
+void ClearForTheEnd();
+
+// "^C" and a line end at the start of the first line, for the break that ends the program:
+// DOS shows its own where the cursor stood when it still holds the break (it does so
+// before it calls the break entry); the screen is then cleared, and the program writes
+// the same through DOS's console output at the top.
 void ShowBreakOnce();
