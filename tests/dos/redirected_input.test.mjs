@@ -28,13 +28,19 @@ for (const c of MODES) {
   });
 }
 
+// The boot-time check from NUL on a clock behind the record, at its proposal.
+async function proposalFromNul(t) {
+  const pc = await boot(t, {
+    files: { "KARDOLEN.EXE": exe(), "DATETIME.Y2K": encodeDateStamp(JUNE_1999) },
+    autoexec: ["@echo off", "date 03/15/1999", ...recordExitCode("KARDOLEN DateChk < NUL")],
+  });
+  await pc.waitForText("20:06:1999");
+  return pc;
+}
+
 test("DateChk with its input from NUL proposes the recorded date and reads the keys",
   { skip: needExe() }, async (t) => {
-    const pc = await boot(t, {
-      files: { "KARDOLEN.EXE": exe(), "DATETIME.Y2K": encodeDateStamp(JUNE_1999) },
-      autoexec: ["@echo off", "date 03/15/1999", ...recordExitCode("KARDOLEN DateChk < NUL")],
-    });
-    await pc.waitForText("20:06:1999");
+    const pc = await proposalFromNul(t);
     await pc.press("Up");
     await pc.waitForText("21:06:1999");
     await pc.press("Enter");
@@ -45,11 +51,7 @@ test("DateChk with its input from NUL proposes the recorded date and reads the k
 
 test("Ctrl-Break at DateChk's proposal with its input from NUL ends with 255",
   { skip: needExe() }, async (t) => {
-    const pc = await boot(t, {
-      files: { "KARDOLEN.EXE": exe(), "DATETIME.Y2K": encodeDateStamp(JUNE_1999) },
-      autoexec: ["@echo off", "date 03/15/1999", ...recordExitCode("KARDOLEN DateChk < NUL")],
-    });
-    await pc.waitForText("20:06:1999");
+    const pc = await proposalFromNul(t);
     await pc.press("Ctrl+Pause");  // DOSBox-X gives Ctrl-Break for Ctrl + Pause
     assert.equal(await pc.exitCode(), 255);
   });
