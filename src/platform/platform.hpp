@@ -76,7 +76,7 @@ void SetExitAction(ExitAction action);
 
 // One action's place in that chain. The leaving rule: a link leaves the chain at once only
 // while it is the last linked; otherwise it stays, Left, so that the actions linked after it
-// still run, and its action only passes on. Linked again while Left, it is wanted again
+// still run, and its action only passes on. Linked while Left, it is wanted anew
 // where it stands: an action is never in the chain twice.
 enum class ExitLinkState : uint8_t { Out, In, Left };
 struct ExitLink {

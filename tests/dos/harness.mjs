@@ -44,7 +44,7 @@
 //              image can bring DOSBox-X down (about 1 in 8): tests that restart use a folder
 //   attributes { "NAME.EXT": byte } attributes of files on a "fat" disk
 //   floppy     bytes of a 1.44 MB floppy image, mounted as A:
-//   readOnlyD  the same folder as C: mounted once more as D:, write-protected ("mount -ro")
+//   readOnlyD  the folder of C: mounted as D: as well, write-protected ("mount -ro")
 // The clock in batch files: DOSBox-X's own DATE and TIME commands bring the emulator down
 // now and then, so in AUTOEXEC.BAT and in any .BAT given as text the harness runs its own
 // programs instead. "date 12/31/1999" (MM/DD/YYYY) and "time 23:59:59" (H:MM:SS) become
@@ -338,7 +338,7 @@ function dosboxConf({ dos, printer, machine = "svga_s3", cpu, cycles = "max", di
     "[autoexec]",
     ...(floppy ? [`imgmount a ${FLOPPY_IMAGE} -t floppy`] : []),
     disk === "fat" ? `imgmount c ${HARD_DISK_IMAGE} -t hdd -size ${hardDiskSize}` : "mount c .",
-    // The same folder once more as D:, write-protected (a disk the program cannot change,
+    // The folder of C: as D: as well, write-protected (a disk the program cannot change,
     // beside the C: the batch file records on).
     ...(readOnlyD ? ["mount d . -ro"] : []),
     "c:",

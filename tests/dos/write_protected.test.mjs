@@ -1,5 +1,5 @@
-// A write-protected disk in the emulated PC: the folder of C: mounted once more as D:
-// read-only, where the program runs; the batch file records on C:. The boot-time check
+// A write-protected disk in the emulated PC: the folder of C: mounted as D: too, read-only,
+// where the program runs; the batch file records on C:. The boot-time check
 // still reads its record and proposes where the clock went back; the record it cannot
 // write ends it with one line naming the store and the cause, and the store is kept.
 import assert from "node:assert/strict";

@@ -322,7 +322,7 @@ TEST_F(OnScreenClock, OffBeforeALaterLinkKeepsThatLinkAndRunsNothingOfItsOwn) {
     });
     SwitchClock("OFF");
     hooked_after_off = m.TimerHooked();
-    SwitchClock("ON");  // wanted again where it stands, not linked a second time
+    SwitchClock("ON");  // wanted where it stands, not linked a second time
     SwitchClock("OFF");
     EndProgram(0);
   });
