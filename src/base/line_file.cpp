@@ -35,7 +35,7 @@ Walk CompareNextBytes(FileByteReader& reader, const char* expected) {
 
 void WriteLineFile(const char* name, const LineList& lines) {
   const uint16_t error = TryWriteLineFile(name, lines);
-  if (error != 0) FailIo("Write", error);
+  if (error != 0) FailIo("writing", name, error);
 }
 
 namespace {

@@ -40,6 +40,7 @@ struct ClockTime;
 ClockDate ReadClockDateIntoStamp();
 ClockTime ReadClockTimeIntoStamp();
 
-// File names bound at start, all in the current directory.
-constexpr const char kProgramFileName[] = "KARDOLEN.EXE";
-constexpr const char kDateStoreFileName[] = "DATETIME.Y2K";
+// File names bound at start, all in the current directory; inline, so that the program
+// holds one copy of each however many rooms pass one on.
+inline constexpr char kProgramFileName[] = "KARDOLEN.EXE";
+inline constexpr char kDateStoreFileName[] = "DATETIME.Y2K";

@@ -58,7 +58,7 @@ void WriteToWorkFile(FileHandle work, const void* bytes, uint16_t count) {
   if (written.Error == 0 && written.Count == count) return;
   (void)TryCloseFile(work);
   (void)TryDeleteFile(kAutoexecWorkFile);
-  FailIo("Write AutoExec.Y2K", written.Error != 0 ? written.Error : kErrorShortWrite);
+  FailIo("writing", kAutoexecWorkFile, written.Error != 0 ? written.Error : kErrorShortWrite);
 }
 
 // A read of AUTOEXEC.BAT that fails takes the half-written work file away too.
@@ -67,7 +67,7 @@ uint16_t ReadFromAutoexec(FileHandle autoexec, FileHandle work, uint8_t* block, 
   if (read.Error == 0) return read.Count;
   (void)TryCloseFile(work);
   (void)TryDeleteFile(kAutoexecWorkFile);
-  FailIo("Read Autoexec.BAT", read.Error);
+  FailIo("reading", kAutoexecName, read.Error);
 }
 
 // AUTOEXEC.BAT goes over whole, in blocks: DOS runs lines of any length and any line end,
@@ -195,7 +195,7 @@ InstallOutcome PrefixAutoexec(MayCreate may_create) {
   // the question leaves an empty work file to be taken for a test's backup.
   FileResult opened = TryOpenFile(kAutoexecName, OpenMode::Read);
   if (opened.Error != 0) {
-    if (may_create == MayCreate::No) FailIo("Open Autoexec.BAT", opened.Error);
+    if (may_create == MayCreate::No) FailIo("opening", kAutoexecName, opened.Error);
     if (!AskToCreateAutoexec()) return InstallOutcome::Declined;
     WriteMinimalAutoexec();
     opened.Handle = OpenFile(kAutoexecName, OpenMode::Read);

@@ -63,7 +63,6 @@ void ProposeDate() {
                  static_cast<uint16_t>(editor.Date.Day));
   // The clock shows the edited date, or its own if it refused that one.
   ProgramState.StoredDayNumber = ComputeDayNumber();
-  SaveDateStamp();
 }
 
 void BootDateCheck() {
@@ -87,9 +86,11 @@ void BootDateCheck() {
     // The stored time passes through; only the date (set by ComputeDayNumber) and its
     // number are renewed.
     ProgramState.StoredDayNumber = today_number;
-    SaveDateStamp();
   }
 
+  // The record is written on the screen given back to DOS: a disk that cannot take it
+  // ends the boot's check with the failure's line alone, below the clock's date kept.
   SetCursorVisible(1);
   ClearScreenForDos();
+  SaveDateStamp();
 }

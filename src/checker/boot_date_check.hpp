@@ -7,5 +7,5 @@
 int32_t ComputeDayNumber();
 
 // Proposes the stored date, lets the user alter it, sets the system date on Enter and
-// records what the clock then shows.
+// takes what the clock then shows for the record (BootDateCheck writes it).
 void ProposeDate();

@@ -14,9 +14,9 @@ namespace {
 
 // A store this installation makes and cannot write (a full disk) is removed again when the
 // program ends there, rather than left empty.
-ExitAction g_before_new_store;
+ExitLink g_new_store_at_end;
 void RemoveUnwrittenStore() {
-  SetExitAction(g_before_new_store);
+  if (!LeaveAtEnd(g_new_store_at_end)) return;
   (void)TrySetFileAttributes(kDateStoreFileName, kAttrNormal);
   (void)TryDeleteFile(kDateStoreFileName);
 }
@@ -28,8 +28,7 @@ void RemoveUnwrittenStore() {
 void RecordInstallationDay() {
   const bool made_here = !FileExists(kDateStoreFileName);
   if (made_here) {
-    g_before_new_store = CurrentExitAction();
-    SetExitAction(RemoveUnwrittenStore);
+    Link(g_new_store_at_end, RemoveUnwrittenStore);
   } else {
     (void)CutBackTornStore();
     LoadDateStamp();
@@ -42,7 +41,7 @@ void RecordInstallationDay() {
   ProgramState.StoredDayNumber = 0;
   EnsureDateStore();
   SaveDateStamp();
-  if (made_here) SetExitAction(g_before_new_store);
+  if (made_here) Unlink(g_new_store_at_end);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ namespace {
 // "access denied" on a store that stayed read-only.
 void ExposeStore() {
   const uint16_t error = TrySetFileAttributes(kDateStoreFileName, kAttrNormal);
-  if (error >= kErrorDevice) FailIo("Set attributes DATETIME.Y2K", error);
+  if (error >= kErrorDevice) FailIo("changing", kDateStoreFileName, error);
 }
 void ProtectStore() { SetFileAttributes(kDateStoreFileName, kAttrReadOnlyHiddenSystem); }
 
@@ -28,9 +28,14 @@ void EnsureDateStore() {
 }
 
 void LoadDateStamp() {
-  EnsureDateStore();
-  ExposeStore();
-  FileHandle store = OpenFile(kDateStoreFileName, OpenMode::ReadWrite);
+  // A store that is there is only read, so that a disk that cannot be written (the boot's
+  // check on a write-protected disk) still gives its record.
+  FileResult opened = TryOpenFile(kDateStoreFileName, OpenMode::Read);
+  if (opened.Error != 0) {
+    EnsureDateStore();
+    opened.Handle = OpenFile(kDateStoreFileName, OpenMode::Read);
+  }
+  const FileHandle store = opened.Handle;
   const uint32_t length = SeekFile(store, 0, SeekFrom::End);
   SeekFile(store, 0, SeekFrom::Start);
 
@@ -38,7 +43,7 @@ void LoadDateStamp() {
   for (uint32_t position = 0; position < length; position += kDateStampSize) {
     // DOS reports no error for a record cut short by the end of the file.
     if (ReadFile(store, record, kDateStampSize) != kDateStampSize)
-      FailIo("Read DATETIME.Y2K", kErrorShortRead);
+      FailIo("reading", kDateStoreFileName, kErrorShortRead);
   }
   const DateStamp stamp = DecodeDateStamp(record);
   ProgramState.Stamp.Day = stamp.Day;

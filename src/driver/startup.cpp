@@ -10,6 +10,7 @@
 #include "recover/recover.hpp"
 #include "screen/clock.hpp"
 #include "screen/cursor_at_end.hpp"
+#include "screen/input_guard.hpp"
 #include "screen/primitives.hpp"
 #include "screen/splash.hpp"
 #include "screen/terms_pager.hpp"
@@ -21,6 +22,7 @@ bool IsSeparator(char c) { return static_cast<uint8_t>(c) <= ' '; }
 
 [[noreturn]] void InteractiveMode() {
   WindowsGuard();
+  InputGuard();
   SwitchClock("ON");
   ProgramState.ComSpecPath = ReadEnvironment("ComSpec");
   SetCursorVisible(0);

@@ -92,7 +92,7 @@ void CompleteTest() {
       if (record.Step == TestStep::ClockMoving) {
         const uint16_t error =
             TrySaveTestRecord(TestStep::ClockSetBack, record.Stamp, SetClockBackFrom);
-        if (error != 0) FailIo("Write DATETIME.Y2K", error);
+        if (error != 0) FailIo("writing", kDateStoreFileName, error);
       } else {
         SetClockBackFrom(record.Stamp);
       }
@@ -110,7 +110,7 @@ void CompleteTest() {
       const uint16_t error = TrySaveTestRecord(
           ProgramState.TestPassed ? TestStep::ClockBackPassed : TestStep::ClockBackFailed,
           record.Stamp, SetClockBackFrom);
-      if (error != 0) FailIo("Write DATETIME.Y2K", error);
+      if (error != 0) FailIo("writing", kDateStoreFileName, error);
       break;
     }
     case TestStep::ClockBackPassed:
@@ -125,7 +125,7 @@ void CompleteTest() {
       // files are back the test is over.
       if (record.Step == TestStep::Started) {
         const uint16_t error = TrySaveTestRecord(TestStep::ClockBack, record.Stamp);
-        if (error != 0) FailIo("Write DATETIME.Y2K", error);
+        if (error != 0) FailIo("writing", kDateStoreFileName, error);
       }
       DrawSplash();
       PutEverythingBack();

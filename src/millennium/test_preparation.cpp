@@ -103,7 +103,7 @@ void SaveAsCopy(const BootFile& file) {
 // user's files back.
 void WriteReplacement(const BootFile& file) {
   const uint16_t error = TryWriteLineFile(file.Name, *file.Replacement);
-  if (error != 0) FailIo("Write", error);
+  if (error != 0) FailIo("writing", file.Name, error);
 }
 
 void ReplaceMsdosSys() {
@@ -132,11 +132,11 @@ void RecordDateAndTimeAndMoveClock() {
   const StampFields& now = ProgramState.Stamp;
   const DateStamp stamp{now.Day, now.Month, now.Year, now.Hour, now.Minute, now.Second, 0};
   uint16_t error = TrySaveTestRecord(TestStep::ClockMoving, stamp, MoveClockToTheLastSecondOf1999);
-  if (error != 0) FailIo("Write DATETIME.Y2K", error);
+  if (error != 0) FailIo("writing", kDateStoreFileName, error);
   error = TrySaveTestRecord(TestStep::ClockMoved, stamp);
   if (error == 0) return;
   SetClockBackFrom(stamp);
-  FailIo("Write DATETIME.Y2K", error);
+  FailIo("writing", kDateStoreFileName, error);
 }
 
 }  // namespace

@@ -26,7 +26,6 @@ const BootFile* const kFiles[] = {&kAutoexecBootFile, &kConfigBootFile, &kMsdosB
 struct RollbackState {
   bool Armed;
   bool WithMsdos;
-  ExitAction Before;  // the end-of-program action in place before ours, run after it
   FileBefore Files[CountOf(kFiles)];  // as kFiles
   StoreBefore Store;
   uint8_t StoreAttributes;
@@ -34,6 +33,9 @@ struct RollbackState {
   uint8_t StoreBytes[kStoreBytesKept];
 };
 RollbackState g_rollback;
+
+ExitLink g_rollback_at_end;
+ExitLink g_not_all_back_at_end;
 
 FileBefore Note(const char* name) {
   const AttributeResult found = GetFileAttributes(name);
@@ -143,8 +145,7 @@ void WriteEndLine(const char* line) {
 // The end-of-program action: the program ends before the restart without having put
 // things back itself, so it was broken off. Once disarmed it only passes on.
 void RollBackAtEnd() {
-  SetExitAction(g_rollback.Before);
-  if (!g_rollback.Armed) return;
+  if (!LeaveAtEnd(g_rollback_at_end) || !g_rollback.Armed) return;
   g_rollback.Armed = false;
   const bool all_back = PutEverythingBack();
   WriteEndLine(all_back ? kNothingChanged : kRunRecover);
@@ -153,13 +154,12 @@ void RollBackAtEnd() {
 // After a way out the user chose or the program refused on, what could not be put back is
 // said once the screen is given back to DOS.
 void SayNotAllBackAtEnd() {
-  SetExitAction(g_rollback.Before);
-  WriteEndLine(kRunRecover);
+  if (LeaveAtEnd(g_not_all_back_at_end)) WriteEndLine(kRunRecover);
 }
 
 void Disarm() {
   g_rollback.Armed = false;
-  if (CurrentExitAction() == RollBackAtEnd) SetExitAction(g_rollback.Before);
+  Unlink(g_rollback_at_end);
 }
 
 }  // namespace
@@ -170,10 +170,7 @@ bool ArmTestRollback(WithMsdosSys msdos) {
   g_rollback.WithMsdos = msdos == WithMsdosSys::Yes;
   for (uint8_t i = 0; i < CountOf(kFiles); ++i) g_rollback.Files[i] = Note(kFiles[i]->Name);
   g_rollback.Armed = true;
-  if (CurrentExitAction() != RollBackAtEnd) {
-    g_rollback.Before = CurrentExitAction();
-    SetExitAction(RollBackAtEnd);
-  }
+  Link(g_rollback_at_end, RollBackAtEnd);
   return true;
 }
 
@@ -181,11 +178,13 @@ bool PutBackBeforeTest() {
   if (!g_rollback.Armed) return true;
   Disarm();
   if (PutEverythingBack()) return true;
-  g_rollback.Before = CurrentExitAction();
-  SetExitAction(SayNotAllBackAtEnd);
+  Link(g_not_all_back_at_end, SayNotAllBackAtEnd);
   return false;
 }
 
 void DisarmTestRollback() { Disarm(); }
 
-void ResetTestRollback() { g_rollback.Armed = false; }
+void ResetTestRollback() {
+  g_rollback.Armed = false;
+  g_rollback_at_end.State = g_not_all_back_at_end.State = ExitLinkState::Out;
+}

@@ -19,6 +19,7 @@ constexpr uint16_t kErrorTooManyOpenFiles = 4;
 constexpr uint16_t kErrorAccessDenied = 5;
 constexpr uint16_t kErrorInvalidHandle = 6;
 constexpr uint16_t kErrorInvalidDrive = 15;
+constexpr uint16_t kErrorDiskWriteProtected = 19;
 constexpr uint16_t kErrorSeek = 25;
 // The program's own: a read that gives less than a whole record, and a write that stores
 // fewer bytes than asked (a full disk).
@@ -72,6 +73,22 @@ void ProgramEntry();
 using ExitAction = void (*)();
 ExitAction CurrentExitAction();
 void SetExitAction(ExitAction action);
+
+// One action's place in that chain. The leaving rule: a link leaves the chain at once only
+// while it is the last linked; otherwise it stays, Left, so that the actions linked after it
+// still run, and its action only passes on. Linked while Left, it is wanted anew
+// where it stands: an action is never in the chain twice.
+enum class ExitLinkState : uint8_t { Out, In, Left };
+struct ExitLink {
+  ExitAction Action;
+  ExitAction Before;  // the action in place before this one, run after it
+  ExitLinkState State;
+};
+void Link(ExitLink& link, ExitAction action);
+void Unlink(ExitLink& link);
+// The first step of a link's action: puts the one before back, so it runs next, and says
+// whether the action is still wanted (false for a link that was left).
+[[nodiscard]] bool LeaveAtEnd(ExitLink& link);
 
 // Ctrl-Break: "^C" on the console, the end-of-program actions, exit code 255.
 [[noreturn]] void BreakProgram();
@@ -168,9 +185,10 @@ uint32_t SeekFile(FileHandle file, int32_t offset, SeekFrom from);
 void CloseFile(FileHandle file);
 void EnterDirectory(const char* path);
 
-// The I/O failure path: a short report naming the failed operation on the console,
-// the end-of-program actions, exit code = the error number.
-[[noreturn]] void FailIo(const char* operation, uint16_t error);
+// The I/O failure path: one line on the console naming what was done to which file and,
+// for the errors a user can act on, the cause ("I/O error 101 writing CONFIG.SYS: the disk
+// is full"); then the end-of-program actions; exit code = the error number.
+[[noreturn]] void FailIo(const char* doing, const char* name, uint16_t error);
 
 // ---------------------------------------------------------------- DOS and its environment
 struct DosVersion {
@@ -222,7 +240,10 @@ uint8_t CurrentAttribute();
 void SetCurrentAttribute(uint8_t attribute);
 
 // Next key without echo. A key without a character gives 0, the next call its scan code.
+// Read from the keyboard itself when standard input is not the console.
 uint8_t WaitKey();
+// Whether standard input is the console (IOCTL 4400h on handle 0), not a file or NUL.
+[[nodiscard]] bool StandardInputIsConsole();
 void PauseMs(uint16_t ms);  // busy wait
 void ToneOn(uint16_t hertz);
 void ToneOff();

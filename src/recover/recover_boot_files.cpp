@@ -11,6 +11,7 @@
 #include "screen/clock.hpp"
 #include "screen/colours.hpp"
 #include "screen/cursor_at_end.hpp"
+#include "screen/input_guard.hpp"
 #include "screen/orderly_exit.hpp"
 #include "screen/primitives.hpp"
 #include "screen/splash.hpp"
@@ -39,7 +40,7 @@ bool CanOpen(const char* name) {
 // refusal is the caller's to weigh.
 uint16_t RenameUnlessTheDriveFails(const char* from, const char* to) {
   const uint16_t error = TryRenameFile(from, to);
-  if (error >= kErrorDevice) FailIo("Rename", error);
+  if (error >= kErrorDevice) FailIo("renaming", from, error);
   return error;
 }
 
@@ -122,6 +123,7 @@ bool FinishUnfinishedInstallation() {
 
 void RecoverBootFiles() {
   WindowsGuard();
+  InputGuard();
   DrawSplash();
   DrawFramedWindow(20, 5, 60, 19, kBlack, kLightGreen);
   DosVersion version = QueryDosVersion();
@@ -149,11 +151,11 @@ void RecoverBootFiles() {
     // one, and the next run sets the clock again.
     SetClockBackFrom(record.Stamp);
     const uint16_t error = TrySaveTestRecord(TestStep::ClockSetBack, record.Stamp);
-    if (error != 0) FailIo("Write DATETIME.Y2K", error);
+    if (error != 0) FailIo("writing", kDateStoreFileName, error);
   } else if (record.Step == TestStep::Started) {
     // Broken off before the clock was moved: the test is over once its files are back.
     const uint16_t error = TrySaveTestRecord(TestStep::ClockBack, record.Stamp);
-    if (error != 0) FailIo("Write DATETIME.Y2K", error);
+    if (error != 0) FailIo("writing", kDateStoreFileName, error);
   }
   // MSDOS.SYS first: while the test's AUTOEXEC.BAT still stands, a power cut in the middle
   // of it leads to the second stage at the next boot, before Windows can start.

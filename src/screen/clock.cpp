@@ -22,7 +22,7 @@ struct ClockStateRecord {
   volatile uint8_t Countdown;
   char TimeText[CountOf(kMidnightText)];  // hh:mm:ss and a closing zero
   FarPointer SavedTickVector;
-  ExitAction SavedExitAction;
+  ExitLink AtEnd;
 };
 
 ClockStateRecord ClockState;
@@ -63,13 +63,12 @@ void ResetClockState() {
   ClockState.Countdown = 0;
   SetMidnightText();
   ClockState.SavedTickVector = FarPointer{0, 0};
-  ClockState.SavedExitAction = nullptr;
+  ClockState.AtEnd.State = ExitLinkState::Out;
 }
 
 void ClockOn() {
   if (ClockState.StateWord == ClockWord::On) return;
-  ClockState.SavedExitAction = CurrentExitAction();
-  SetExitAction(ClockEndAction);
+  Link(ClockState.AtEnd, ClockEndAction);
   ClockState.Countdown = kTicksPerRedraw;
   SetMidnightText();
   ClockState.SavedTickVector = GetInterruptVector(kTimerTickInterrupt);
@@ -79,14 +78,17 @@ void ClockOn() {
 
 void ClockOff() {
   if (ClockState.StateWord == ClockWord::Off) return;
-  SetExitAction(ClockState.SavedExitAction);
+  Unlink(ClockState.AtEnd);
   SetInterruptVector(kTimerTickInterrupt, ClockState.SavedTickVector);
   ClockState.StateWord = ClockWord::Off;
 }
 
+// Still on at the end: a break or an I/O failure, which cleared the screen for its lines; a
+// tick may have drawn the time since, so its cells are blanked once the tick is given back.
 void ClockEndAction() {
-  SetExitAction(ClockState.SavedExitAction);
+  if (!LeaveAtEnd(ClockState.AtEnd)) return;
   SetInterruptVector(kTimerTickInterrupt, ClockState.SavedTickVector);
+  WriteDirect(kClockColumn, kClockRow, "        ", kLightGrey, kBlack);
 }
 
 // Runs inside the timer interrupt (the entry passes the tick on afterwards): a countdown,

@@ -5,25 +5,14 @@
 
 namespace {
 
-struct CursorAtEndState {
-  bool Installed;
-  ExitAction Before;  // the action in place before ours, run after it
-};
-CursorAtEndState g_cursor_at_end;
+ExitLink g_cursor_at_end;
 
 void ShowCursorAtEnd() {
-  g_cursor_at_end.Installed = false;
-  SetCursorVisible(1);
-  SetExitAction(g_cursor_at_end.Before);
+  if (LeaveAtEnd(g_cursor_at_end)) SetCursorVisible(1);
 }
 
 }  // namespace
 
-void ShowCursorWhenProgramEnds() {
-  if (g_cursor_at_end.Installed) return;  // in the chain once: twice would loop
-  g_cursor_at_end.Installed = true;
-  g_cursor_at_end.Before = CurrentExitAction();
-  SetExitAction(ShowCursorAtEnd);
-}
+void ShowCursorWhenProgramEnds() { Link(g_cursor_at_end, ShowCursorAtEnd); }
 
-void ResetCursorAtEnd() { g_cursor_at_end = CursorAtEndState(); }
+void ResetCursorAtEnd() { g_cursor_at_end.State = ExitLinkState::Out; }

@@ -1,6 +1,6 @@
 // Ctrl-C typed in the emulated PC, where the program reads it as a key (DOS holds no break
-// then, unlike Ctrl-Break): "^C" once where the cursor stood, exit code 255, and the
-// command interpreter's next line whole on a line of its own.
+// then, unlike Ctrl-Break): the windows cleared, "^C" once at the start of the first line,
+// exit code 255, and the command interpreter's next line whole on a line of its own.
 import assert from "node:assert/strict";
 
 import { JUNE_1999, encodeDateStamp } from "./fixture.mjs";
@@ -29,6 +29,7 @@ for (const c of CASES) {
     assert.equal(await pc.exitCode(), 255);
     const screen = await pc.waitForText("the console after the break");
     assert.equal(screen.text.split("^C").length - 1, 1, `"^C" once:\n${screen.text}`);
+    assert.ok(screen.rows[0].startsWith("^C"), `on the cleared screen, at the start of the first line:\n${screen.text}`);
     assert.ok(screen.rows.some((r) => r.startsWith("the console after the break")),
       `the next line whole, on a line of its own:\n${screen.text}`);
   });

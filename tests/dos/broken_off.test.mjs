@@ -66,16 +66,14 @@ test("a break at the restart warning beside a stale store puts back every file a
     await pc.waitForText("Please Remove All Floppy Disks And Press <ENTER>", { timeoutMs: 45000 });
 
     await pressBreak(pc);
-    // DOS writes its "^C" after the warning's text, into cells of the window that carry the
-    // blink bit (background 10), so on the emulated colour display the "^C" blinks: wait
-    // for a screen showing it, complete but for those two cells.
     const screen = await pc.waitForScreen(
       (s) => s.text.includes("The test was broken off - nothing was changed.") && s.text.includes("^C"),
-      { timeoutMs: 20000, what: "the broken-off line after one ^C", ignore: [{ row: 14, from: 64, to: 65 }] });
-    // The break display's one "^C" ends its row; the line starts the next one.
+      { timeoutMs: 20000, what: "the broken-off line after one ^C" });
+    // The windows are cleared: the one "^C" starts the first row, the line the second.
     assert.equal((screen.text.match(/\^C/g) ?? []).length, 1, `one ^C:\n${screen.text}`);
-    assert.match(screen.text, /Press <ENTER>\^C\s*\u2551[^\n]*\nThe test was broken off/,
-      `the line starts the row after the warning's:\n${screen.text}`);
+    assert.ok(screen.rows[0].startsWith("^C"), `^C at the start of the first line:\n${screen.text}`);
+    assert.ok(screen.rows[1].startsWith("The test was broken off - nothing was changed."), screen.text);
+    assert.ok(!screen.text.includes("Press <ENTER>"), `no window left:\n${screen.text}`);
     assert.equal(await pc.exitCode(), 255);
     await pc.waitForFile("DONE.TXT");
 

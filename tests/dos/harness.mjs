@@ -54,6 +54,7 @@
 //   beforeAutoexec, afterAutoexec  lines the [autoexec] section runs before and after
 //              `call C:\AUTOEXEC.BAT` (a clock, a resident program, a mode of the program);
 //              "date"/"time" lines become SETCLOCK as below
+//   readOnlyD  the folder of C: mounted as D: as well, write-protected ("mount -ro")
 // The clock in batch files: DOSBox-X's own DATE and TIME commands bring the emulator down
 // now and then, so in AUTOEXEC.BAT and in any .BAT given as text the harness runs its own
 // programs instead. "date 12/31/1999" (MM/DD/YYYY) and "time 23:59:59" (H:MM:SS) become
@@ -410,7 +411,7 @@ export async function bootFromDiskOf(t, pc, options = {}) {
 const HARD_DISK_IMAGE = "C.IMG";
 const FLOPPY_IMAGE = "A.IMA";
 
-function dosboxConf({ dos, printer, machine = "svga_s3", cpu, cycles = "max", disk, floppy, beforeAutoexec = [], afterAutoexec = [] }) {
+function dosboxConf({ dos, printer, machine = "svga_s3", cpu, cycles = "max", disk, floppy, beforeAutoexec = [], afterAutoexec = [], readOnlyD }) {
   return [
     "[sdl]",
     "autolock=false",
@@ -426,6 +427,9 @@ function dosboxConf({ dos, printer, machine = "svga_s3", cpu, cycles = "max", di
     "[autoexec]",
     ...(floppy ? [`imgmount a ${FLOPPY_IMAGE} -t floppy`] : []),
     disk === "fat" ? `imgmount c ${HARD_DISK_IMAGE} -t hdd -size ${hardDiskSize}` : "mount c .",
+    // The folder of C: as D: as well, write-protected (a disk the program cannot change,
+    // beside the C: the batch file records on).
+    ...(readOnlyD ? ["mount d . -ro"] : []),
     "c:",
     // DOSBox-X's CLS can bring the emulator down; the shell runs the harness's own for it,
     // also for the CLS in the AUTOEXEC.BAT the program writes.
@@ -439,7 +443,7 @@ function dosboxConf({ dos, printer, machine = "svga_s3", cpu, cycles = "max", di
 
 export async function boot(t, options = {}) {
   const { files = {}, autoexec, config, dos = "7.10", printer = true, machine, cpu, cycles, timeoutMs = 30000,
-    attributes = {}, floppy, image, beforeAutoexec, afterAutoexec } = options;
+    attributes = {}, floppy, image, beforeAutoexec, afterAutoexec, readOnlyD = false } = options;
   const disk = image ? "fat" : options.disk ?? "folder";
   if (image) return bootImage(t, { image, dos, printer, machine, cpu, cycles, timeoutMs, floppy, beforeAutoexec, afterAutoexec });
   if (disk !== "folder" && disk !== "fat") throw new Error(`disk must be "folder" or "fat", not ${JSON.stringify(disk)}`);
@@ -468,7 +472,7 @@ export async function boot(t, options = {}) {
   if (t) t.after(() => pc.exit());
   await pc.start({
     repoRoot,
-    config: { dosboxConf: dosboxConf({ dos, printer, machine, cpu, cycles, disk, floppy, beforeAutoexec, afterAutoexec }), jsdosConf: { version: EMULATORS_VERSION } },
+    config: { dosboxConf: dosboxConf({ dos, printer, machine, cpu, cycles, disk, floppy, beforeAutoexec, afterAutoexec, readOnlyD }), jsdosConf: { version: EMULATORS_VERSION } },
     files: initFiles,
   });
   await pc.waitForBoot(1, { timeoutMs });

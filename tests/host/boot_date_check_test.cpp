@@ -189,6 +189,67 @@ TEST_F(BootDateCheckOnTheSim, KeysMoveTheProposedDateAndTheStampKeepsTheRecorded
   EXPECT_EQ(Stored(), Describe(StampOf({2000, 7, 22}, NumberOf({2000, 7, 22}), 23, 1, 2)));
 }
 
+// Standard input redirected (a boot batch run with < NUL): the proposal still reads the
+// keyboard, and Ctrl-Break still ends the check with 255.
+TEST_F(BootDateCheckOnTheSim, WithInputRedirectedStillProposesAndReadsTheKeyboard) {
+  PutStore(StampOf({1999, 6, 20}, NumberOf({1999, 6, 20}), 23, 1, 2));
+  SetClock({1980, 1, 1});
+  machine_.SetInputRedirected(true);
+  machine_.Keys().Up().Right().Up().Enter();  // 21:07:1999
+  RunCheck();
+  EXPECT_EQ(ClockDate(), "21.07.1999");
+
+  SetClock({1980, 1, 1});
+  machine_.Keys().Up().CtrlBreak();
+  const sim::RunResult r = machine_.Run(" DateChk");
+  EXPECT_EQ(r.Ended, sim::RunEnd::Exited) << r.Describe();
+  EXPECT_EQ(r.ExitCode, 255);
+}
+
+// A disk that cannot be written: the check still reads the record, proposes where the clock
+// went back and sets the date taken; then it ends with the failure's line alone on the
+// screen given back to DOS, and the store is kept.
+TEST_F(BootDateCheckOnTheSim, OnAWriteProtectedDiskStillProposesAndEndsWithTheFailuresLine) {
+  struct Case {
+    const char* what;
+    CivilDate clock;
+    int keys;  // Up presses before Enter; -1: no proposal, no key
+    const char* clock_after;
+  };
+  const Case cases[] = {
+      {"the clock went back", {1980, 1, 1}, 1, "21.06.1999"},
+      {"the clock went on", {2000, 3, 15}, -1, "15.03.2000"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PutStore(RecordedOn({1999, 6, 20}));
+    const std::string kept = machine_.Disk().Contents(kDateStoreFileName);
+    SetClock(c.clock);
+    machine_.Disk().SetWriteProtected(true);
+    machine_.Keys().Clear();
+    if (c.keys >= 0) {
+      for (int i = 0; i < c.keys; ++i) machine_.Keys().Up();
+      machine_.Keys().Enter();
+    }
+    const size_t tones_before = machine_.Screen().Tones().size();
+    const sim::RunResult r = machine_.Run(" DateChk");
+    EXPECT_EQ(r.Ended, sim::RunEnd::Exited) << r.Describe();
+    EXPECT_EQ(r.ExitCode, 150);
+    EXPECT_EQ(machine_.Screen().Tones().size() - tones_before, c.keys >= 0 ? 2u : 0u);
+    EXPECT_EQ(machine_.Keys().Remaining(), 0u);
+    EXPECT_EQ(ClockDate(), c.clock_after);
+    sim::TextScreen& screen = machine_.Screen();
+    for (int y = 1; y <= 25; ++y) {
+      const std::string line = y == 1 ? "I/O error 150 changing DATETIME.Y2K: the disk is write-protected" : "";
+      EXPECT_EQ(screen.Row(y), line + std::string(80 - line.size(), ' ')) << screen.Dump();
+    }
+    EXPECT_EQ(screen.CursorRow(), 2);
+    EXPECT_FALSE(screen.CursorHidden());
+    EXPECT_EQ(machine_.Disk().Contents(kDateStoreFileName), kept);
+    machine_.Disk().SetWriteProtected(false);
+  }
+}
+
 TEST_F(BootDateCheckOnTheSim, ADateTheClockRefusesLeavesTheClockAndRecordsTheClocksDate) {
   // 31:03:2000 moved to 31:04:2000, which April does not have.
   PutStore(RecordedOn({2000, 3, 31}));

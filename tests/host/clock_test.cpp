@@ -307,4 +307,30 @@ TEST_F(OnScreenClock, IsUnhookedHoweverTheProgramEnds) {
   }
 }
 
+// The leaving rule of the chain: the clock switched off while an action linked after it is
+// still in place leaves that action in the chain, and runs nothing of its own at the end.
+TEST_F(OnScreenClock, OffBeforeALaterLinkKeepsThatLinkAndRunsNothingOfItsOwn) {
+  static ExitLink later;
+  static int later_ran;
+  later = ExitLink();
+  later_ran = 0;
+  bool hooked_after_off = true;
+  sim::RunResult r = Run([&] {
+    SwitchClock("ON");
+    Link(later, [] {
+      if (LeaveAtEnd(later)) ++later_ran;
+    });
+    SwitchClock("OFF");
+    hooked_after_off = m.TimerHooked();
+    SwitchClock("ON");  // wanted where it stands, not linked a second time
+    SwitchClock("OFF");
+    EndProgram(0);
+  });
+  EXPECT_EQ(r.Ended, sim::RunEnd::Exited);
+  EXPECT_FALSE(hooked_after_off);
+  EXPECT_FALSE(r.TimerLeftHooked);
+  EXPECT_EQ(m.Vector(0x1C).Offset, sim::kBiosTickVector.Offset);
+  EXPECT_EQ(later_ran, 1);
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 
+#include "base/line_file.hpp"
 #include "base/program_state.hpp"
 #include "checker/checker.hpp"
 #include "reliability_support.hpp"
@@ -162,8 +163,58 @@ TEST(CriticalError, ADriveThatFailsAtAnyWriteEndsTheRunWithItsCodeAndLosesNoFile
   EXPECT_EQ(tally.other, 0u) << tally.report;
 }
 
+const char* const kOneLine[] = {"FILES=30"};
+
+// The I/O failure path's line names what was done to which file, and the cause where the
+// user can do something about it; the exit code is the error number.
+TEST(CriticalError, TheFailureLineNamesTheFileAndTheCause) {
+  struct Case {
+    const char* what;
+    void (*prepare)(sim::Machine&);
+    void (*operation)();
+    uint8_t exit_code;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"a missing file", [](sim::Machine&) {},
+       [] { (void)OpenFile("MISSING.TXT", OpenMode::Read); }, 2,
+       "I/O error 2 opening MISSING.TXT: not found"},
+      {"a full disk", [](sim::Machine& m) { m.Disk().SetFreeBytes(0); },
+       [] { WriteLineFile("CONFIG.SYS", LineList{kOneLine, 1}); }, 101,
+       "I/O error 101 writing CONFIG.SYS: the disk is full"},
+      {"a full disk through a handle", [](sim::Machine& m) { m.Disk().SetFreeBytes(0); },
+       [] { WriteFile(CreateFile("NOTES.TXT"), "x", 1); }, 101,
+       "I/O error 101 writing NOTES.TXT: the disk is full"},
+      {"a store cut within a record",
+       [](sim::Machine& m) { m.Disk().Put("DATETIME.Y2K", std::string(20, '\1'), 0); },
+       [] { LoadDateStamp(); }, 100,
+       "I/O error 100 reading DATETIME.Y2K: the file ends within a record"},
+      {"a write-protected disk",
+       [](sim::Machine& m) {
+         m.Disk().Put("DATETIME.Y2K", std::string(16, '\1'), 7);
+         m.Disk().SetWriteProtected(true);
+       },
+       [] { SaveDateStamp(); }, kWriteProtectedExit,
+       "I/O error 150 changing DATETIME.Y2K: the disk is write-protected"},
+      {"a drive not ready", [](sim::Machine& m) { m.Disk().SetNotReady(true); },
+       [] { (void)CreateFile("NOTES.TXT"); }, kNotReadyExit,
+       "I/O error 152 creating NOTES.TXT: the drive is not ready"},
+  };
+  for (const Case& c : cases) {
+    sim::Machine m;
+    c.prepare(m);
+    const sim::RunResult r = m.Call([&] {
+      c.operation();
+      EndProgram(0);
+    });
+    EXPECT_EQ(r.Ended, sim::RunEnd::Exited) << c.what << ": " << r.Describe();
+    EXPECT_EQ(r.ExitCode, c.exit_code) << c.what;
+    EXPECT_NE(m.Screen().Dump().find(c.line), std::string::npos) << c.what << m.Screen().Dump();
+  }
+}
+
 // The date store's own operations, one by one, on a protected drive.
-TEST(CriticalError, TheDateStoreOnAWriteProtectedDriveEndsWith150AndKeepsTheRecord) {
+TEST(CriticalError, TheDateStoreOnAWriteProtectedDriveKeepsTheRecordAndEveryChangeEndsWith150) {
   struct Case {
     const char* what;
     void (*operation)();
@@ -174,9 +225,8 @@ TEST(CriticalError, TheDateStoreOnAWriteProtectedDriveEndsWith150AndKeepsTheReco
       {"saving over a store", [] { SaveDateStamp(); }, true, kWriteProtectedExit},
       {"saving with no store", [] { SaveDateStamp(); }, false, kWriteProtectedExit},
       {"making sure of a missing store", [] { EnsureDateStore(); }, false, kWriteProtectedExit},
-      // The store is opened for reading and writing, and its read-only attribute cannot be
-      // cleared on a protected disk: the load takes the same way out.
-      {"loading a store", [] { LoadDateStamp(); }, true, kWriteProtectedExit},
+      // A store that is there is only read: the boot's check still gets its record.
+      {"loading a store", [] { LoadDateStamp(); }, true, 0},
   };
   const std::string stored = StoreBytes({15, 3, 1999, 14, 30, 5, 8813});
   for (const Case& c : cases) {

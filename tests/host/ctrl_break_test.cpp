@@ -168,10 +168,11 @@ TEST(CtrlBreak, AtTheDateProposalLeavesTheBootPromptWithItsCursor) {
   }
 }
 
-// Where the break leaves the screen: "^C" once, where the cursor stood, and the cursor at
-// the start of the next row for the DOS prompt. Ctrl-Break is held by DOS, which shows it;
-// a typed Ctrl-C is read by the program, which shows it itself.
-TEST(CtrlBreak, ShowsCaretCOnceAtTheCursorAndLeavesTheNextRowForTheDosPrompt) {
+// Where the break leaves the screen: the program's windows cleared to 7 on 0, "^C" once at
+// the start of the first line, and the cursor at the start of the next row for the DOS
+// prompt. Ctrl-Break is held by DOS, which shows it where the cursor stood before the
+// clear; a typed Ctrl-C is read by the program.
+TEST(CtrlBreak, ShowsCaretCOnceAtTheTopOfTheClearedScreenAndLeavesTheNextRowForTheDosPrompt) {
   struct Case {
     const char* what;
     std::function<void(sim::Machine&)> setup;
@@ -200,13 +201,6 @@ TEST(CtrlBreak, ShowsCaretCOnceAtTheCursorAndLeavesTheNextRowForTheDosPrompt) {
     m.Clock().Set(1999, 3, 15, 14, 30, 5);
     c.setup(m);
     for (const KeyStep& key : c.keys) key(m.Keys());
-    // The cursor before the break: where the program last wrote.
-    sim::Machine dry;
-    dry.Clock().Set(1999, 3, 15, 14, 30, 5);
-    c.setup(dry);
-    for (const KeyStep& key : c.keys) key(dry.Keys());
-    EXPECT_THROW(dry.Run(c.tail), sim::KeysExhausted);
-    const int column = dry.Screen().CursorColumn(), row = dry.Screen().CursorRow();
 
     if (c.typed_ctrl_c) {
       m.Keys().Press(3);
@@ -216,8 +210,12 @@ TEST(CtrlBreak, ShowsCaretCOnceAtTheCursorAndLeavesTheNextRowForTheDosPrompt) {
     const sim::RunResult run = m.Run(c.tail);
     const std::string screen = m.Screen().Dump();
     for (const std::string& p : BreakProblems(run, screen)) ADD_FAILURE() << p << screen;
-    EXPECT_EQ(m.Screen().Row(row).substr(column - 1, 2), "^C") << screen;
-    EXPECT_EQ(m.Screen().CursorRow(), row + 1) << screen;
+    for (int y = 1; y <= 25; ++y) {
+      EXPECT_EQ(m.Screen().Row(y), (y == 1 ? "^C" + std::string(78, ' ') : std::string(80, ' ')))
+          << screen;
+      for (uint8_t a : m.Screen().RowAttributes(y)) ASSERT_EQ(a, 0x07) << "row " << y << screen;
+    }
+    EXPECT_EQ(m.Screen().CursorRow(), 2) << screen;
     EXPECT_EQ(m.Screen().CursorColumn(), 1) << screen;
   }
 }

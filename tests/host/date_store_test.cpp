@@ -191,7 +191,7 @@ TEST_F(DateStoreOnTheSim, AStoreThatIsNotWholeRecordsEndsTheProgramWithTheReadEr
     EXPECT_EQ(r.Ended, sim::RunEnd::Exited) << r.Describe();
     EXPECT_EQ(r.ExitCode, 100);
     EXPECT_EQ(Store(), bytes) << "the store is kept";
-    EXPECT_EQ(StoreAttributes(), 0) << "left as the failed operation made it";
+    EXPECT_EQ(StoreAttributes(), kProtected) << "only read: left as it was";
   }
 }
 

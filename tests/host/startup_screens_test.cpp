@@ -145,3 +145,27 @@ TEST_F(StartupScreens, SplashLoadsTheNoticeSymbolForTheCellHeightInUse) {
 }
 
 }  // namespace
+
+// With standard input redirected (KARDOLEN < NUL) the interactive modes end at once with
+// one line, before any screen or file is touched; the prompt follows on a line of its own.
+TEST(RedirectedInput, EndsTheInteractiveModesAtOnceWithOneLine) {
+  const char* const tails[] = {"", " Recover", " recover"};
+  for (const char* tail : tails) {
+    sim::Machine m;
+    m.Disk().Put("AUTOEXEC.Y2K", kUserAutoexec);
+    m.SetInputRedirected(true);
+    const std::string before = m.Disk().Listing();
+    m.Keys().Escape();
+    sim::RunResult run = m.Run(tail);
+    ASSERT_EQ(run.Ended, sim::RunEnd::Exited) << tail << run.Describe() << m.Screen().Dump();
+    EXPECT_EQ(run.ExitCode, 0) << tail;
+    EXPECT_FALSE(run.TimerLeftHooked) << tail;
+    EXPECT_EQ(m.Keys().Remaining(), 1u) << tail << ": no key read";
+    EXPECT_EQ(m.Screen().Row(1).substr(0, 46), "Cannot Run This Program With Redirected Input.")
+        << tail << m.Screen().Dump();
+    for (int y = 2; y <= 25; ++y) EXPECT_EQ(m.Screen().Row(y), std::string(80, ' ')) << tail;
+    EXPECT_EQ(m.Screen().CursorRow(), 2) << tail;
+    EXPECT_EQ(m.Screen().CursorColumn(), 1) << tail;
+    EXPECT_EQ(m.Disk().Listing(), before) << tail;
+  }
+}

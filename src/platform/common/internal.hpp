@@ -13,13 +13,23 @@ void FillVideoWords(uint16_t segment, uint16_t offset, uint16_t word, uint16_t c
 // rest of a short run together.
 bool BlankRowsThroughBios(uint8_t first, uint8_t last, uint8_t attribute);
 
+// The name a handle was opened or created by, for the I/O failure path's line: the
+// platforms' TryOpenFile and TryCreateFile note it, the stopping forms read it.
+void NoteFileName(FileHandle file, const char* name);
+const char* FileNameOf(FileHandle file);
+
 // Runs every end-of-program action in the chain, each once.
 void RunExitActions();
 // Puts the shared console and exit chain back to their state at program start (the
 // simulated PC runs the program many times in one process; on DOS .bss starts zeroed).
 void ResetSharedPlatformState();
 
-// "^C" and a line end, once, for the break that ends the program: DOS shows its own when
-// it still holds the break (it does so before it calls the break entry); otherwise the
-// program writes the same through DOS's console output, where DOS would have shown it.
+// The program's windows go before the lines a break or an I/O failure ends with: the whole
+// screen blank in 7 on 0, the cursor at its top left.
+void ClearForTheEnd();
+
+// "^C" and a line end at the start of the first line, for the break that ends the program:
+// DOS shows its own where the cursor stood when it still holds the break (it does so
+// before it calls the break entry); the screen is then cleared, and the program writes
+// the same through DOS's console output at the top.
 void ShowBreakOnce();

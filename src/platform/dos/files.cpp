@@ -1,4 +1,5 @@
 // Files through DOS handles (int 21h 3Ch-43h) and the current drive and directory.
+#include "platform/common/internal.hpp"
 #include "platform/dos/dos_internal.hpp"
 
 namespace {
@@ -8,8 +9,9 @@ namespace {
 // left open, so the program closes its own (CloseOpenFiles).
 uint32_t g_open_handles;
 
-FileResult NoteOpened(FileResult result) {
-  if (result.Error == 0 && result.Handle < 32) g_open_handles |= 1u << result.Handle;
+FileResult NoteOpened(FileResult result, const char* name) {
+  if (result.Handle < 32) g_open_handles |= 1u << result.Handle;
+  NoteFileName(result.Handle, name);
   return result;
 }
 
@@ -25,7 +27,7 @@ FileResult TryCreateFile(const char* name) {
                  "d"(NearOffset(name))
                : "memory");
   if (failed) return FileResult{0, DosErrorNumber(ax)};
-  return NoteOpened(FileResult{ax, 0});
+  return NoteOpened(FileResult{ax, 0}, name);
 }
 
 FileResult TryOpenFile(const char* name, OpenMode mode) {
@@ -38,7 +40,7 @@ FileResult TryOpenFile(const char* name, OpenMode mode) {
                  "d"(NearOffset(name))
                : "memory");
   if (failed) return FileResult{0, DosErrorNumber(ax)};
-  return NoteOpened(FileResult{ax, 0});
+  return NoteOpened(FileResult{ax, 0}, name);
 }
 
 IoResult TryReadFile(FileHandle file, void* buffer, uint16_t count) {

@@ -133,7 +133,7 @@ void LetDosTakeItsBreak() {
 // command interpreter prints.
 void ShowBreakOnce() {
   LetDosTakeItsBreak();
-  if (kardolen_break_pending) return;
+  ClearForTheEnd();
   static const char kBreakMark[] = "^C\r\n";
   uint16_t ax = 0x4000;
   // int 21h 40h: write CX bytes from DS:DX to handle BX (1, standard output).

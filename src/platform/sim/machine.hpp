@@ -166,6 +166,10 @@ class Machine {
   // overwrites silently; on, the answer comes from the key script (Y or A overwrites).
   void SetCopyAsksBeforeOverwriting(bool on) { copy_asks_ = on; }
   bool CopyAsksBeforeOverwriting() const { return copy_asks_; }
+  // Standard input from a file or NUL (KARDOLEN < NUL); the scripted keys are then read
+  // from the keyboard itself, as on DOS.
+  void SetInputRedirected(bool on) { input_redirected_ = on; }
+  bool InputRedirected() const { return input_redirected_; }
   const std::vector<CommandRun>& Commands() const { return commands_; }
   // DOS memory outside the program (int 21h 48h): the largest block DOS can give, in
   // paragraphs (default 30,000), and the blocks the program holds, by segment.
@@ -317,6 +321,7 @@ class Machine {
   std::string interpreter_ = "C:\\COMMAND.COM";
   std::vector<CommandRun> commands_;
   bool copy_asks_ = false;
+  bool input_redirected_ = false;
   uint32_t free_paragraphs_ = 30000;
   std::map<uint16_t, std::vector<uint8_t>> memory_blocks_;
   char current_drive_ = 'C';

@@ -2,7 +2,7 @@
 // write counting that lets a test cut the power in the middle of any write.
 #include <algorithm>
 
-#include "platform/platform.hpp"
+#include "platform/common/internal.hpp"
 #include "platform/sim/machine.hpp"
 
 using sim::Machine;
@@ -56,6 +56,7 @@ FileResult TryCreateFile(const char* name) {
   if (fate == Machine::WriteFate::Partial) m.FailPower();
   FileHandle h = FreeHandle(m);
   m.OpenFiles()[h] = {p.OnDrive->Letter(), p.Name, 0, OpenMode::ReadWrite, true};
+  NoteFileName(h, name);
   return {h, 0};
 }
 
@@ -70,6 +71,7 @@ FileResult TryOpenFile(const char* name, OpenMode mode) {
   if (m.OpenFiles().size() >= kMaxOpenFiles) return {0, kErrorTooManyOpenFiles};
   FileHandle h = FreeHandle(m);
   m.OpenFiles()[h] = {p.OnDrive->Letter(), p.Name, 0, mode};
+  NoteFileName(h, name);
   return {h, 0};
 }
 

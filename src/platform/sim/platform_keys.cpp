@@ -42,4 +42,6 @@ uint8_t WaitKey() {
   }
 }
 
+bool StandardInputIsConsole() { return !Machine::Current().InputRedirected(); }
+
 void PauseMs(uint16_t ms) { Machine::Current().AdvanceTime(ms); }

@@ -18,7 +18,8 @@ bool LetDosShowItsBreak() {
 }  // namespace
 
 void ShowBreakOnce() {
-  if (LetDosShowItsBreak()) return;
+  (void)LetDosShowItsBreak();
+  ClearForTheEnd();
   WriteString("^C");
   WriteLineEnd();
 }
