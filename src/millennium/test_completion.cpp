@@ -6,6 +6,7 @@
 #include "millennium/boot_file_guard.hpp"
 #include "millennium/clock_restore.hpp"
 #include "millennium/millennium.hpp"
+#include "millennium/rollover_points.hpp"
 #include "millennium/stage_messages.hpp"
 #include "millennium/test_passed.hpp"
 #include "millennium/test_record.hpp"
@@ -50,8 +51,8 @@ const char* TestFileLeft() {
 void CompleteTest() {
   WindowsGuard();
   SwitchClock("ON");
-  // The year the clock reached, before anything sets the clock back.
-  const uint16_t reached_year = ReadClockDateIntoStamp().Year;
+  // The date the clock reached, before anything sets the clock back.
+  const ClockDate reached = ReadClockDateIntoStamp();
   ProgramState.ComSpecPath = ReadEnvironment("ComSpec");
   SetCursorVisible(0);
   ShowCursorWhenProgramEnds();
@@ -90,9 +91,7 @@ void CompleteTest() {
       // Set back once more when this stage runs again: a cut between its own two clock
       // calls leaves the date without the time.
       if (record.Step == TestStep::ClockMoving) {
-        const uint16_t error =
-            TrySaveTestRecord(TestStep::ClockSetBack, record.Stamp, SetClockBackFrom);
-        if (error != 0) FailIo("Write DATETIME.Y2K", error);
+        WriteLastRecord(record.Stamp, DayNumberOfStep(TestStep::ClockSetBack), SetClockBackFrom);
       } else {
         SetClockBackFrom(record.Stamp);
       }
@@ -106,11 +105,10 @@ void CompleteTest() {
       // power cut from here on brings this stage again, which then never judges a clock it
       // has set itself. A store that cannot take it stops the stage with the clock and the
       // files as they are, for the next boot to finish.
-      ProgramState.TestPassed = reached_year == 2000;
-      const uint16_t error = TrySaveTestRecord(
-          ProgramState.TestPassed ? TestStep::ClockBackPassed : TestStep::ClockBackFailed,
-          record.Stamp, SetClockBackFrom);
-      if (error != 0) FailIo("Write DATETIME.Y2K", error);
+      ProgramState.TestPassed = PassedAt(kRolloverPoints[0], reached);
+      const TestStep judged =
+          ProgramState.TestPassed ? TestStep::ClockBackPassed : TestStep::ClockBackFailed;
+      WriteLastRecord(record.Stamp, DayNumberOfStep(judged), SetClockBackFrom);
       break;
     }
     case TestStep::ClockBackPassed:
@@ -120,13 +118,12 @@ void CompleteTest() {
       ProgramState.TestPassed = record.Step == TestStep::ClockBackPassed;
       SetClockBackFrom(record.Stamp);
       break;
-    default:
+    case TestStep::Started:
+    case TestStep::ClockBack:
       // Broken off before the clock was moved (or put back by Recover already); once its
       // files are back the test is over.
-      if (record.Step == TestStep::Started) {
-        const uint16_t error = TrySaveTestRecord(TestStep::ClockBack, record.Stamp);
-        if (error != 0) FailIo("Write DATETIME.Y2K", error);
-      }
+      if (record.Step == TestStep::Started)
+        WriteLastRecord(record.Stamp, DayNumberOfStep(TestStep::ClockBack));
       DrawSplash();
       PutEverythingBack();
       ShowTestBrokenOff(TestFileLeft());
