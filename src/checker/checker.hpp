@@ -10,9 +10,9 @@
 void InstallChecker();
 // The boot-time date check ("Kardolen DateChk").
 void BootDateCheck();
-// The verdict when the clock did not reach the year 2000, and the offer to install the
-// date checker.
-void InstallAfterFailedTest();
+// The verdict when the clock did not carry a rollover point of the test, and the offer to
+// install the date checker. `point_line`, when given, says which point failed.
+void InstallAfterFailedTest(const char* point_line = nullptr);
 
 // The date store DATETIME.Y2K (kDateStoreFileName): one 16-byte DateStamp carried from run
 // to run. A failure of any of these takes the I/O failure path.

@@ -34,9 +34,13 @@ enum class TestStep : uint8_t {
   ClockBack,        // Recover put the clock back, or it was never moved; no verdict
   ClockMoving,      // written at the restart warning, just before the clock is set
   ClockSetBack,     // the second stage put back a clock the test may have half set
+  SecondMoving,     // the year 2000 came; just before the clock is set before 29 Feb 2000
+  SecondMoved,      // the clock was set to the last second of 28 February 2000
+  SecondBackFailed, // the second stage put the clock back; 29 February 2000 had not come
+  SecondNotMade,    // the year 2000 came; broken off before the second restart, clock back
 };
 constexpr TestStep kFirstStep = TestStep::Started;
-constexpr TestStep kLastStep = TestStep::ClockSetBack;
+constexpr TestStep kLastStep = TestStep::SecondNotMade;
 
 // A record of the test's keeps the 16-byte layout; its day number, which the test has no
 // use for, says which step wrote it. Such day numbers lie below any the store holds
@@ -59,6 +63,8 @@ struct TestRecord {
 // Whether a test that left `step` in the store may still have its files in place, or its
 // clock moved: Recover then finishes it.
 [[nodiscard]] bool TestMayBeInFlight(TestStep step);
+// Whether the clock may hold a moment the test set (whole or half), not yet set back.
+[[nodiscard]] bool TestMayHaveMovedClock(TestStep step);
 
 // Sets the clock to the date of `stamp` and its time one minute later; also into
 // ProgramState.Stamp. A stamp of zeros leaves the clock as it is.

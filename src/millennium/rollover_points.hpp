@@ -12,9 +12,11 @@ struct RolloverPoint {
 };
 
 // In the order the test makes them.
-constexpr RolloverPoint kRolloverPoints[] = {
+inline constexpr RolloverPoint kRolloverPoints[] = {
     {{1999, 12, 31, 23, 59, 59}, 2000, 0, 0},  // the year 2000 has come
+    {{2000, 2, 28, 23, 59, 59}, 2000, 2, 29},  // a leap year, though a century's
 };
+constexpr uint8_t kFirstPoint = 0, kSecondPoint = 1;
 
 // Whether the clock's date after the restart passes `point`.
 [[nodiscard]] constexpr bool PassedAt(const RolloverPoint& point, const ClockDate& reached) {

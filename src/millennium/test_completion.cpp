@@ -1,6 +1,9 @@
-// The millennium test's second half, run by the replacement AUTOEXEC.BAT after the
-// restart: judge the year, put the clock and the boot files back, give the verdict.
+// The millennium test's second half, run by the replacement AUTOEXEC.BAT after each
+// restart: judge the date the clock reached; after the first point, move the clock before
+// the second and restart once more; after the last, put the clock and the boot files back
+// and give the verdict.
 #include "base/boot_root.hpp"
+#include "base/long_date.hpp"
 #include "base/program_state.hpp"
 #include "checker/checker.hpp"
 #include "millennium/boot_file_guard.hpp"
@@ -10,6 +13,7 @@
 #include "millennium/stage_messages.hpp"
 #include "millennium/test_passed.hpp"
 #include "millennium/test_record.hpp"
+#include "millennium/test_screens.hpp"
 #include "platform/platform.hpp"
 #include "screen/clock.hpp"
 #include "screen/cursor_at_end.hpp"
@@ -46,6 +50,50 @@ const char* TestFileLeft() {
   RestartMachine();
 }
 
+// Between the second restart's warning and the clock's change: a break puts everything
+// back, the clock too, for the test has moved it once already.
+DateStamp g_second_record;
+ExitAction g_before_second;
+
+void PutBackAtSecondWarning() {
+  SetExitAction(g_before_second);
+  WriteLastRecord(g_second_record, DayNumberOfStep(TestStep::SecondNotMade), SetClockBackFrom);
+  PutEverythingBack();
+  SaySecondPointNotMade(TestFileLeft());
+}
+
+void MoveClockBeforeTheSecondPoint(const DateStamp&) {
+  if (CurrentExitAction() == PutBackAtSecondWarning) SetExitAction(g_before_second);
+  MoveClockBefore(kRolloverPoints[kSecondPoint]);
+}
+
+// The first point passed: the same records and clock calls as before the first restart,
+// for the second point.
+[[noreturn]] void RestartForTheSecondPoint(const DateStamp& stamp) {
+  DrawSplash();
+  g_second_record = stamp;
+  g_before_second = CurrentExitAction();
+  SetExitAction(PutBackAtSecondWarning);
+  ShowSecondRestartWarning();
+  WriteLastRecord(stamp, DayNumberOfStep(TestStep::SecondMoving), MoveClockBeforeTheSecondPoint);
+  const uint16_t error = TryWriteLastRecord(stamp, DayNumberOfStep(TestStep::SecondMoved));
+  if (error != 0) {
+    SetClockBackFrom(stamp);
+    FailIo("Write DATETIME.Y2K", error);
+  }
+  RestartIntoUsersFiles();
+}
+
+// The line of the verdict that says the second point failed: the date the clock showed
+// instead, when this run saw it.
+constexpr const char kSecondPointMissed[] = "The Clock Did Not Show 29th Feb 2000";
+Text SecondPointLine(const ClockDate& reached) {
+  Text line = "The Clock Showed ";
+  line.Append(FormatLongDate(reached.Year, reached.Month, reached.Day));
+  line.Append(", Not 29th Feb 2000");
+  return line;
+}
+
 }  // namespace
 
 void CompleteTest() {
@@ -68,6 +116,7 @@ void CompleteTest() {
   if (!HoldsWholeReplacement(kAutoexecBootFile)) EndWithNoTestInProgress(TestFileLeft());
   const TestRecord record = ReadTestRecord();
 
+  Text second_failed;  // the verdict's line when the second point failed
   // Each way out without a verdict: the clock as the record allows, the title bar drawn
   // from that clock, the files back, and a word on what is left.
   switch (record.Step) {
@@ -85,12 +134,13 @@ void CompleteTest() {
       ShowStoreUnreadable(TestFileLeft());
       RestartIntoUsersFiles();
     case TestStep::ClockMoving:
+    case TestStep::SecondMoving:
     case TestStep::ClockSetBack: {
       // Cut off somewhere between the record and the clock's last call: the clock may hold
       // anything from the user's time to the last second of 1999, so nothing is judged.
       // Set back once more when this stage runs again: a cut between its own two clock
       // calls leaves the date without the time.
-      if (record.Step == TestStep::ClockMoving) {
+      if (record.Step != TestStep::ClockSetBack) {
         WriteLastRecord(record.Stamp, DayNumberOfStep(TestStep::ClockSetBack), SetClockBackFrom);
       } else {
         SetClockBackFrom(record.Stamp);
@@ -100,24 +150,38 @@ void CompleteTest() {
       ShowClockSetBackWithoutVerdict(TestFileLeft());
       RestartIntoUsersFiles();
     }
-    case TestStep::ClockMoved: {
+    case TestStep::ClockMoved:
       // The clock first, and the store says so (with the verdict) the moment before: a
       // power cut from here on brings this stage again, which then never judges a clock it
       // has set itself. A store that cannot take it stops the stage with the clock and the
       // files as they are, for the next boot to finish.
-      ProgramState.TestPassed = PassedAt(kRolloverPoints[0], reached);
+      if (PassedAt(kRolloverPoints[kFirstPoint], reached)) RestartForTheSecondPoint(record.Stamp);
+      ProgramState.TestPassed = false;
+      WriteLastRecord(record.Stamp, DayNumberOfStep(TestStep::ClockBackFailed), SetClockBackFrom);
+      break;
+    case TestStep::SecondMoved: {
+      ProgramState.TestPassed = PassedAt(kRolloverPoints[kSecondPoint], reached);
+      if (!ProgramState.TestPassed) second_failed = SecondPointLine(reached);
       const TestStep judged =
-          ProgramState.TestPassed ? TestStep::ClockBackPassed : TestStep::ClockBackFailed;
+          ProgramState.TestPassed ? TestStep::ClockBackPassed : TestStep::SecondBackFailed;
       WriteLastRecord(record.Stamp, DayNumberOfStep(judged), SetClockBackFrom);
       break;
     }
     case TestStep::ClockBackPassed:
     case TestStep::ClockBackFailed:
+    case TestStep::SecondBackFailed:
       // Run again after a cut: the clock once more, since the cut may have come between
       // the date and the time.
       ProgramState.TestPassed = record.Step == TestStep::ClockBackPassed;
+      if (record.Step == TestStep::SecondBackFailed) second_failed = kSecondPointMissed;
       SetClockBackFrom(record.Stamp);
       break;
+    case TestStep::SecondNotMade:
+      SetClockBackFrom(record.Stamp);
+      DrawSplash();
+      PutEverythingBack();
+      ShowSecondPointNotMade(TestFileLeft());
+      RestartIntoUsersFiles();
     case TestStep::Started:
     case TestStep::ClockBack:
       // Broken off before the clock was moved (or put back by Recover already); once its
@@ -136,7 +200,7 @@ void CompleteTest() {
   if (ProgramState.TestPassed) {
     ShowTestPassed();
   } else {
-    InstallAfterFailedTest();
+    InstallAfterFailedTest(second_failed.Length() != 0 ? second_failed.Chars() : nullptr);
   }
   SetFileAttributes(kProgramFileName, kAttrNormal);
   RestartIntoUsersFiles();

@@ -120,7 +120,7 @@ void ReplaceMsdosSys() {
 // things back.
 void MoveClockBeforeTheFirstPoint(const DateStamp&) {
   DisarmTestRollback();
-  MoveClockBefore(kRolloverPoints[0]);
+  MoveClockBefore(kRolloverPoints[kFirstPoint]);
 }
 
 // The record the second stage sets the clock back from, written over the test's first

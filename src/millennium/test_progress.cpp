@@ -7,6 +7,7 @@
 
 namespace {
 constexpr uint8_t kBarCells = 31;
+constexpr const char kRemoveFloppies[] = "Please Remove All Floppy Disks And Press <ENTER>";
 constexpr uint8_t kPercentColumn = 48, kPercentRow = 17;
 
 // The box around the bar: its bottom line lies on the window's own bottom border.
@@ -48,6 +49,15 @@ void ShowTestProgress() {
 
   DrawFramedWindow(10, 5, 70, 20, kBlack, kLightGreen);
   WriteCentred(11, "I'm About To Reboot Your Computer!!", kBlack, kLightGreen);
-  WriteCentred(14, "Please Remove All Floppy Disks And Press <ENTER>", kBlack, kLightGreen);
+  WriteCentred(14, kRemoveFloppies, kBlack, kLightGreen);
+  WaitForKey(kKeysEnter);
+}
+
+void ShowSecondRestartWarning() {
+  DrawFramedWindow(10, 5, 70, 20, kBlack, kLightGreen);
+  WriteCentred(8, "The Year 2000 Has Come", kBlack, kLightGreen);
+  WriteCentred(11, "I'm About To Reboot Your Computer Once More", kBlack, kLightGreen);
+  WriteCentred(12, "To Check The 29th Of February 2000", kBlack, kLightGreen);
+  WriteCentred(14, kRemoveFloppies, kBlack, kLightGreen);
   WaitForKey(kKeysEnter);
 }

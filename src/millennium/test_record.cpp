@@ -33,12 +33,37 @@ bool TestMayBeInFlight(TestStep step) {
     case TestStep::Started:
     case TestStep::ClockMoving:
     case TestStep::ClockMoved:
+    case TestStep::SecondMoving:
+    case TestStep::SecondMoved:
       return true;
     case TestStep::NotTheTests:
     case TestStep::ClockBackPassed:
     case TestStep::ClockBackFailed:
     case TestStep::ClockBack:
     case TestStep::ClockSetBack:
+    case TestStep::SecondBackFailed:
+    case TestStep::SecondNotMade:
+      return false;
+  }
+  return false;
+}
+
+bool TestMayHaveMovedClock(TestStep step) {
+  switch (step) {
+    case TestStep::ClockMoving:
+    case TestStep::ClockMoved:
+    case TestStep::SecondMoving:
+    case TestStep::SecondMoved:
+      return true;
+    case TestStep::NotTheTests:
+    case TestStep::Unreadable:
+    case TestStep::Started:
+    case TestStep::ClockBackPassed:
+    case TestStep::ClockBackFailed:
+    case TestStep::ClockBack:
+    case TestStep::ClockSetBack:
+    case TestStep::SecondBackFailed:
+    case TestStep::SecondNotMade:
       return false;
   }
   return false;

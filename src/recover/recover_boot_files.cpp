@@ -136,7 +136,7 @@ void RecoverBootFiles() {
   // Only a clock this test set, and nobody has put back since, is set back: the store may
   // hold the checker's day, an earlier test's record, or nothing readable at all.
   const TestRecord record = ReadTestRecord();
-  if (record.Step == TestStep::ClockMoved || record.Step == TestStep::ClockMoving) {
+  if (TestMayHaveMovedClock(record.Step)) {
     // The record only once both clock calls are done: a cut between them leaves the old
     // one, and the next run sets the clock again.
     SetClockBackFrom(record.Stamp);

@@ -54,6 +54,10 @@ export const TEST_STEP_DAY_NUMBERS = {
   ClockBack: -65542,        // Recover put the clock back
   ClockMoving: -65543,      // at the restart warning, just before the clock is set
   ClockSetBack: -65544,     // the second stage set back a clock the test may have half set
+  SecondMoving: -65545,     // 2000 had come; just before the clock is set before 29 Feb 2000
+  SecondMoved: -65546,      // the clock was set to the last second of 28 February 2000
+  SecondBackFailed: -65547, // the second stage put the clock back; 29 Feb 2000 had not come
+  SecondNotMade: -65548,    // broken off before the second restart; the clock put back
 };
 
 // A record ahead of a clock at 15 March 1999: 20 June 1999, 08:45:30, day number 8,910.

@@ -40,6 +40,10 @@ constexpr StepName kStepNames[] = {
     {"ClockBack", TestStep::ClockBack},
     {"ClockMoving", TestStep::ClockMoving},
     {"ClockSetBack", TestStep::ClockSetBack},
+    {"SecondMoving", TestStep::SecondMoving},
+    {"SecondMoved", TestStep::SecondMoved},
+    {"SecondBackFailed", TestStep::SecondBackFailed},
+    {"SecondNotMade", TestStep::SecondNotMade},
 };
 
 // A day number as the file writes it: a number, or the step whose records it marks.

@@ -64,9 +64,11 @@ Keys KeysFor(Job job, const std::string& tail, bool first_run) {
     return keys;
   }
   if (tail == " Stage_2") {
-    // Passed: space, Enter. Failed: space, Enter, then Enter installs or Esc declines.
-    return {Char(' '), kEnter, job == Job::TestFailedInstall ? kEnter : kEscape, Char('x'),
-            Char('x')};
+    // Enter at the warning before the second restart, which only a first point passed
+    // brings (the verdict's first screen takes nothing but space). Passed: space, Enter.
+    // Failed: space, Enter, then Enter installs or Esc declines.
+    return {kEnter, Char(' '), kEnter, job == Job::TestFailedInstall ? kEnter : kEscape,
+            Char('x'), Char('x')};
   }
   if (tail == " DateChk") return {kEnter, Char('x')};
   if (tail == " Recover") return {Char('x'), Char('x')};
@@ -337,8 +339,10 @@ void CheckStore(sim::Machine& m, const StartState& s, Job job, const Fault& faul
     int32_t day_number = 0;
     for (int i = 0; i < 4; ++i)
       day_number |= static_cast<int32_t>(static_cast<uint8_t>((*now)[12 + i])) << (8 * i);
-    const bool tests = day_number <= DayNumberOfStep(TestStep::Started) &&
-                       day_number >= DayNumberOfStep(TestStep::ClockBack);
+    // A break at the second restart's warning ends the test with a record of its own.
+    const bool tests = (day_number <= DayNumberOfStep(TestStep::Started) &&
+                        day_number >= DayNumberOfStep(TestStep::ClockBack)) ||
+                       day_number == DayNumberOfStep(TestStep::SecondNotMade);
     fits = job == Job::MenuInstall || tests || job == Job::TestFailedInstall;
   }
   if (!fits)
