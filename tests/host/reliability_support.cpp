@@ -109,8 +109,9 @@ std::vector<UserFile> FilesOf(const StartState& s) {
 void Prepare(sim::Machine& m, const StartState& s, Job job) {
   m.SetDosVersion(s.DosMajor, s.DosMinor);
   m.Clock().Set(kStartYear, kStartMonth, kStartDay, kStartHour, kStartMinute, kStartSecond);
-  m.Clock().SetModel(job == Job::TestFailedInstall ? sim::CenturyModel::ResetTo1980
-                                                   : sim::CenturyModel::Correct);
+  m.Clock().SetModel(job == Job::TestFailedInstall   ? sim::CenturyModel::ResetTo1980
+                     : job == Job::TestLeapDayFailed ? sim::CenturyModel::SkipsLeapDay2000
+                                                     : sim::CenturyModel::Correct);
   if (s.Autoexec) m.Disk().Put("AUTOEXEC.BAT", AutoexecOf(s), s.AutoexecAttributes);
   if (s.Config) m.Disk().Put("CONFIG.SYS", ConfigOf(s));
   if (s.Store == StoreAtStart::Directory) m.Disk().Put("DATETIME.Y2K", "", kAttrDirectory);
@@ -342,7 +343,8 @@ void CheckStore(sim::Machine& m, const StartState& s, Job job, const Fault& faul
     // A break at the second restart's warning ends the test with a record of its own.
     const bool tests = (day_number <= DayNumberOfStep(TestStep::Started) &&
                         day_number >= DayNumberOfStep(TestStep::ClockBack)) ||
-                       day_number == DayNumberOfStep(TestStep::SecondNotMade);
+                       day_number == DayNumberOfStep(TestStep::SecondNotMade) ||
+                       day_number == DayNumberOfStep(TestStep::SecondBackFailed);
     fits = job == Job::MenuInstall || tests || job == Job::TestFailedInstall;
   }
   if (!fits)
@@ -354,9 +356,10 @@ void CheckStore(sim::Machine& m, const StartState& s, Job job, const Fault& faul
 // A verdict belongs only to a test whose clock change took place: on a clock that rolls
 // correctly no screen may say it failed, on one that does not none may say it passed.
 void CheckVerdicts(const std::vector<std::string>& screens, Job job, Outcome& out) {
-  const char* false_verdict = job == Job::TestPassed         ? "BIOS Test Failed"
-                              : job == Job::TestFailedInstall ? "All Tests Passed"
-                                                              : nullptr;
+  const char* false_verdict =
+      job == Job::TestPassed                                           ? "BIOS Test Failed"
+      : job == Job::TestFailedInstall || job == Job::TestLeapDayFailed ? "All Tests Passed"
+                                                                       : nullptr;
   if (!false_verdict) return;
   for (const std::string& screen : screens)
     if (screen.find(false_verdict) != std::string::npos ||
@@ -502,8 +505,8 @@ const std::vector<StartState>& StartStates() {
 }
 
 const std::vector<Job>& Jobs() {
-  static const std::vector<Job> jobs = {Job::TestPassed, Job::TestFailedInstall, Job::MenuInstall,
-                                        Job::Recover};
+  static const std::vector<Job> jobs = {Job::TestPassed, Job::TestFailedInstall,
+                                        Job::TestLeapDayFailed, Job::MenuInstall, Job::Recover};
   return jobs;
 }
 
@@ -513,6 +516,8 @@ const char* JobName(Job job) {
       return "millennium test, passed";
     case Job::TestFailedInstall:
       return "millennium test, failed, checker installed";
+    case Job::TestLeapDayFailed:
+      return "millennium test, 29 February 2000 failed, installation declined";
     case Job::MenuInstall:
       return "installation from the menu";
     case Job::Recover:
