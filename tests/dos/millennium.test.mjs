@@ -1,6 +1,6 @@
-// The millennium test in the emulated PC: from the menu through the real restart to the
+// The millennium test in the emulated PC: from the menu through both real restarts to the
 // verdict and back into the user's own boot files; the failed verdict with the checker
-// installed; Recover after an interrupted test; the menu's installation.
+// installed, at either point; Recover after an interrupted test; the menu's installation.
 import assert from "node:assert/strict";
 
 import {
@@ -14,42 +14,6 @@ import { boot, exe, needExe, setClock, test } from "./harness.mjs";
 async function pressForRestart(pc, key, boot) {
   await pc.press(key);
   return pc.waitForBoot(boot, { timeoutMs: 30000 });
-}
-
-// DOSBox-X in emulators 8.4.2 deletes its IPX object at a restart without forgetting it, and
-// deletes it again at the next one: the backend crashes there (wasm function 5495,
-// IPX_ShutDown in its symbols; "memory access out of bounds" or "table index is out of
-// bounds") whatever the program does, before the BIOS runs. So every restart after a
-// machine's first is told by that crash.
-const CRASH_AT_RESTART = /wasm-function\[5495\][\s\S]*Backend crashed, cause: /;
-const crashedAtRestart = (pc) => CRASH_AT_RESTART.test(pc.backendLog);
-
-// The last key before a restart that the emulator cannot make itself, pressed once its
-// screen is complete; returns once the PC has made its next boot or its backend has crashed in
-// the restart.
-async function pressForLaterRestart(pc, key, boot) {
-  const restarted = () => pc.boots >= boot || crashedAtRestart(pc);
-  pc.expectCrash(CRASH_AT_RESTART, "DOSBox-X's IPX object deleted twice at a second restart; the disk boots in a new PC");
-  await pc.press(key);
-  await waitUntil(`boot ${boot}`, async () => restarted());
-}
-
-// What a cold start after the crashed restart finds: the same disk in a new emulated PC
-// (with its own clock), which boots it as the old one would have. DOSBox-X's attribute
-// files beside each name come along, so hidden and read-only files stay so.
-async function bootFromDiskOf(t, pc, { dos }) {
-  const files = {};
-  const copy = async (nodes, prefix) => {
-    for (const node of nodes ?? []) {
-      const name = prefix + node.name;
-      if (name === ".jsdos" || name === "DOSCLOCK.COM") continue; // the harness's own
-      if (node.nodes) await copy(node.nodes, name + "/");
-      else files[name] = await pc.call("fsReadFile", name);
-    }
-  };
-  await copy((await pc.call("fsTree")).nodes, "");
-  await pc.exit();
-  return boot(t, { files, dos });
 }
 
 // BOOTLOG.TXT gets a line each time the user's own AUTOEXEC.BAT runs.
@@ -98,6 +62,12 @@ test("the whole millennium test passes on a clock that reaches 2000 and restores
     const warning = "Please Remove All Floppy Disks And Press <ENTER>";
     await pc.waitForText(warning, { timeoutMs: 45000 });
     await pressForRestart(pc, "Enter", 2);
+    // The year 2000 came: the PC restarts once more, for 29 February 2000.
+    const second = await pc.waitForText("To Check The 29th Of February 2000", { timeoutMs: 30000 });
+    assert.match(second.row(8), /The Year 2000 Has Come/);
+    assert.match(second.row(14), /Please Remove All Floppy Disks And Press <ENTER>/);
+    assert.equal(asText(await pc.readFile("AUTOEXEC.Y2K")), USER_AUTOEXEC, "nothing is back yet");
+    await pressForRestart(pc, "Enter", 3);
     await pc.waitForText("Press <SPACE>", { timeoutMs: 30000 });
     const verdict = await pc.pressFor("Space", "Press <ENTER> To Continue");
     assert.equal(verdict.row(7).slice(30, 48), " All Tests Passed ");
@@ -106,12 +76,11 @@ test("the whole millennium test passes on a clock that reaches 2000 and restores
     // The user's files are back before the verdict shows.
     await expectUserFilesBack(pc);
 
-    // The user's AUTOEXEC.BAT runs again after the second restart.
-    await t.test("the second restart boots into the user's own AUTOEXEC.BAT", async () => {
-      await pressForLaterRestart(pc, "Enter", 3);
-      const booted = pc.boots >= 3 ? pc : await bootFromDiskOf(t, pc, { dos: "7.10" });
-      await waitForUserBoots(booted, 2);
-      await expectUserFilesBack(booted);
+    // The user's AUTOEXEC.BAT runs again after the last restart.
+    await t.test("the last restart boots into the user's own AUTOEXEC.BAT", async () => {
+      await pressForRestart(pc, "Enter", 4);
+      await waitForUserBoots(pc, 2);
+      await expectUserFilesBack(pc);
     });
   });
 
@@ -147,6 +116,37 @@ test("a clock that falls back to 1980 fails, and Enter installs the checker abov
     await waitForUserBoots(pc, 1);
     await expectUserFilesBack(pc, { msdos: false, autoexec: CHECKER_PREFIX + USER_AUTOEXEC });
     // The first check at boot records the day the clock was set back to.
+    const { day, month, year } = decodeDateStamp(await pc.readFile("DATETIME.Y2K"));
+    assert.deepEqual({ day, month, year }, { day: 15, month: 3, year: 1999 });
+  });
+
+test("a clock that skips 29 February 2000 fails the second point, and the verdict names the date it showed",
+  { skip: needExe() }, async (t) => {
+    // The boot after the second restart on a clock that takes 2000 for a year without 29
+    // February: the boot sets 1 March 2000 and hands over to STAGE.BAT, as above.
+    const pc = await boot(t, {
+      files: {
+        "KARDOLEN.EXE": exe(),
+        "TESTAUTO.TXT": bytes(TEST_AUTOEXEC),
+        "STAGE.BAT": ["@echo off", "copy TESTAUTO.TXT AUTOEXEC.BAT > nul", "Kardolen Stage_2"],
+        "AUTOEXEC.Y2K": bytes(USER_AUTOEXEC),
+        "CONFIG.Y2K": bytes(USER_CONFIG),
+        "CONFIG.SYS": bytes(TEST_CONFIG),
+        // The second restart warning's record.
+        "DATETIME.Y2K": encodeDateStamp({ day: 15, month: 3, year: 1999, hour: 14, minute: 30, second: 5,
+          dayNumber: TEST_STEP_DAY_NUMBERS.SecondMoved }),
+      },
+      autoexec: ["@Echo Off", ...setClock({ date: "03/01/2000" }), "STAGE"],
+      dos: "6.22",
+    });
+    await pc.waitForText("Press <SPACE>", { timeoutMs: 30000 });
+    const failed = await pc.pressFor("Space", "BIOS Test Failed");
+    assert.match(failed.row(15), /The Clock Showed 1st Mar 2000, Not 29th Feb 2000/);
+    await pc.pressFor("Enter", "friends and colleagues.");
+    await pressForRestart(pc, "Enter", 2);
+
+    await waitForUserBoots(pc, 1);
+    await expectUserFilesBack(pc, { msdos: false, autoexec: CHECKER_PREFIX + USER_AUTOEXEC });
     const { day, month, year } = decodeDateStamp(await pc.readFile("DATETIME.Y2K"));
     assert.deepEqual({ day, month, year }, { day: 15, month: 3, year: 1999 });
   });
