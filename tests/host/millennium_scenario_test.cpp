@@ -166,6 +166,47 @@ TEST(MillenniumSecondPoint, TheWarningBeforeTheSecondRestartWaitsForEnter) {
   EXPECT_TRUE(m.Disk().Has("AUTOEXEC.Y2K"));
 }
 
+// Ctrl-Break at the second restart's warning: the test has moved the clock once already, so
+// it goes back from the record with the files; the line at the prompt gives the first
+// point's result. A cut after that record brings the second stage again, which finishes
+// the same way on a window.
+TEST(MillenniumSecondPoint, ABreakAtItsWarningPutsTheFilesAndTheClockBack) {
+  sim::Machine m;
+  m.Clock().Set(1999, 3, 15, 14, 30, 5);
+  m.Disk().Put("AUTOEXEC.BAT", kUserAutoexec);
+  m.Disk().Put("CONFIG.SYS", kUserConfig);
+  GoToMenu(m.Keys());
+  m.Keys().Down().Enter().Type("c").Type("y").Enter().CtrlBreak();
+  sim::BootLog log = m.RunAndFollow("");
+  SCOPED_TRACE(log.Describe() + m.Disk().Listing() + m.Screen().Dump());
+  ASSERT_EQ(log.Runs.size(), 2u);
+  EXPECT_EQ(log.Runs[1].Tail, " Stage_2");
+  EXPECT_EQ(log.Runs[1].ExitCode, 255);
+  EXPECT_EQ(m.Disk().Contents("AUTOEXEC.BAT"), kUserAutoexec);
+  EXPECT_EQ(m.Disk().Contents("CONFIG.SYS"), kUserConfig);
+  EXPECT_FALSE(m.Disk().Has("AUTOEXEC.Y2K"));
+  EXPECT_FALSE(m.Disk().Has("CONFIG.Y2K"));
+  EXPECT_EQ(m.Clock().Date(), (sim::CivilDate{1999, 3, 15}));
+  EXPECT_EQ(m.Clock().Time().Minute, 31);
+  EXPECT_NE(m.Screen().Dump().find("The Year 2000 Came; 29th Feb 2000 Was Not Checked"),
+            std::string::npos);
+  // The day of the test, the step's mark (the time is the one read at the warning).
+  const std::string ended = TestRecordBytes({15, 3, 1999, 14, 30, 5}, TestStep::SecondNotMade);
+  const std::string store = m.Disk().Contents("DATETIME.Y2K");
+  EXPECT_EQ(store.substr(0, 6), ended.substr(0, 6));
+  EXPECT_EQ(store.substr(12), ended.substr(12));
+
+  // The same record with the test's files still there (a cut right after it).
+  m.Disk().Put("AUTOEXEC.BAT", kTestAutoexecFile);
+  m.Disk().Put("AUTOEXEC.Y2K", kUserAutoexec);
+  m.Clock().Set(2000, 1, 1, 0, 1, 0);
+  m.Keys().Type("x");
+  const sim::RunResult again = m.Run(" Stage_2");
+  EXPECT_EQ(again.Ended, RunEnd::Restarted) << again.Describe();
+  EXPECT_EQ(m.Disk().Contents("AUTOEXEC.BAT"), kUserAutoexec);
+  EXPECT_EQ(m.Clock().Date(), (sim::CivilDate{1999, 3, 15}));
+}
+
 TEST(MillenniumWithoutAutoexec, AFailedTestEndsAtTheInstallationWithTheFilesAlreadyBack) {
   sim::Machine m;
   m.Clock().SetModel(CenturyModel::ResetTo1980);
