@@ -197,8 +197,8 @@ const runs = {
     }
   },
 
-  // The whole millennium test under DOS 7 on a clock that reaches 2000: disclaimer,
-  // identification, progress, restart warning, the restart, the verdict.
+  // The whole millennium test under DOS 7 on a sound clock: disclaimer, identification,
+  // progress, restart warning, the restart, the second restart's warning, the verdict.
   async passed() {
     const files = { "KARDOLEN.EXE": exe(), "CONFIG.SYS": bytes(USER_CONFIG), "MSDOS.SYS": bytes(USER_MSDOS) };
     const pc = await boot(null, { files, autoexec: USER_AUTOEXEC, dos: "7.10" });
@@ -225,6 +225,11 @@ const runs = {
           if (!(await pc.screen()).text.includes(warning)) await pc.waitForBoot(2);
         }
       }
+      // The year 2000 came: the warning before the second restart, for 29 February 2000.
+      const second = "To Check The 29th Of February 2000";
+      await shoot(pc, "13-second-restart-warning", second, { timeoutMs: 30000 });
+      await pc.press("Enter");
+      await pc.waitForBoot(3, { timeoutMs: 30000 });
       await shoot(pc, "14-finished-testing", "Press <SPACE>", { timeoutMs: 30000 });
       await pc.pressFor("Space", "All Tests Passed");
       await shoot(pc, "15-test-passed", "All Tests Passed");
