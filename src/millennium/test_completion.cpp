@@ -75,23 +75,22 @@ void MoveClockBeforeTheSecondPoint(const DateStamp&) {
   g_before_second = CurrentExitAction();
   SetExitAction(PutBackAtSecondWarning);
   ShowSecondRestartWarning();
-  WriteLastRecord(stamp, DayNumberOfStep(TestStep::SecondMoving), MoveClockBeforeTheSecondPoint);
-  const uint16_t error = TryWriteLastRecord(stamp, DayNumberOfStep(TestStep::SecondMoved));
-  if (error != 0) {
-    SetClockBackFrom(stamp);
-    FailIo("Write DATETIME.Y2K", error);
-  }
-  RestartIntoUsersFiles();
+  RecordClockMove(stamp, TestStep::SecondMoving, TestStep::SecondMoved,
+                  MoveClockBeforeTheSecondPoint);
+  // The test's AUTOEXEC.BAT boots into this stage once more.
+  SwitchClock("OFF");
+  RestartMachine();
 }
 
 // The line of the verdict that says the second point failed: the date the clock showed
 // instead, when this run saw it.
 constexpr const char kSecondPointMissed[] = "The Clock Did Not Show 29th Feb 2000";
-Text SecondPointLine(const ClockDate& reached) {
-  Text line = "The Clock Showed ";
-  line.Append(FormatLongDate(reached.Year, reached.Month, reached.Day));
-  line.Append(", Not 29th Feb 2000");
-  return line;
+Text g_second_point_line;
+const char* SecondPointLine(const ClockDate& reached) {
+  g_second_point_line = "The Clock Showed ";
+  g_second_point_line.Append(FormatLongDate(reached.Year, reached.Month, reached.Day));
+  g_second_point_line.Append(", Not 29th Feb 2000");
+  return g_second_point_line.Chars();
 }
 
 }  // namespace
@@ -116,7 +115,7 @@ void CompleteTest() {
   if (!HoldsWholeReplacement(kAutoexecBootFile)) EndWithNoTestInProgress(TestFileLeft());
   const TestRecord record = ReadTestRecord();
 
-  Text second_failed;  // the verdict's line when the second point failed
+  const char* second_failed = nullptr;  // the verdict's line when the second point failed
   // Each way out without a verdict: the clock as the record allows, the title bar drawn
   // from that clock, the files back, and a word on what is left.
   switch (record.Step) {
@@ -200,7 +199,7 @@ void CompleteTest() {
   if (ProgramState.TestPassed) {
     ShowTestPassed();
   } else {
-    InstallAfterFailedTest(second_failed.Length() != 0 ? second_failed.Chars() : nullptr);
+    InstallAfterFailedTest(second_failed);
   }
   SetFileAttributes(kProgramFileName, kAttrNormal);
   RestartIntoUsersFiles();

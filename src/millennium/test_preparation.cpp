@@ -124,19 +124,12 @@ void MoveClockBeforeTheFirstPoint(const DateStamp&) {
 }
 
 // The record the second stage sets the clock back from, written over the test's first
-// one, and once more after the two clock calls: only the second says the clock holds the
-// moment before the first point, so a cut between them never brings a verdict. The clock is set
-// right after the first write. A second write that fails puts the clock back before the
-// program stops; the next boot's second stage then finishes without a verdict.
+// one; the clock is set right after it.
 void RecordDateAndTimeAndMoveClock() {
   ReadClockNoEarlierThanKnownGood();
   const StampFields& now = ProgramState.Stamp;
   const DateStamp stamp{now.Day, now.Month, now.Year, now.Hour, now.Minute, now.Second, 0};
-  WriteLastRecord(stamp, DayNumberOfStep(TestStep::ClockMoving), MoveClockBeforeTheFirstPoint);
-  const uint16_t error = TryWriteLastRecord(stamp, DayNumberOfStep(TestStep::ClockMoved));
-  if (error == 0) return;
-  SetClockBackFrom(stamp);
-  FailIo("Write DATETIME.Y2K", error);
+  RecordClockMove(stamp, TestStep::ClockMoving, TestStep::ClockMoved, MoveClockBeforeTheFirstPoint);
 }
 
 }  // namespace

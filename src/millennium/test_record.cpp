@@ -1,6 +1,7 @@
 #include "millennium/test_record.hpp"
 
 #include "checker/checker.hpp"
+#include "platform/platform.hpp"
 
 TestStep StepOfDayNumber(int32_t day_number) {
   const int32_t place = kStepMarkBase - day_number;
@@ -67,4 +68,13 @@ bool TestMayHaveMovedClock(TestStep step) {
       return false;
   }
   return false;
+}
+
+void RecordClockMove(const DateStamp& stamp, TestStep moving, TestStep moved,
+                     void (*move_clock)(const DateStamp&)) {
+  WriteLastRecord(stamp, DayNumberOfStep(moving), move_clock);
+  const uint16_t error = TryWriteLastRecord(stamp, DayNumberOfStep(moved));
+  if (error == 0) return;
+  SetClockBackFrom(stamp);
+  FailIo("Write DATETIME.Y2K", error);
 }
