@@ -60,11 +60,10 @@ struct TestRecord {
 // The store's last record as the test reads it, without creating, changing or stopping on
 // anything.
 [[nodiscard]] TestRecord ReadTestRecord();
-// Whether a test that left `step` in the store may still have its files in place, or its
-// clock moved: Recover then finishes it.
-[[nodiscard]] bool TestMayBeInFlight(TestStep step);
-// Whether the clock may hold a moment the test set (whole or half), not yet set back.
-[[nodiscard]] bool TestMayHaveMovedClock(TestStep step);
+// What a test that left `step` in the store may have left for Recover to finish: its files
+// in place, and perhaps a clock it moved (whole or half) and has not set back.
+enum class TestLeft : uint8_t { Nothing, Files, FilesAndClock };
+[[nodiscard]] TestLeft WhatTestMayHaveLeft(TestStep step);
 
 // Sets the clock to the date of `stamp` and its time one minute later; also into
 // ProgramState.Stamp. A stamp of zeros leaves the clock as it is.

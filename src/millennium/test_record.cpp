@@ -28,15 +28,16 @@ TestRecord ReadTestRecord() {
 
 // The test writes its first record before it renames anything and keeps one of its own
 // there until the second stage has put the clock back.
-bool TestMayBeInFlight(TestStep step) {
+TestLeft WhatTestMayHaveLeft(TestStep step) {
   switch (step) {
     case TestStep::Unreadable:
     case TestStep::Started:
+      return TestLeft::Files;
     case TestStep::ClockMoving:
     case TestStep::ClockMoved:
     case TestStep::SecondMoving:
     case TestStep::SecondMoved:
-      return true;
+      return TestLeft::FilesAndClock;
     case TestStep::NotTheTests:
     case TestStep::ClockBackPassed:
     case TestStep::ClockBackFailed:
@@ -44,30 +45,9 @@ bool TestMayBeInFlight(TestStep step) {
     case TestStep::ClockSetBack:
     case TestStep::SecondBackFailed:
     case TestStep::SecondNotMade:
-      return false;
+      return TestLeft::Nothing;
   }
-  return false;
-}
-
-bool TestMayHaveMovedClock(TestStep step) {
-  switch (step) {
-    case TestStep::ClockMoving:
-    case TestStep::ClockMoved:
-    case TestStep::SecondMoving:
-    case TestStep::SecondMoved:
-      return true;
-    case TestStep::NotTheTests:
-    case TestStep::Unreadable:
-    case TestStep::Started:
-    case TestStep::ClockBackPassed:
-    case TestStep::ClockBackFailed:
-    case TestStep::ClockBack:
-    case TestStep::ClockSetBack:
-    case TestStep::SecondBackFailed:
-    case TestStep::SecondNotMade:
-      return false;
-  }
-  return false;
+  return TestLeft::Nothing;
 }
 
 void RecordClockMove(const DateStamp& stamp, TestStep moving, TestStep moved,

@@ -98,7 +98,7 @@ bool PutBackWhereCopied(const BootFile& file, KeptAsideFiles& kept_aside) {
 bool FinishUnfinishedInstallation() {
   if (!FileExists(kAutoexecBootFile.Name) || HoldsWholeReplacement(kAutoexecBootFile))
     return false;
-  if (TestMayBeInFlight(ReadTestRecord().Step)) return false;
+  if (WhatTestMayHaveLeft(ReadTestRecord().Step) != TestLeft::Nothing) return false;
   const WorkFileState state = UnfinishedInstallation();
   if (state == WorkFileState::NotAnInstallation) return false;
 
@@ -136,7 +136,7 @@ void RecoverBootFiles() {
   // Only a clock this test set, and nobody has put back since, is set back: the store may
   // hold the checker's day, an earlier test's record, or nothing readable at all.
   const TestRecord record = ReadTestRecord();
-  if (TestMayHaveMovedClock(record.Step)) {
+  if (WhatTestMayHaveLeft(record.Step) == TestLeft::FilesAndClock) {
     // The record only once both clock calls are done: a cut between them leaves the old
     // one, and the next run sets the clock again.
     SetClockBackFrom(record.Stamp);

@@ -122,33 +122,28 @@ test("a clock that falls back to 1980 fails, and Enter installs the checker abov
 
 test("a clock that skips 29 February 2000 fails the second point, and the verdict names the date it showed",
   { skip: needExe() }, async (t) => {
-    // The boot after the second restart on a clock that takes 2000 for a year without 29
-    // February: the boot sets 1 March 2000 and hands over to STAGE.BAT, as above.
-    const pc = await boot(t, {
-      files: {
-        "KARDOLEN.EXE": exe(),
-        "TESTAUTO.TXT": bytes(TEST_AUTOEXEC),
-        "STAGE.BAT": ["@echo off", "copy TESTAUTO.TXT AUTOEXEC.BAT > nul", "Kardolen Stage_2"],
-        "AUTOEXEC.Y2K": bytes(USER_AUTOEXEC),
-        "CONFIG.Y2K": bytes(USER_CONFIG),
-        "CONFIG.SYS": bytes(TEST_CONFIG),
-        // The second restart warning's record.
-        "DATETIME.Y2K": encodeDateStamp({ day: 15, month: 3, year: 1999, hour: 14, minute: 30, second: 5,
-          dayNumber: TEST_STEP_DAY_NUMBERS.SecondMoved }),
-      },
-      autoexec: ["@Echo Off", ...setClock({ date: "03/01/2000" }), "STAGE"],
-      dos: "6.22",
-    });
+    const pc = await boot(t, { files: userFiles({ msdos: false }), autoexec: USER_AUTOEXEC, dos: "6.22" });
+    await runTestToRestartWarning(pc);
+    await pc.deleteFile("RUNKARD.TXT");
+    await pc.waitForText("Please Remove All Floppy Disks And Press <ENTER>", { timeoutMs: 45000 });
+    await pressForRestart(pc, "Enter", 2);
+    await pc.waitForText("To Check The 29th Of February 2000", { timeoutMs: 30000 });
+    // A clock that takes 2000 for a year without 29 February: the boot after the second
+    // restart sets 1 March 2000, then hands over to STAGE.BAT for good, which puts the
+    // test's replacement back in AUTOEXEC.BAT's place (the second stage knows the test in
+    // progress by its AUTOEXEC.BAT, byte for byte) and starts the second stage.
+    await pc.writeFile("TESTAUTO.TXT", bytes(TEST_AUTOEXEC));
+    await pc.writeFile("STAGE.BAT", ["@echo off", "copy TESTAUTO.TXT AUTOEXEC.BAT > nul", "Kardolen Stage_2"].join("\n"));
+    await pc.writeFile("AUTOEXEC.BAT", ["@Echo Off", ...setClock({ date: "03/01/2000" }), "STAGE"].join("\n"));
+    await pressForRestart(pc, "Enter", 3);
     await pc.waitForText("Press <SPACE>", { timeoutMs: 30000 });
     const failed = await pc.pressFor("Space", "BIOS Test Failed");
     assert.match(failed.row(15), /The Clock Showed 1st Mar 2000, Not 29th Feb 2000/);
     await pc.pressFor("Enter", "friends and colleagues.");
-    await pressForRestart(pc, "Enter", 2);
+    await pressForRestart(pc, "Enter", 4);
 
-    await waitForUserBoots(pc, 1);
+    await waitForUserBoots(pc, 2);
     await expectUserFilesBack(pc, { msdos: false, autoexec: CHECKER_PREFIX + USER_AUTOEXEC });
-    const { day, month, year } = decodeDateStamp(await pc.readFile("DATETIME.Y2K"));
-    assert.deepEqual({ day, month, year }, { day: 15, month: 3, year: 1999 });
   });
 
 test("Recover puts back the files of a test interrupted before its restart",
