@@ -16,6 +16,32 @@ async function pressForRestart(pc, key, boot) {
   return pc.waitForBoot(boot, { timeoutMs: 30000 });
 }
 
+// The disk as the test leaves it at a restart, its record of `step` in the store; the boot
+// hands over to STAGE.BAT (below).
+function stagedTest(step, more = {}) {
+  return {
+    "KARDOLEN.EXE": exe(),
+    "TESTAUTO.TXT": bytes(TEST_AUTOEXEC),
+    "STAGE.BAT": ["@echo off", "copy TESTAUTO.TXT AUTOEXEC.BAT > nul", "Kardolen Stage_2"],
+    "AUTOEXEC.Y2K": bytes(USER_AUTOEXEC),
+    "CONFIG.Y2K": bytes(USER_CONFIG),
+    "CONFIG.SYS": bytes(TEST_CONFIG),
+    // Its day number marks the step that wrote it.
+    "DATETIME.Y2K": encodeDateStamp({ day: 15, month: 3, year: 1999, hour: 14, minute: 30, second: 5,
+      dayNumber: TEST_STEP_DAY_NUMBERS[step] }),
+    ...more,
+  };
+}
+
+// The next boot sets `date` (MM/DD/YYYY), then hands over to STAGE.BAT for good, which puts
+// the test's replacement back in AUTOEXEC.BAT's place (the second stage knows the test in
+// progress by its AUTOEXEC.BAT, byte for byte) and starts the second stage.
+async function stageAfterRestartOn(pc, date) {
+  await pc.writeFile("TESTAUTO.TXT", bytes(TEST_AUTOEXEC));
+  await pc.writeFile("STAGE.BAT", ["@echo off", "copy TESTAUTO.TXT AUTOEXEC.BAT > nul", "Kardolen Stage_2"].join("\n"));
+  await pc.writeFile("AUTOEXEC.BAT", ["@Echo Off", ...setClock({ date }), "STAGE"].join("\n"));
+}
+
 // BOOTLOG.TXT gets a line each time the user's own AUTOEXEC.BAT runs.
 async function waitForUserBoots(pc, n) {
   await waitUntil(`user boot ${n}`,
@@ -67,6 +93,9 @@ test("the whole millennium test passes on a clock that reaches 2000 and restores
     assert.match(second.row(8), /The Year 2000 Has Come/);
     assert.match(second.row(14), /Please Remove All Floppy Disks And Press <ENTER>/);
     assert.equal(asText(await pc.readFile("AUTOEXEC.Y2K")), USER_AUTOEXEC, "nothing is back yet");
+    // DOSBox-X's own clock carries 28 February 2000 into 1 March (see below): the boot after
+    // the second restart sets the date a sound clock reaches.
+    await stageAfterRestartOn(pc, "02/29/2000");
     await pressForRestart(pc, "Enter", 3);
     await pc.waitForText("Press <SPACE>", { timeoutMs: 30000 });
     const verdict = await pc.pressFor("Space", "Press <ENTER> To Continue");
@@ -91,18 +120,7 @@ test("a clock that falls back to 1980 fails, and Enter installs the checker abov
     // puts the test's replacement in AUTOEXEC.BAT's place (the second stage knows the test
     // in progress by its AUTOEXEC.BAT, byte for byte) and starts the second stage.
     const pc = await boot(t, {
-      files: {
-        "KARDOLEN.EXE": exe(),
-        "TESTAUTO.TXT": bytes(TEST_AUTOEXEC),
-        "STAGE.BAT": ["@echo off", "copy TESTAUTO.TXT AUTOEXEC.BAT > nul", "Kardolen Stage_2"],
-        "AUTOEXEC.Y2K": bytes(USER_AUTOEXEC),
-        "CONFIG.Y2K": bytes(USER_CONFIG),
-        "CONFIG.SYS": bytes(TEST_CONFIG),
-        "MSDOS.SYS": bytes(USER_MSDOS),
-        // The restart warning's record: its day number marks the step that wrote it.
-        "DATETIME.Y2K": encodeDateStamp({ day: 15, month: 3, year: 1999, hour: 14, minute: 30, second: 5,
-          dayNumber: TEST_STEP_DAY_NUMBERS.ClockMoved }),
-      },
+      files: stagedTest("ClockMoved", { "MSDOS.SYS": bytes(USER_MSDOS) }),
       autoexec: ["@Echo Off", ...setClock({ date: "01/01/1980" }), "STAGE"],
       dos: "6.22",
     });
@@ -120,6 +138,39 @@ test("a clock that falls back to 1980 fails, and Enter installs the checker abov
     assert.deepEqual({ day, month, year }, { day: 15, month: 3, year: 1999 });
   });
 
+test("DOSBox-X's own clock skips 29 February 2000: the restart the test makes for it fails the second point",
+  { skip: needExe() }, async (t) => {
+    // The boot after the first restart: the boot sets 1 January 2000 and hands over to
+    // STAGE.BAT, as above; from there the test sets the clock and restarts by itself.
+    const pc = await boot(t, {
+      files: stagedTest("ClockMoved"),
+      autoexec: ["@Echo Off", ...setClock({ date: "01/01/2000" }), "STAGE"],
+      dos: "6.22",
+    });
+    await pc.waitForText("To Check The 29th Of February 2000", { timeoutMs: 30000 });
+    await pressForRestart(pc, "Enter", 2);
+    await pc.waitForText("Press <SPACE>", { timeoutMs: 30000 });
+    const failed = await pc.pressFor("Space", "BIOS Test Failed");
+    assert.match(failed.row(15), /The Clock Showed 1st Mar 2000, Not 29th Feb 2000/, failed.text);
+    await expectUserFilesBack(pc, { msdos: false });
+    const { day, month, year } = decodeDateStamp(await pc.readFile("DATETIME.Y2K"));
+    assert.deepEqual({ day, month, year }, { day: 15, month: 3, year: 1999 });
+  });
+
+test("after the last restart, a clock on 29 February 2000 gives the passed verdict",
+  { skip: needExe() }, async (t) => {
+    // The boot after the second restart on a sound clock, set by a boot line.
+    const pc = await boot(t, {
+      files: stagedTest("SecondMoved"),
+      autoexec: ["@Echo Off", ...setClock({ date: "02/29/2000" }), "STAGE"],
+      dos: "6.22",
+    });
+    await pc.waitForText("Press <SPACE>", { timeoutMs: 30000 });
+    const verdict = await pc.pressFor("Space", "Press <ENTER> To Continue");
+    assert.equal(verdict.row(7).slice(30, 48), " All Tests Passed ", verdict.text);
+    await expectUserFilesBack(pc, { msdos: false });
+  });
+
 test("a clock that skips 29 February 2000 fails the second point, and the verdict names the date it showed",
   { skip: needExe() }, async (t) => {
     const pc = await boot(t, { files: userFiles({ msdos: false }), autoexec: USER_AUTOEXEC, dos: "6.22" });
@@ -129,12 +180,8 @@ test("a clock that skips 29 February 2000 fails the second point, and the verdic
     await pressForRestart(pc, "Enter", 2);
     await pc.waitForText("To Check The 29th Of February 2000", { timeoutMs: 30000 });
     // A clock that takes 2000 for a year without 29 February: the boot after the second
-    // restart sets 1 March 2000, then hands over to STAGE.BAT for good, which puts the
-    // test's replacement back in AUTOEXEC.BAT's place (the second stage knows the test in
-    // progress by its AUTOEXEC.BAT, byte for byte) and starts the second stage.
-    await pc.writeFile("TESTAUTO.TXT", bytes(TEST_AUTOEXEC));
-    await pc.writeFile("STAGE.BAT", ["@echo off", "copy TESTAUTO.TXT AUTOEXEC.BAT > nul", "Kardolen Stage_2"].join("\n"));
-    await pc.writeFile("AUTOEXEC.BAT", ["@Echo Off", ...setClock({ date: "03/01/2000" }), "STAGE"].join("\n"));
+    // restart sets 1 March 2000.
+    await stageAfterRestartOn(pc, "03/01/2000");
     await pressForRestart(pc, "Enter", 3);
     await pc.waitForText("Press <SPACE>", { timeoutMs: 30000 });
     const failed = await pc.pressFor("Space", "BIOS Test Failed");

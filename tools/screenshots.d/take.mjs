@@ -5,7 +5,8 @@
 import { mkdirSync, readdirSync, rmSync, writeFileSync } from "node:fs";
 import path from "node:path";
 
-import { boot, exe, launcher, recordExitCode, repoRoot } from "../../tests/dos/harness.mjs";
+import { TEST_AUTOEXEC } from "../../tests/dos/fixture.mjs";
+import { boot, exe, launcher, recordExitCode, repoRoot, setClock } from "../../tests/dos/harness.mjs";
 import { decodeScreenshot } from "../../tests/dos/screenshot.mjs";
 import { encodePng } from "./png.mjs";
 
@@ -228,6 +229,11 @@ const runs = {
       // The year 2000 came: the warning before the second restart, for 29 February 2000.
       const second = "To Check The 29th Of February 2000";
       await shoot(pc, "13-second-restart-warning", second, { timeoutMs: 30000 });
+      // DOSBox-X's clock carries 28 February 2000 into 1 March: the next boot sets the date
+      // a sound clock reaches, then starts the test's own AUTOEXEC.BAT.
+      await pc.writeFile("TESTAUTO.TXT", bytes(TEST_AUTOEXEC));
+      await pc.writeFile("STAGE.BAT", ["@echo off", "copy TESTAUTO.TXT AUTOEXEC.BAT > nul", "Kardolen Stage_2"].join("\n"));
+      await pc.writeFile("AUTOEXEC.BAT", ["@Echo Off", ...setClock({ date: "02/29/2000" }), "STAGE"].join("\n"));
       await pc.press("Enter");
       await pc.waitForBoot(3, { timeoutMs: 30000 });
       await shoot(pc, "14-finished-testing", "Press <SPACE>", { timeoutMs: 30000 });
