@@ -5,7 +5,7 @@ import assert from "node:assert/strict";
 
 import {
   CHECKER_PREFIX, SHORT_TEST_MSDOS, TEST_AUTOEXEC, TEST_CONFIG, TEST_MSDOS_SIZE, TEST_STEP_DAY_NUMBERS, USER_AUTOEXEC,
-  USER_CONFIG, USER_MSDOS, asText, bytes, decodeDateStamp, encodeDateStamp, sleep, waitUntil,
+  USER_CONFIG, USER_MSDOS, asText, stageAtNextBoot, bytes, decodeDateStamp, encodeDateStamp, sleep, waitUntil,
 } from "./fixture.mjs";
 import { boot, exe, needExe, setClock, test } from "./harness.mjs";
 
@@ -17,7 +17,7 @@ async function pressForRestart(pc, key, boot) {
 }
 
 // The disk as the test leaves it at a restart, its record of `step` in the store; the boot
-// hands over to STAGE.BAT (below).
+// hands over to STAGE.BAT, as stageAtNextBoot (fixture.mjs) describes.
 function stagedTest(step, more = {}) {
   return {
     "KARDOLEN.EXE": exe(),
@@ -31,15 +31,6 @@ function stagedTest(step, more = {}) {
       dayNumber: TEST_STEP_DAY_NUMBERS[step] }),
     ...more,
   };
-}
-
-// The next boot sets `date` (MM/DD/YYYY), then hands over to STAGE.BAT for good, which puts
-// the test's replacement back in AUTOEXEC.BAT's place (the second stage knows the test in
-// progress by its AUTOEXEC.BAT, byte for byte) and starts the second stage.
-async function stageAfterRestartOn(pc, date) {
-  await pc.writeFile("TESTAUTO.TXT", bytes(TEST_AUTOEXEC));
-  await pc.writeFile("STAGE.BAT", ["@echo off", "copy TESTAUTO.TXT AUTOEXEC.BAT > nul", "Kardolen Stage_2"].join("\n"));
-  await pc.writeFile("AUTOEXEC.BAT", ["@Echo Off", ...setClock({ date }), "STAGE"].join("\n"));
 }
 
 // BOOTLOG.TXT gets a line each time the user's own AUTOEXEC.BAT runs.
@@ -95,7 +86,7 @@ test("the whole millennium test passes on a clock that reaches 2000 and restores
     assert.equal(asText(await pc.readFile("AUTOEXEC.Y2K")), USER_AUTOEXEC, "nothing is back yet");
     // DOSBox-X's own clock carries 28 February 2000 into 1 March (see below): the boot after
     // the second restart sets the date a sound clock reaches.
-    await stageAfterRestartOn(pc, "02/29/2000");
+    await stageAtNextBoot(pc, setClock({ date: "02/29/2000" }));
     await pressForRestart(pc, "Enter", 3);
     await pc.waitForText("Press <SPACE>", { timeoutMs: 30000 });
     const verdict = await pc.pressFor("Space", "Press <ENTER> To Continue");
@@ -181,7 +172,7 @@ test("a clock that skips 29 February 2000 fails the second point, and the verdic
     await pc.waitForText("To Check The 29th Of February 2000", { timeoutMs: 30000 });
     // A clock that takes 2000 for a year without 29 February: the boot after the second
     // restart sets 1 March 2000.
-    await stageAfterRestartOn(pc, "03/01/2000");
+    await stageAtNextBoot(pc, setClock({ date: "03/01/2000" }));
     await pressForRestart(pc, "Enter", 3);
     await pc.waitForText("Press <SPACE>", { timeoutMs: 30000 });
     const failed = await pc.pressFor("Space", "BIOS Test Failed");

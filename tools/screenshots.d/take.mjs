@@ -5,7 +5,7 @@
 import { mkdirSync, readdirSync, rmSync, writeFileSync } from "node:fs";
 import path from "node:path";
 
-import { TEST_AUTOEXEC } from "../../tests/dos/fixture.mjs";
+import { stageAtNextBoot } from "../../tests/dos/fixture.mjs";
 import { boot, exe, launcher, recordExitCode, repoRoot, setClock } from "../../tests/dos/harness.mjs";
 import { decodeScreenshot } from "../../tests/dos/screenshot.mjs";
 import { encodePng } from "./png.mjs";
@@ -230,10 +230,8 @@ const runs = {
       const second = "To Check The 29th Of February 2000";
       await shoot(pc, "13-second-restart-warning", second, { timeoutMs: 30000 });
       // DOSBox-X's clock carries 28 February 2000 into 1 March: the next boot sets the date
-      // a sound clock reaches, then starts the test's own AUTOEXEC.BAT.
-      await pc.writeFile("TESTAUTO.TXT", bytes(TEST_AUTOEXEC));
-      await pc.writeFile("STAGE.BAT", ["@echo off", "copy TESTAUTO.TXT AUTOEXEC.BAT > nul", "Kardolen Stage_2"].join("\n"));
-      await pc.writeFile("AUTOEXEC.BAT", ["@Echo Off", ...setClock({ date: "02/29/2000" }), "STAGE"].join("\n"));
+      // a sound clock reaches.
+      await stageAtNextBoot(pc, setClock({ date: "02/29/2000" }));
       await pc.press("Enter");
       await pc.waitForBoot(3, { timeoutMs: 30000 });
       await shoot(pc, "14-finished-testing", "Press <SPACE>", { timeoutMs: 30000 });
