@@ -136,7 +136,7 @@ void CompleteTest() {
     case TestStep::SecondMoving:
     case TestStep::ClockSetBack: {
       // Cut off somewhere between the record and the clock's last call: the clock may hold
-      // anything from the user's time to the last second of 1999, so nothing is judged.
+      // anything from the user's time to the moment the test sets, so nothing is judged.
       // Set back once more when this stage runs again: a cut between its own two clock
       // calls leaves the date without the time.
       if (record.Step != TestStep::ClockSetBack) {
