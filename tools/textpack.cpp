@@ -150,6 +150,7 @@ int main(int argc, char** argv) {
       PLACED("kPackedInstructionsBars", kInstructionsBarLines),
       PLACED("kPackedTestProgress", kTestProgressLines),
       PLACED("kPackedRebootWarning", kRebootWarningLines),
+      PLACED("kPackedSecondRestartWarning", kSecondRestartWarningLines),
       PLACED("kPackedTestFinished", kTestFinishedLines),
       PLACED("kPackedCreateAutoexec", kCreateAutoexecLines),
       PLACED("kPackedInstallAborted", kInstallAbortedLines),

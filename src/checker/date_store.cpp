@@ -2,20 +2,15 @@
 
 #include "base/program_state.hpp"
 #include "checker/date_stamp.hpp"
+#include "checker/store_attributes.hpp"
 #include "platform/platform.hpp"
 
-namespace {
-
-// A store that is not there is dealt with by the next step; a drive that refuses the change
-// (write-protected, not ready) stops here with its own error, rather than later as an
-// "access denied" on a store that stayed read-only.
+uint16_t TryExposeStore() { return TrySetFileAttributes(kDateStoreFileName, kAttrNormal); }
 void ExposeStore() {
-  const uint16_t error = TrySetFileAttributes(kDateStoreFileName, kAttrNormal);
+  const uint16_t error = TryExposeStore();
   if (error >= kErrorDevice) FailIo("changing", kDateStoreFileName, error);
 }
 void ProtectStore() { SetFileAttributes(kDateStoreFileName, kAttrReadOnlyHiddenSystem); }
-
-}  // namespace
 
 void EnsureDateStore() {
   ExposeStore();
@@ -81,22 +76,4 @@ void SaveDateStamp() {
 
   CloseFile(store);
   ProtectStore();
-}
-
-bool CutBackTornStore() {
-  const FileResult opened = TryOpenFile(kDateStoreFileName, OpenMode::Read);
-  if (opened.Error != 0) return false;  // the load makes a missing store afresh
-  const SeekResult end = TrySeekFile(opened.Handle, 0, SeekFrom::End);
-  CloseFile(opened.Handle);
-  if (end.Error != 0 || end.Position % kDateStampSize == 0) return false;
-  SetFileAttributes(kDateStoreFileName, kAttrNormal);
-  const FileResult store = TryOpenFile(kDateStoreFileName, OpenMode::ReadWrite);
-  if (store.Error == 0) {
-    const int32_t whole = static_cast<int32_t>(end.Position - end.Position % kDateStampSize);
-    if (TrySeekFile(store.Handle, whole, SeekFrom::Start).Error == 0)
-      (void)TryWriteFile(store.Handle, "", 0);  // a write of no bytes ends the file here
-    (void)TryCloseFile(store.Handle);
-  }
-  SetFileAttributes(kDateStoreFileName, kAttrReadOnlyHiddenSystem);
-  return true;
 }

@@ -1,5 +1,5 @@
-// The verdict when the clock did not reach the year 2000, and the offer to install the
-// date checker.
+// The verdict when the clock did not carry a rollover point of the test, and the offer to
+// install the date checker.
 #include "checker/checker.hpp"
 
 #include "base/program_state.hpp"
@@ -24,7 +24,7 @@ void ShowFailureExplanation() {
 }
 }  // namespace
 
-void InstallAfterFailedTest() {
+void InstallAfterFailedTest(const char* point_line) {
   DrawFramedWindow(11, 6, 69, 20, kBlack, kLightGreen);
   WriteCentred(8, "Finished Testing", kBlack, kLightGreen);
   WriteCentred(12, "Press <SPACE>", kBlack, kLightGreen);
@@ -34,6 +34,7 @@ void InstallAfterFailedTest() {
   WriteCentred(10, "BIOS Test Failed", kYellow, kLightRed);
   WriteCentred(11, "Your System will experience", kYellow, kLightRed);
   WriteCentred(12, "problems in the year 2000", kYellow, kLightRed);
+  if (point_line != nullptr) WriteCentred(15, point_line, kYellow, kLightRed);
   WriteCentred(18, "Press <ENTER> To Continue", kYellow, kLightRed);
   ProgramState.LastKey = WaitForKey(kKeysEnter);
 

@@ -20,10 +20,10 @@ constexpr PageLine kDetectBody[] = {
     {10, "2000. The hardware of a computer"},
     {11, "may have the same trouble, for its"},
     {12, "clock may not carry the date into"},
-    {13, "the new century. This facility"},
-    {14, "tells you whether your machine is"},
-    {15, "affected, by taking it through"},
-    {16, "midnight on 31st December 1999."},
+    {13, "the new century, nor through 29th"},
+    {14, "February 2000. This facility tests"},
+    {15, "your machine through both, across"},
+    {16, "a restart of the computer."},
 };
 
 constexpr PageLine kInstallBody[] = {

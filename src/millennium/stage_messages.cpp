@@ -22,6 +22,8 @@ constexpr const char kClockSetBack[] = "The Clock Was Set Back As It Was Before 
 constexpr const char kFilesBack[] = "Your Boot Files Are Back In Place.";
 constexpr const char kLeftRunRecover[] = " Is Left - Run  KARDOLEN Recover";
 constexpr const char kPressAKey[] = "Press A Key To Restart";
+constexpr const char kSecondNotMadeHeading[] = "The Year 2000 Came; 29th Feb 2000 Was Not Checked";
+
 
 void ShowStageMessage(const char* heading, const char* clock, const char* left) {
   DrawFramedWindow(10, 5, 70, 20, kBlack, kLightGreen);
@@ -63,4 +65,21 @@ void ShowNoTestRecord(const char* left) { ShowStageMessage(kNoRecordHeading, kCl
 
 void ShowClockSetBackWithoutVerdict(const char* left) {
   ShowStageMessage(kClockMovingHeading, kClockSetBack, left);
+}
+
+void ShowSecondPointNotMade(const char* left) {
+  ShowStageMessage(kSecondNotMadeHeading, kClockSetBack, left);
+}
+
+// The line goes where the console now stands, after DOS's "^C".
+void SaySecondPointNotMade(const char* left) {
+  InitConsole();
+  SetForeground(kLightGrey);
+  SetBackground(kBlack);
+  WriteString(kSecondNotMadeHeading);
+  WriteLineEnd();
+  if (left == nullptr) return;
+  WriteString(left);
+  WriteString(kStandsRunRecover);
+  WriteLineEnd();
 }

@@ -14,3 +14,9 @@ void ShowNoTestRecord(const char* left);
 // The same; the test may have been cut off between its clock calls, so no verdict: the
 // clock was set back from the record.
 void ShowClockSetBackWithoutVerdict(const char* left);
+// The same; the year 2000 came, but the test was broken off before its second restart: the
+// clock was set back from the record.
+void ShowSecondPointNotMade(const char* left);
+// Ctrl-Break at the second restart's warning, once the files are back: the first point's
+// result and the second's absence on a line at the DOS prompt; `left` as above.
+void SaySecondPointNotMade(const char* left);

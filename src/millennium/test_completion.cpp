@@ -1,14 +1,19 @@
-// The millennium test's second half, run by the replacement AUTOEXEC.BAT after the
-// restart: judge the year, put the clock and the boot files back, give the verdict.
+// The millennium test's second half, run by the replacement AUTOEXEC.BAT after each
+// restart: judge the date the clock reached; after the first point, move the clock before
+// the second and restart once more; after the last, put the clock and the boot files back
+// and give the verdict.
 #include "base/boot_root.hpp"
+#include "base/long_date.hpp"
 #include "base/program_state.hpp"
 #include "checker/checker.hpp"
 #include "millennium/boot_file_guard.hpp"
 #include "millennium/clock_restore.hpp"
 #include "millennium/millennium.hpp"
+#include "millennium/rollover_points.hpp"
 #include "millennium/stage_messages.hpp"
 #include "millennium/test_passed.hpp"
 #include "millennium/test_record.hpp"
+#include "millennium/test_screens.hpp"
 #include "platform/platform.hpp"
 #include "screen/clock.hpp"
 #include "screen/cursor_at_end.hpp"
@@ -45,13 +50,56 @@ const char* TestFileLeft() {
   RestartMachine();
 }
 
+// Between the second restart's warning and the clock's change: a break puts everything
+// back, the clock too, for the test has moved it once already.
+DateStamp g_second_record;
+ExitLink g_second_warning;
+
+void PutBackAtSecondWarning() {
+  if (!LeaveAtEnd(g_second_warning)) return;
+  WriteLastRecord(g_second_record, DayNumberOfStep(TestStep::SecondNotMade), SetClockBackFrom);
+  PutEverythingBack();
+  SaySecondPointNotMade(TestFileLeft());
+}
+
+void MoveClockBeforeTheSecondPoint(const DateStamp&) {
+  Unlink(g_second_warning);
+  MoveClockBefore(kRolloverPoints[kSecondPoint]);
+}
+
+// The first point passed: the same records and clock calls as before the first restart,
+// for the second point.
+[[noreturn]] void RestartForTheSecondPoint(const DateStamp& stamp) {
+  DrawSplash();
+  g_second_record = stamp;
+  Link(g_second_warning, PutBackAtSecondWarning);
+  ShowSecondRestartWarning();
+  RecordClockMove(stamp, TestStep::SecondMoving, TestStep::SecondMoved,
+                  MoveClockBeforeTheSecondPoint);
+  // The test's AUTOEXEC.BAT boots into this stage once more.
+  SwitchClock("OFF");
+  RestartMachine();
+}
+
+// The line of the verdict that says the second point failed: the date the clock showed
+// instead, when this run saw it.
+constexpr const char kSecondPointMissed[] = "The Clock Did Not Show 29th Feb 2000";
+Text g_second_point_line;
+const char* SecondPointLine(const ClockDate& reached) {
+  g_second_point_line = "The Clock Showed ";
+  g_second_point_line.Append(FormatLongDate(reached.Year, reached.Month, reached.Day));
+  g_second_point_line.Append(", Not 29th Feb 2000");
+  return g_second_point_line.Chars();
+}
+
 }  // namespace
 
 void CompleteTest() {
+  g_second_warning = ExitLink{};  // a run before this one on the same machine left it as it was
   WindowsGuard();
   SwitchClock("ON");
-  // The year the clock reached, before anything sets the clock back.
-  const uint16_t reached_year = ReadClockDateIntoStamp().Year;
+  // The date the clock reached, before anything sets the clock back.
+  const ClockDate reached = ReadClockDateIntoStamp();
   ProgramState.ComSpecPath = ReadEnvironment("ComSpec");
   SetCursorVisible(0);
   ShowCursorWhenProgramEnds();
@@ -67,6 +115,7 @@ void CompleteTest() {
   if (!HoldsWholeReplacement(kAutoexecBootFile)) EndWithNoTestInProgress(TestFileLeft());
   const TestRecord record = ReadTestRecord();
 
+  const char* second_failed = nullptr;  // the verdict's line when the second point failed
   // Each way out without a verdict: the clock as the record allows, the title bar drawn
   // from that clock, the files back, and a word on what is left.
   switch (record.Step) {
@@ -84,15 +133,14 @@ void CompleteTest() {
       ShowStoreUnreadable(TestFileLeft());
       RestartIntoUsersFiles();
     case TestStep::ClockMoving:
+    case TestStep::SecondMoving:
     case TestStep::ClockSetBack: {
       // Cut off somewhere between the record and the clock's last call: the clock may hold
-      // anything from the user's time to the last second of 1999, so nothing is judged.
+      // anything from the user's time to the moment the test sets, so nothing is judged.
       // Set back once more when this stage runs again: a cut between its own two clock
       // calls leaves the date without the time.
-      if (record.Step == TestStep::ClockMoving) {
-        const uint16_t error =
-            TrySaveTestRecord(TestStep::ClockSetBack, record.Stamp, SetClockBackFrom);
-        if (error != 0) FailIo("writing", kDateStoreFileName, error);
+      if (record.Step != TestStep::ClockSetBack) {
+        WriteLastRecord(record.Stamp, DayNumberOfStep(TestStep::ClockSetBack), SetClockBackFrom);
       } else {
         SetClockBackFrom(record.Stamp);
       }
@@ -101,32 +149,44 @@ void CompleteTest() {
       ShowClockSetBackWithoutVerdict(TestFileLeft());
       RestartIntoUsersFiles();
     }
-    case TestStep::ClockMoved: {
+    case TestStep::ClockMoved:
       // The clock first, and the store says so (with the verdict) the moment before: a
       // power cut from here on brings this stage again, which then never judges a clock it
       // has set itself. A store that cannot take it stops the stage with the clock and the
       // files as they are, for the next boot to finish.
-      ProgramState.TestPassed = reached_year == 2000;
-      const uint16_t error = TrySaveTestRecord(
-          ProgramState.TestPassed ? TestStep::ClockBackPassed : TestStep::ClockBackFailed,
-          record.Stamp, SetClockBackFrom);
-      if (error != 0) FailIo("writing", kDateStoreFileName, error);
+      if (PassedAt(kRolloverPoints[kFirstPoint], reached)) RestartForTheSecondPoint(record.Stamp);
+      ProgramState.TestPassed = false;
+      WriteLastRecord(record.Stamp, DayNumberOfStep(TestStep::ClockBackFailed), SetClockBackFrom);
+      break;
+    case TestStep::SecondMoved: {
+      ProgramState.TestPassed = PassedAt(kRolloverPoints[kSecondPoint], reached);
+      if (!ProgramState.TestPassed) second_failed = SecondPointLine(reached);
+      const TestStep judged =
+          ProgramState.TestPassed ? TestStep::ClockBackPassed : TestStep::SecondBackFailed;
+      WriteLastRecord(record.Stamp, DayNumberOfStep(judged), SetClockBackFrom);
       break;
     }
     case TestStep::ClockBackPassed:
     case TestStep::ClockBackFailed:
+    case TestStep::SecondBackFailed:
       // Run again after a cut: the clock once more, since the cut may have come between
       // the date and the time.
       ProgramState.TestPassed = record.Step == TestStep::ClockBackPassed;
+      if (record.Step == TestStep::SecondBackFailed) second_failed = kSecondPointMissed;
       SetClockBackFrom(record.Stamp);
       break;
-    default:
+    case TestStep::SecondNotMade:
+      SetClockBackFrom(record.Stamp);
+      DrawSplash();
+      PutEverythingBack();
+      ShowSecondPointNotMade(TestFileLeft());
+      RestartIntoUsersFiles();
+    case TestStep::Started:
+    case TestStep::ClockBack:
       // Broken off before the clock was moved (or put back by Recover already); once its
       // files are back the test is over.
-      if (record.Step == TestStep::Started) {
-        const uint16_t error = TrySaveTestRecord(TestStep::ClockBack, record.Stamp);
-        if (error != 0) FailIo("writing", kDateStoreFileName, error);
-      }
+      if (record.Step == TestStep::Started)
+        WriteLastRecord(record.Stamp, DayNumberOfStep(TestStep::ClockBack));
       DrawSplash();
       PutEverythingBack();
       ShowTestBrokenOff(TestFileLeft());
@@ -139,7 +199,7 @@ void CompleteTest() {
   if (ProgramState.TestPassed) {
     ShowTestPassed();
   } else {
-    InstallAfterFailedTest();
+    InstallAfterFailedTest(second_failed);
   }
   SetFileAttributes(kProgramFileName, kAttrNormal);
   RestartIntoUsersFiles();

@@ -8,6 +8,7 @@
 #include "millennium/boot_file_guard.hpp"
 #include "millennium/millennium.hpp"
 #include "millennium/os_identification.hpp"
+#include "millennium/rollover_points.hpp"
 #include "millennium/test_record.hpp"
 #include "millennium/test_rollback.hpp"
 #include "millennium/test_screens.hpp"
@@ -67,7 +68,8 @@ void StartWatchedTest() {
   }
   g_known_good = ReadTestRecord().Stamp;
   ReadClockNoEarlierThanKnownGood();
-  SaveTestRecord(TestStep::Started);
+  ProgramState.StoredDayNumber = DayNumberOfStep(TestStep::Started);
+  SaveDateStamp();
 }
 
 // A refusal after the watch began: everything back first, then the message, which says
@@ -116,27 +118,18 @@ void ReplaceMsdosSys() {
 
 // From the moment the clock may have been touched the second stage or Recover puts
 // things back.
-void MoveClockToTheLastSecondOf1999(const DateStamp&) {
+void MoveClockBeforeTheFirstPoint(const DateStamp&) {
   DisarmTestRollback();
-  WriteClockDate(1999, 12, 31);
-  WriteClockTime(23, 59, 59, 0);
+  MoveClockBefore(kRolloverPoints[kFirstPoint]);
 }
 
 // The record the second stage sets the clock back from, written over the test's first
-// one, and once more after the two clock calls: only the second says the clock holds the
-// last second of 1999, so a cut between them never brings a verdict. The clock is set
-// right after the first write. A second write that fails puts the clock back before the
-// program stops; the next boot's second stage then finishes without a verdict.
+// one; the clock is set right after it.
 void RecordDateAndTimeAndMoveClock() {
   ReadClockNoEarlierThanKnownGood();
   const StampFields& now = ProgramState.Stamp;
   const DateStamp stamp{now.Day, now.Month, now.Year, now.Hour, now.Minute, now.Second, 0};
-  uint16_t error = TrySaveTestRecord(TestStep::ClockMoving, stamp, MoveClockToTheLastSecondOf1999);
-  if (error != 0) FailIo("writing", kDateStoreFileName, error);
-  error = TrySaveTestRecord(TestStep::ClockMoved, stamp);
-  if (error == 0) return;
-  SetClockBackFrom(stamp);
-  FailIo("writing", kDateStoreFileName, error);
+  RecordClockMove(stamp, TestStep::ClockMoving, TestStep::ClockMoved, MoveClockBeforeTheFirstPoint);
 }
 
 }  // namespace

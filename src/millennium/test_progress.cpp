@@ -52,3 +52,9 @@ void ShowTestProgress() {
   WritePackedPlacedLines(kPackedRebootWarning, kBlack, kLightGreen);
   WaitForKey(kKeysEnter);
 }
+
+void ShowSecondRestartWarning() {
+  DrawFramedWindow(10, 5, 70, 20, kBlack, kLightGreen);
+  WritePackedPlacedLines(kPackedSecondRestartWarning, kBlack, kLightGreen);
+  WaitForKey(kKeysEnter);
+}

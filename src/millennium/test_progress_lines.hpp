@@ -1,5 +1,5 @@
 #pragma once
-// The test's progress window and the warning before the restart, centred, black on light
+// The test's progress window and the warnings before the two restarts, centred, black on light
 // green. Drawn from their packed form (screen/packed_text.hpp).
 #include "screen/page_line.hpp"
 
@@ -11,5 +11,11 @@ constexpr PlacedLine kTestProgressLines[] = {
 };
 constexpr PlacedLine kRebootWarningLines[] = {
     {kCentredColumn, 11, "I'm About To Reboot Your Computer!!"},
+    {kCentredColumn, 14, "Please Remove All Floppy Disks And Press <ENTER>"},
+};
+constexpr PlacedLine kSecondRestartWarningLines[] = {
+    {kCentredColumn, 8, "The Year 2000 Has Come"},
+    {kCentredColumn, 11, "I'm About To Reboot Your Computer Once More"},
+    {kCentredColumn, 12, "To Check The 29th Of February 2000"},
     {kCentredColumn, 14, "Please Remove All Floppy Disks And Press <ENTER>"},
 };

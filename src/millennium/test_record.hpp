@@ -1,15 +1,15 @@
 #pragma once
-// The millennium test's own records in the date store. A record keeps the 16-byte layout;
-// its day number, which the test has no use for, says which step of the test wrote it.
-// Such day numbers lie below any the store holds otherwise (the checker's are 0 or above,
-// and a 16-bit one never fell below -32,768), so a record left by the checker or the
-// installation is never taken for the test's.
+// Reading the step back from a record of the millennium test's (see DayNumberOfStep).
 #include <stdint.h>
 
 #include "millennium/millennium.hpp"
 
-// The day number that marks a record of `step`.
-[[nodiscard]] int32_t DayNumberOfStep(TestStep step);
-// Saves the date and time in ProgramState.Stamp as the record of `step`, as SaveDateStamp
-// does: a failure takes the I/O failure path.
-void SaveTestRecord(TestStep step);
+// The step whose mark `day_number` is; NotTheTests for any other number.
+[[nodiscard]] TestStep StepOfDayNumber(int32_t day_number);
+
+// Writes the record of `moving` and runs `move_clock` right after it, then writes the record
+// of `moved`: only the second says the clock holds the moment set, so a cut between them
+// never brings a verdict. A second write that fails sets the clock back from `stamp`
+// before the program stops; the next boot's second stage then finishes without a verdict.
+void RecordClockMove(const DateStamp& stamp, TestStep moving, TestStep moved,
+                     void (*move_clock)(const DateStamp&));

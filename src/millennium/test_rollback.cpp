@@ -11,15 +11,10 @@ constexpr const char kNothingChanged[] = "The test was broken off - nothing was 
 constexpr const char kRunRecover[] =
     "The test was broken off - not all could be put back: run  KARDOLEN Recover";
 
-// Long enough for the records of any store the program writes.
-constexpr uint16_t kStoreBytesKept = 512;
-
 struct FileBefore {
   bool Existed;
   uint8_t Attributes;
 };
-
-enum class StoreBefore : uint8_t { Absent, Kept, LeftAlone };
 
 const BootFile* const kFiles[] = {&kAutoexecBootFile, &kConfigBootFile, &kMsdosBootFile};
 
@@ -27,10 +22,7 @@ struct RollbackState {
   bool Armed;
   bool WithMsdos;
   FileBefore Files[CountOf(kFiles)];  // as kFiles
-  StoreBefore Store;
-  uint8_t StoreAttributes;
-  uint16_t StoreLength;
-  uint8_t StoreBytes[kStoreBytesKept];
+  SavedStore Store;
 };
 RollbackState g_rollback;
 
@@ -40,42 +32,6 @@ ExitLink g_not_all_back_at_end;
 FileBefore Note(const char* name) {
   const AttributeResult found = GetFileAttributes(name);
   return FileBefore{found.Error == 0, found.Attributes};
-}
-
-// A store that is there but cannot be read (a directory of that name) is never touched:
-// the test's first write to it fails before anything else has changed.
-bool NoteStore() {
-  const AttributeResult found = GetFileAttributes(kDateStoreFileName);
-  g_rollback.Store = StoreBefore::Absent;
-  g_rollback.StoreLength = 0;
-  if (found.Error != 0) return true;
-  g_rollback.StoreAttributes = found.Attributes;
-  g_rollback.Store = StoreBefore::LeftAlone;
-  const FileResult opened = TryOpenFile(kDateStoreFileName, OpenMode::Read);
-  if (opened.Error != 0) return true;
-  uint16_t length = 0;
-  bool fits = true;
-  for (;;) {
-    if (length == kStoreBytesKept) {
-      uint8_t spare;
-      const IoResult more = TryReadFile(opened.Handle, &spare, 1);
-      fits = more.Error == 0 && more.Count == 0;
-      break;
-    }
-    const IoResult read = TryReadFile(opened.Handle, g_rollback.StoreBytes + length,
-                                      static_cast<uint16_t>(kStoreBytesKept - length));
-    if (read.Error != 0) {
-      fits = false;
-      break;
-    }
-    if (read.Count == 0) break;
-    length = static_cast<uint16_t>(length + read.Count);
-  }
-  (void)TryCloseFile(opened.Handle);
-  if (!fits) return false;
-  g_rollback.Store = StoreBefore::Kept;
-  g_rollback.StoreLength = length;
-  return true;
 }
 
 bool PutFileBack(const BootFile& file, const FileBefore& before) {
@@ -99,38 +55,17 @@ bool PutFileBack(const BootFile& file, const FileBefore& before) {
          (!before.Existed || after.Attributes == before.Attributes) && !FileExists(file.Copy);
 }
 
-bool PutStoreBack() {
-  switch (g_rollback.Store) {
-    case StoreBefore::LeftAlone:
-      return true;
-    case StoreBefore::Absent:
-      if (!FileExists(kDateStoreFileName)) return true;
-      (void)TrySetFileAttributes(kDateStoreFileName, kAttrNormal);
-      return TryDeleteFile(kDateStoreFileName) == 0;
-    case StoreBefore::Kept:
-      break;
-  }
-  (void)TrySetFileAttributes(kDateStoreFileName, kAttrNormal);
-  const FileResult created = TryCreateFile(kDateStoreFileName);
-  if (created.Error != 0) return false;
-  const IoResult written = TryWriteFile(created.Handle, g_rollback.StoreBytes, g_rollback.StoreLength);
-  const uint16_t closed = TryCloseFile(created.Handle);
-  const uint16_t protect = TrySetFileAttributes(kDateStoreFileName, g_rollback.StoreAttributes);
-  return written.Error == 0 && written.Count == g_rollback.StoreLength && closed == 0 &&
-         protect == 0;
-}
-
 // MSDOS.SYS first and AUTOEXEC.BAT last, as the second stage goes: what is left half done
 // then still boots into DOS.
 bool PutEverythingBack() {
   bool all_back = true;
-  for (int i = 2; i >= 0; --i) {
-    if (i == 2 && !g_rollback.WithMsdos) continue;
+  for (int i = CountOf(kFiles) - 1; i >= 0; --i) {
+    if (kFiles[i] == &kMsdosBootFile && !g_rollback.WithMsdos) continue;
     all_back = PutFileBack(*kFiles[i], g_rollback.Files[i]) && all_back;
   }
   // While a file is still the test's, its record stays: the second stage and Recover know
   // the test by it, and its date is no earlier than the one it replaced.
-  return all_back && PutStoreBack();
+  return all_back && TryPutStoreBack(g_rollback.Store);
 }
 
 // The line goes where the console now stands: DOS may have put its "^C" there itself.
@@ -166,7 +101,7 @@ void Disarm() {
 
 bool ArmTestRollback(WithMsdosSys msdos) {
   if (g_rollback.Armed) return true;
-  if (!NoteStore()) return false;
+  if (!TryKeepStore(g_rollback.Store)) return false;
   g_rollback.WithMsdos = msdos == WithMsdosSys::Yes;
   for (uint8_t i = 0; i < CountOf(kFiles); ++i) g_rollback.Files[i] = Note(kFiles[i]->Name);
   g_rollback.Armed = true;

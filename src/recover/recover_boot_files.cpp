@@ -87,14 +87,6 @@ bool PutBackWhereCopied(const BootFile& file, KeptAsideFiles& kept_aside) {
   return PutBack(file, kept_aside);
 }
 
-// The test writes its first record before it renames anything and keeps one of its own
-// there until the second stage has put the clock back.
-bool TestMayBeInFlight() {
-  const TestStep step = ReadTestRecord().Step;
-  return step == TestStep::Started || step == TestStep::ClockMoving ||
-         step == TestStep::ClockMoved || step == TestStep::Unreadable;
-}
-
 // The installation's work file bears the name of the test's backup of AUTOEXEC.BAT. Beside
 // the test's whole replacement, or while the store says a test is under way (neither the
 // test nor the installation starts beside an AutoExec.Y2K, and the installation writes
@@ -107,7 +99,7 @@ bool TestMayBeInFlight() {
 bool FinishUnfinishedInstallation() {
   if (!FileExists(kAutoexecBootFile.Name) || HoldsWholeReplacement(kAutoexecBootFile))
     return false;
-  if (TestMayBeInFlight()) return false;
+  if (WhatTestMayHaveLeft(ReadTestRecord().Step) != TestLeft::Nothing) return false;
   const WorkFileState state = UnfinishedInstallation();
   if (state == WorkFileState::NotAnInstallation) return false;
 
@@ -146,16 +138,14 @@ void RecoverBootFiles() {
   // Only a clock this test set, and nobody has put back since, is set back: the store may
   // hold the checker's day, an earlier test's record, or nothing readable at all.
   const TestRecord record = ReadTestRecord();
-  if (record.Step == TestStep::ClockMoved || record.Step == TestStep::ClockMoving) {
+  if (WhatTestMayHaveLeft(record.Step) == TestLeft::FilesAndClock) {
     // The record only once both clock calls are done: a cut between them leaves the old
     // one, and the next run sets the clock again.
     SetClockBackFrom(record.Stamp);
-    const uint16_t error = TrySaveTestRecord(TestStep::ClockSetBack, record.Stamp);
-    if (error != 0) FailIo("writing", kDateStoreFileName, error);
+    WriteLastRecord(record.Stamp, DayNumberOfStep(TestStep::ClockSetBack));
   } else if (record.Step == TestStep::Started) {
     // Broken off before the clock was moved: the test is over once its files are back.
-    const uint16_t error = TrySaveTestRecord(TestStep::ClockBack, record.Stamp);
-    if (error != 0) FailIo("writing", kDateStoreFileName, error);
+    WriteLastRecord(record.Stamp, DayNumberOfStep(TestStep::ClockBack));
   }
   // MSDOS.SYS first: while the test's AUTOEXEC.BAT still stands, a power cut in the middle
   // of it leads to the second stage at the next boot, before Windows can start.

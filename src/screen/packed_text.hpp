@@ -53,6 +53,7 @@ extern const uint8_t kPackedOtherMenuItems[];
 extern const uint8_t kPackedInstructionsBars[];
 extern const uint8_t kPackedTestProgress[];
 extern const uint8_t kPackedRebootWarning[];
+extern const uint8_t kPackedSecondRestartWarning[];
 extern const uint8_t kPackedTestFinished[];
 extern const uint8_t kPackedCreateAutoexec[];
 extern const uint8_t kPackedInstallAborted[];

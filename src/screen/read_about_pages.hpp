@@ -28,12 +28,13 @@ constexpr PageLine kReadAboutPage2[] = {
     {11, "software can help with that: the fault lies in the hardware, and every"},
     {12, "program on the machine is given the wrong date. This program detects the"},
     {13, "problem by taking the clock of your computer through midnight on 31st"},
-    {14, "December 1999 and looking at the date it arrives at. If the clock fails,"},
-    {15, "the program corrects the problem by installing its date checker, which"},
-    {16, "watches the date every time the computer is switched on. The date checker"},
-    {17, "is advisable even when the test is passed, since machines have been known"},
-    {18, "to set their date back by themselves, and a wrong date goes on to spoil"},
-    {19, "files, backups and accounts without anyone noticing."},
+    {14, "December 1999, then through the leap day of 29th February 2000, and"},
+    {15, "looking at the date it arrives at each time. If the clock fails, the"},
+    {16, "program corrects the problem by installing its date checker, which"},
+    {17, "watches the date every time the computer is switched on. The date checker"},
+    {18, "is advisable even when the test is passed, since machines have been known"},
+    {19, "to set their date back by themselves, and a wrong date goes on to spoil"},
+    {20, "files, backups and accounts without anyone noticing."},
 };
 
 constexpr PageLine kReadAboutPage3[] = {

@@ -54,6 +54,10 @@ export const TEST_STEP_DAY_NUMBERS = {
   ClockBack: -65542,        // Recover put the clock back
   ClockMoving: -65543,      // at the restart warning, just before the clock is set
   ClockSetBack: -65544,     // the second stage set back a clock the test may have half set
+  SecondMoving: -65545,     // 2000 had come; just before the clock is set before 29 Feb 2000
+  SecondMoved: -65546,      // the clock was set to the last second of 28 February 2000
+  SecondBackFailed: -65547, // the second stage put the clock back; 29 Feb 2000 had not come
+  SecondNotMade: -65548,    // broken off before the second restart; the clock put back
 };
 
 // A record ahead of a clock at 15 March 1999: 20 June 1999, 08:45:30, day number 8,910.
@@ -71,6 +75,16 @@ export const USER_MSDOS = crlf(["[Paths]", "WinDir=C:\\WIN95", "[Options]", "Boo
 
 // What the millennium test puts in their place for the restart.
 export const TEST_AUTOEXEC = crlf(["@Echo Off", "Cls", "Kardolen Stage_2"]);
+
+// While the test waits at a restart warning: the next boot runs `bootLines` (a date set, for
+// a clock that one restart carries wrongly) and hands over to STAGE.BAT for good, which puts
+// the test's replacement back in AUTOEXEC.BAT's place (the second stage knows the test in
+// progress by its AUTOEXEC.BAT, byte for byte) and starts the second stage.
+export async function stageAtNextBoot(pc, bootLines) {
+  await pc.writeFile("TESTAUTO.TXT", bytes(TEST_AUTOEXEC));
+  await pc.writeFile("STAGE.BAT", ["@echo off", "copy TESTAUTO.TXT AUTOEXEC.BAT > nul", "Kardolen Stage_2"].join("\n"));
+  await pc.writeFile("AUTOEXEC.BAT", ["@Echo Off", ...bootLines, "STAGE"].join("\n"));
+}
 export const TEST_CONFIG = crlf(["Files=30", "Buffers=20"]);
 export const TEST_MSDOS_SIZE = 1661;
 // A short stand-in for the test's MSDOS.SYS, where only its being there matters.

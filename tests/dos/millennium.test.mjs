@@ -1,11 +1,11 @@
-// The millennium test in the emulated PC: from the menu through the real restart to the
+// The millennium test in the emulated PC: from the menu through both real restarts to the
 // verdict and back into the user's own boot files; the failed verdict with the checker
-// installed; Recover after an interrupted test; the menu's installation.
+// installed, at either point; Recover after an interrupted test; the menu's installation.
 import assert from "node:assert/strict";
 
 import {
   CHECKER_PREFIX, SHORT_TEST_MSDOS, TEST_AUTOEXEC, TEST_CONFIG, TEST_MSDOS_SIZE, TEST_STEP_DAY_NUMBERS, USER_AUTOEXEC,
-  USER_CONFIG, USER_MSDOS, asText, bytes, decodeDateStamp, encodeDateStamp, sleep, waitUntil,
+  USER_CONFIG, USER_MSDOS, asText, stageAtNextBoot, bytes, decodeDateStamp, encodeDateStamp, sleep, waitUntil,
 } from "./fixture.mjs";
 import { boot, exe, needExe, setClock, test } from "./harness.mjs";
 
@@ -14,6 +14,23 @@ import { boot, exe, needExe, setClock, test } from "./harness.mjs";
 async function pressForRestart(pc, key, boot) {
   await pc.press(key);
   return pc.waitForBoot(boot, { timeoutMs: 30000 });
+}
+
+// The disk as the test leaves it at a restart, its record of `step` in the store; the boot
+// hands over to STAGE.BAT, as stageAtNextBoot (fixture.mjs) describes.
+function stagedTest(step, more = {}) {
+  return {
+    "KARDOLEN.EXE": exe(),
+    "TESTAUTO.TXT": bytes(TEST_AUTOEXEC),
+    "STAGE.BAT": ["@echo off", "copy TESTAUTO.TXT AUTOEXEC.BAT > nul", "Kardolen Stage_2"],
+    "AUTOEXEC.Y2K": bytes(USER_AUTOEXEC),
+    "CONFIG.Y2K": bytes(USER_CONFIG),
+    "CONFIG.SYS": bytes(TEST_CONFIG),
+    // Its day number marks the step that wrote it.
+    "DATETIME.Y2K": encodeDateStamp({ day: 15, month: 3, year: 1999, hour: 14, minute: 30, second: 5,
+      dayNumber: TEST_STEP_DAY_NUMBERS[step] }),
+    ...more,
+  };
 }
 
 // BOOTLOG.TXT gets a line each time the user's own AUTOEXEC.BAT runs.
@@ -62,6 +79,15 @@ test("the whole millennium test passes on a clock that reaches 2000 and restores
     const warning = "Please Remove All Floppy Disks And Press <ENTER>";
     await pc.waitForText(warning, { timeoutMs: 45000 });
     await pressForRestart(pc, "Enter", 2);
+    // The year 2000 came: the PC restarts once more, for 29 February 2000.
+    const second = await pc.waitForText("To Check The 29th Of February 2000", { timeoutMs: 30000 });
+    assert.match(second.row(8), /The Year 2000 Has Come/);
+    assert.match(second.row(14), /Please Remove All Floppy Disks And Press <ENTER>/);
+    assert.equal(asText(await pc.readFile("AUTOEXEC.Y2K")), USER_AUTOEXEC, "nothing is back yet");
+    // DOSBox-X's own clock carries 28 February 2000 into 1 March (see below): the boot after
+    // the second restart sets the date a sound clock reaches.
+    await stageAtNextBoot(pc, setClock({ date: "02/29/2000" }));
+    await pressForRestart(pc, "Enter", 3);
     await pc.waitForText("Press <SPACE>", { timeoutMs: 30000 });
     const verdict = await pc.pressFor("Space", "Press <ENTER> To Continue");
     assert.equal(verdict.row(7).slice(30, 48), " All Tests Passed ");
@@ -70,9 +96,9 @@ test("the whole millennium test passes on a clock that reaches 2000 and restores
     // The user's files are back before the verdict shows.
     await expectUserFilesBack(pc);
 
-    // The user's AUTOEXEC.BAT runs at the boot after the second restart, in the same PC.
-    await t.test("the second restart boots into the user's own AUTOEXEC.BAT", async () => {
-      await pressForRestart(pc, "Enter", 3);
+    // The user's AUTOEXEC.BAT runs again after the last restart.
+    await t.test("the last restart boots into the user's own AUTOEXEC.BAT", async () => {
+      await pressForRestart(pc, "Enter", 4);
       await waitForUserBoots(pc, 2);
       await expectUserFilesBack(pc);
     });
@@ -85,18 +111,7 @@ test("a clock that falls back to 1980 fails, and Enter installs the checker abov
     // puts the test's replacement in AUTOEXEC.BAT's place (the second stage knows the test
     // in progress by its AUTOEXEC.BAT, byte for byte) and starts the second stage.
     const pc = await boot(t, {
-      files: {
-        "KARDOLEN.EXE": exe(),
-        "TESTAUTO.TXT": bytes(TEST_AUTOEXEC),
-        "STAGE.BAT": ["@echo off", "copy TESTAUTO.TXT AUTOEXEC.BAT > nul", "Kardolen Stage_2"],
-        "AUTOEXEC.Y2K": bytes(USER_AUTOEXEC),
-        "CONFIG.Y2K": bytes(USER_CONFIG),
-        "CONFIG.SYS": bytes(TEST_CONFIG),
-        "MSDOS.SYS": bytes(USER_MSDOS),
-        // The restart warning's record: its day number marks the step that wrote it.
-        "DATETIME.Y2K": encodeDateStamp({ day: 15, month: 3, year: 1999, hour: 14, minute: 30, second: 5,
-          dayNumber: TEST_STEP_DAY_NUMBERS.ClockMoved }),
-      },
+      files: stagedTest("ClockMoved", { "MSDOS.SYS": bytes(USER_MSDOS) }),
       autoexec: ["@Echo Off", ...setClock({ date: "01/01/1980" }), "STAGE"],
       dos: "6.22",
     });
@@ -112,6 +127,61 @@ test("a clock that falls back to 1980 fails, and Enter installs the checker abov
     // The first check at boot records the day the clock was set back to.
     const { day, month, year } = decodeDateStamp(await pc.readFile("DATETIME.Y2K"));
     assert.deepEqual({ day, month, year }, { day: 15, month: 3, year: 1999 });
+  });
+
+test("DOSBox-X's own clock skips 29 February 2000: the restart the test makes for it fails the second point",
+  { skip: needExe() }, async (t) => {
+    // The boot after the first restart: the boot sets 1 January 2000 and hands over to
+    // STAGE.BAT, as above; from there the test sets the clock and restarts by itself.
+    const pc = await boot(t, {
+      files: stagedTest("ClockMoved"),
+      autoexec: ["@Echo Off", ...setClock({ date: "01/01/2000" }), "STAGE"],
+      dos: "6.22",
+    });
+    await pc.waitForText("To Check The 29th Of February 2000", { timeoutMs: 30000 });
+    await pressForRestart(pc, "Enter", 2);
+    await pc.waitForText("Press <SPACE>", { timeoutMs: 30000 });
+    const failed = await pc.pressFor("Space", "BIOS Test Failed");
+    assert.match(failed.row(15), /The Clock Showed 1st Mar 2000, Not 29th Feb 2000/, failed.text);
+    await expectUserFilesBack(pc, { msdos: false });
+    const { day, month, year } = decodeDateStamp(await pc.readFile("DATETIME.Y2K"));
+    assert.deepEqual({ day, month, year }, { day: 15, month: 3, year: 1999 });
+  });
+
+test("after the last restart, a clock on 29 February 2000 gives the passed verdict",
+  { skip: needExe() }, async (t) => {
+    // The boot after the second restart on a sound clock, set by a boot line.
+    const pc = await boot(t, {
+      files: stagedTest("SecondMoved"),
+      autoexec: ["@Echo Off", ...setClock({ date: "02/29/2000" }), "STAGE"],
+      dos: "6.22",
+    });
+    await pc.waitForText("Press <SPACE>", { timeoutMs: 30000 });
+    const verdict = await pc.pressFor("Space", "Press <ENTER> To Continue");
+    assert.equal(verdict.row(7).slice(30, 48), " All Tests Passed ", verdict.text);
+    await expectUserFilesBack(pc, { msdos: false });
+  });
+
+test("a clock that skips 29 February 2000 fails the second point, and the verdict names the date it showed",
+  { skip: needExe() }, async (t) => {
+    const pc = await boot(t, { files: userFiles({ msdos: false }), autoexec: USER_AUTOEXEC, dos: "6.22" });
+    await runTestToRestartWarning(pc);
+    await pc.deleteFile("RUNKARD.TXT");
+    await pc.waitForText("Please Remove All Floppy Disks And Press <ENTER>", { timeoutMs: 45000 });
+    await pressForRestart(pc, "Enter", 2);
+    await pc.waitForText("To Check The 29th Of February 2000", { timeoutMs: 30000 });
+    // A clock that takes 2000 for a year without 29 February: the boot after the second
+    // restart sets 1 March 2000.
+    await stageAtNextBoot(pc, setClock({ date: "03/01/2000" }));
+    await pressForRestart(pc, "Enter", 3);
+    await pc.waitForText("Press <SPACE>", { timeoutMs: 30000 });
+    const failed = await pc.pressFor("Space", "BIOS Test Failed");
+    assert.match(failed.row(15), /The Clock Showed 1st Mar 2000, Not 29th Feb 2000/);
+    await pc.pressFor("Enter", "friends and colleagues.");
+    await pressForRestart(pc, "Enter", 4);
+
+    await waitForUserBoots(pc, 2);
+    await expectUserFilesBack(pc, { msdos: false, autoexec: CHECKER_PREFIX + USER_AUTOEXEC });
   });
 
 test("Recover puts back the files of a test interrupted before its restart",

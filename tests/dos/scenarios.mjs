@@ -13,9 +13,9 @@
 // notices while files are copied), caught by taking pictures as fast as the emulator gives
 // them; null when none showed it. The scenario goes on either way.
 import {
-  TEST_AUTOEXEC, TEST_CONFIG, TEST_STEP_DAY_NUMBERS, bytes, crlf, encodeDateStamp, sleep,
+  TEST_AUTOEXEC, TEST_CONFIG, TEST_STEP_DAY_NUMBERS, bytes, crlf, encodeDateStamp, sleep, stageAtNextBoot,
 } from "./fixture.mjs";
-import { boot, exe, launcher, recordExitCode } from "./harness.mjs";
+import { boot, exe, launcher, recordExitCode, setClock } from "./harness.mjs";
 import { decodeScreenshot } from "./screenshot.mjs";
 
 
@@ -197,6 +197,13 @@ export const scenarios = {
       // The second stage runs from the replacement AUTOEXEC.BAT after the restart.
       await pc.press("Enter");
       await pc.waitForBoot(2, { timeoutMs: 30000 });
+      // The year 2000 came: the warning before the second restart, for 29 February 2000.
+      await shoot(camera, pc, "13-second-restart-warning", "To Check The 29th Of February 2000", { timeoutMs: 30000 });
+      // DOSBox-X's clock carries 28 February 2000 into 1 March: the next boot sets the date
+      // a sound clock reaches.
+      await stageAtNextBoot(pc, setClock({ date: "02/29/2000" }));
+      await pc.press("Enter");
+      await pc.waitForBoot(3, { timeoutMs: 30000 });
       await shoot(camera, pc, "14-finished-testing", "Press <SPACE>", { timeoutMs: 30000 });
       await pc.pressFor("Space", "All Tests Passed");
       await shoot(camera, pc, "15-test-passed", "All Tests Passed");

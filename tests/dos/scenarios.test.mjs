@@ -15,7 +15,7 @@ const PICTURES = {
     "09-read-about-page1", "09-read-about-page2", "09-read-about-page3", "09-read-about-page4", "09-read-about-page5"],
   abort: ["01-aborted"],
   windows: ["00-windows-guard"],
-  passed: ["10-disclaimer", "11-os-identification-dos7", "12-progress", "13-restart-warning", "14-finished-testing",
+  passed: ["10-disclaimer", "11-os-identification-dos7", "12-progress", "13-restart-warning", "13-second-restart-warning", "14-finished-testing",
     "15-test-passed"],
   unidentified: ["11-os-identification-dos6", "11-os-unidentified"],
   failed: ["16-failed-finished-testing", "17-test-failed", "18-failure-explanation"],

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,11 +18,14 @@
 namespace {
 
 constexpr char kTable[] = KARDOLEN_SOURCE_DIR "/tests/host/data/date_records.txt";
+// The emulated-PC tests' own names for the marks of the test's steps.
+constexpr char kNodeFixture[] = KARDOLEN_SOURCE_DIR "/tests/dos/fixture.mjs";
 
 struct SampleRecord {
   std::string Line;  // as the file gives it, with its number, for a failure message
   DateStamp Stamp;
   std::string Hex;
+  std::string Mark;  // the day number as written: a number or a step's name
 };
 
 struct StepName {
@@ -36,6 +40,10 @@ constexpr StepName kStepNames[] = {
     {"ClockBack", TestStep::ClockBack},
     {"ClockMoving", TestStep::ClockMoving},
     {"ClockSetBack", TestStep::ClockSetBack},
+    {"SecondMoving", TestStep::SecondMoving},
+    {"SecondMoved", TestStep::SecondMoved},
+    {"SecondBackFailed", TestStep::SecondBackFailed},
+    {"SecondNotMade", TestStep::SecondNotMade},
 };
 
 // A day number as the file writes it: a number, or the step whose records it marks.
@@ -77,7 +85,7 @@ std::vector<SampleRecord> ReadSampleRecords() {
                        {static_cast<uint16_t>(day), static_cast<uint16_t>(month),
                         static_cast<uint16_t>(year), static_cast<uint16_t>(hour),
                         static_cast<uint16_t>(minute), static_cast<uint16_t>(second), day_number},
-                       hex.substr(0, hex.find_last_not_of(' ') + 1)});
+                       hex.substr(0, hex.find_last_not_of(' ') + 1), mark});
   }
   return records;
 }
@@ -126,6 +134,66 @@ TEST(DateRecordTable, EverySamplesBytesDecodeToItsFields) {
     EXPECT_EQ(got.Second, want.Second) << record.Line;
     EXPECT_EQ(got.DayNumber, want.DayNumber) << record.Line;
   }
+}
+
+// Each step of the test, from the first to the last the program defines, has one name in
+// this file, one sample record, and one mark in the emulated-PC tests; a step added to the
+// program and to none of them fails here.
+const char* NameOf(TestStep step) {
+  const char* found = nullptr;
+  for (const StepName& name : kStepNames) {
+    if (name.Step != step) continue;
+    EXPECT_EQ(found, nullptr) << "two names for step " << static_cast<int>(step);
+    found = name.Name;
+  }
+  return found;
+}
+
+TEST(DateRecordTable, EveryStepOfTheTestHasANameASampleAndItsOwnMark) {
+  const std::vector<SampleRecord> records = ReadSampleRecords();
+  int steps = 0;
+  for (int place = static_cast<int>(kFirstStep); place <= static_cast<int>(kLastStep); ++place) {
+    const TestStep step = static_cast<TestStep>(place);
+    ++steps;
+    const char* name = NameOf(step);
+    ASSERT_NE(name, nullptr) << "step " << place << " has no name here";
+    EXPECT_EQ(StepOfDayNumber(DayNumberOfStep(step)), step) << name;
+    bool sampled = false;
+    for (const SampleRecord& record : records) sampled = sampled || record.Mark == name;
+    EXPECT_TRUE(sampled) << name << " has no sample record in " << kTable;
+  }
+  EXPECT_EQ(steps, static_cast<int>(sizeof kStepNames / sizeof kStepNames[0]))
+      << "a name here for no step of the program's";
+  // The numbers next to the marks are no step's.
+  EXPECT_EQ(StepOfDayNumber(DayNumberOfStep(kFirstStep) + 1), TestStep::NotTheTests);
+  EXPECT_EQ(StepOfDayNumber(DayNumberOfStep(kLastStep) - 1), TestStep::NotTheTests);
+}
+
+TEST(DateRecordTable, TheEmulatedPcTestsMarkEveryStepAsTheProgramDoes) {
+  std::ifstream file(kNodeFixture);
+  ASSERT_TRUE(file.good()) << kNodeFixture << " is missing";
+  std::stringstream text;
+  text << file.rdbuf();
+  const std::string all = text.str();
+  const size_t start = all.find("TEST_STEP_DAY_NUMBERS = {");
+  ASSERT_NE(start, std::string::npos) << "no TEST_STEP_DAY_NUMBERS in " << kNodeFixture;
+  const std::string table = all.substr(start, all.find("};", start) - start);
+  const std::regex entry(R"((\w+):\s*(-?\d+))");
+  int marks = 0;
+  for (std::sregex_iterator it(table.begin(), table.end(), entry), end; it != end; ++it) {
+    const std::string name = (*it)[1];
+    const long long number = std::stoll((*it)[2]);
+    ++marks;
+    bool known = false;
+    for (const StepName& step : kStepNames) {
+      if (name != step.Name) continue;
+      known = true;
+      EXPECT_EQ(number, DayNumberOfStep(step.Step)) << name;
+    }
+    EXPECT_TRUE(known) << name << " in " << kNodeFixture << " is no step of the program's";
+  }
+  EXPECT_EQ(marks, static_cast<int>(kLastStep) - static_cast<int>(kFirstStep) + 1)
+      << "steps missing from " << kNodeFixture;
 }
 
 }  // namespace

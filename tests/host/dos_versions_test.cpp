@@ -85,12 +85,15 @@ TEST(DosVersions, TheTestEndsWithEveryBootFileBackUnderEachVersion) {
     SCOPED_TRACE(Describe(c));
     sim::Machine m;
     SetUpToTheVersionScreen(m, c);
-    m.Keys().Type("y").Enter().Type(" ").Enter();  // the warning, the verdict's two keys
+    // The two warnings, the verdict's two keys.
+    m.Keys().Type("y").Enter().Enter().Type(" ").Enter();
     sim::BootLog log = m.RunAndFollow("");
     SCOPED_TRACE(log.Describe() + m.Disk().Listing() + m.Screen().Dump());
-    ASSERT_EQ(log.Runs.size(), 2u);
-    EXPECT_EQ(log.Runs[1].Tail, " Stage_2");
-    EXPECT_EQ(log.Runs[1].Ended, sim::RunEnd::Restarted);
+    ASSERT_EQ(log.Runs.size(), 3u);
+    for (size_t i = 1; i <= 2; ++i) {
+      EXPECT_EQ(log.Runs[i].Tail, " Stage_2");
+      EXPECT_EQ(log.Runs[i].Ended, sim::RunEnd::Restarted);
+    }
     EXPECT_EQ(m.Disk().TryContents("AUTOEXEC.BAT"), kUserAutoexec);
     EXPECT_EQ(m.Disk().TryContents("CONFIG.SYS"), kUserConfig);
     EXPECT_EQ(m.Disk().TryContents("MSDOS.SYS"), kUserMsdos);

@@ -43,6 +43,10 @@ TEST_P(MillenniumScenario, EndsWithTheVerdictAndTheUsersFilesBack) {
 
   GoToMenu(m.Keys());
   m.Keys().Down().Enter().Type("c").Type("y").Enter();  // item 2, C, Y, Enter at the warning
+  // A clock that carries the year 2000 restarts once more for 29 February, after Enter.
+  const bool second_restart =
+      c.model == CenturyModel::Correct || c.model == CenturyModel::SkipsLeapDay2000;
+  if (second_restart) m.Keys().Enter();
   m.Keys().Type(" ");
   if (c.verdict == Verdict::Passed) {
     m.Keys().Enter();
@@ -54,13 +58,16 @@ TEST_P(MillenniumScenario, EndsWithTheVerdictAndTheUsersFilesBack) {
   SCOPED_TRACE(log.Describe() + m.Disk().Listing() + m.Screen().Dump());
   // With the checker installed, the boot into the user's files runs the check at once.
   const bool installed = c.verdict == Verdict::Failed && c.after_failure == AfterFailure::Install;
-  ASSERT_EQ(log.Runs.size(), installed ? 3u : 2u);
+  const size_t stages = second_restart ? 2 : 1;
+  ASSERT_EQ(log.Runs.size(), 1 + stages + (installed ? 1 : 0));
   EXPECT_EQ(log.Runs[0].Ended, RunEnd::Restarted);
-  EXPECT_EQ(log.Runs[1].Tail, " Stage_2");
-  EXPECT_EQ(log.Runs[1].Ended, RunEnd::Restarted);
+  for (size_t i = 1; i <= stages; ++i) {
+    EXPECT_EQ(log.Runs[i].Tail, " Stage_2");
+    EXPECT_EQ(log.Runs[i].Ended, RunEnd::Restarted);
+  }
   if (installed) {
-    EXPECT_EQ(log.Runs[2].Tail, " DateChk");
-    EXPECT_EQ(log.Runs[2].Ended, RunEnd::Exited);
+    EXPECT_EQ(log.Runs[1 + stages].Tail, " DateChk");
+    EXPECT_EQ(log.Runs[1 + stages].Ended, RunEnd::Exited);
   }
   EXPECT_FALSE(log.StoppedAtLimit);
   EXPECT_TRUE(m.Keys().Empty());
@@ -107,6 +114,12 @@ const Case kCases[] = {
      Verdict::Passed, AfterFailure::Escape},
     {"no AUTOEXEC.BAT, failed, Escape", CenturyModel::ResetTo1980, 7, 10, false, true, true,
      Verdict::Failed, AfterFailure::Escape},
+    {"a clock that skips 29 February 2000 fails the second point, Escape",
+     CenturyModel::SkipsLeapDay2000, 6, 22, true, true, false, Verdict::Failed,
+     AfterFailure::Escape},
+    {"a clock that skips 29 February 2000 fails under DOS 7, Enter installs",
+     CenturyModel::SkipsLeapDay2000, 7, 10, true, true, true, Verdict::Failed,
+     AfterFailure::Install},
 };
 
 INSTANTIATE_TEST_SUITE_P(, MillenniumScenario, ::testing::ValuesIn(kCases),
@@ -116,6 +129,83 @@ INSTANTIATE_TEST_SUITE_P(, MillenniumScenario, ::testing::ValuesIn(kCases),
                              name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
                            return name;
                          });
+
+// The second point's failure: the same screens as the first's, with one line more that
+// names the date the clock reached.
+TEST(MillenniumSecondPoint, AFailureNamesTheDateTheClockReached) {
+  sim::Machine m;
+  m.Clock().SetModel(CenturyModel::SkipsLeapDay2000);
+  m.Clock().Set(1999, 3, 15, 14, 30, 5);
+  m.Disk().Put("AUTOEXEC.BAT", kUserAutoexec);
+  GoToMenu(m.Keys());
+  m.Keys().Down().Enter().Type("c").Type("y").Enter().Enter().Type(" ");
+  // The script ends at the failure screen.
+  EXPECT_THROW(m.RunAndFollow(""), sim::KeysExhausted);
+  EXPECT_NE(m.Screen().Row(10).find("BIOS Test Failed"), std::string::npos);
+  EXPECT_NE(m.Screen().Row(15).find("The Clock Showed 1st Mar 2000, Not 29th Feb 2000"),
+            std::string::npos)
+      << m.Screen().Dump();
+}
+
+TEST(MillenniumSecondPoint, TheWarningBeforeTheSecondRestartWaitsForEnter) {
+  sim::Machine m;
+  m.Clock().Set(1999, 3, 15, 14, 30, 5);
+  m.Disk().Put("AUTOEXEC.BAT", kUserAutoexec);
+  GoToMenu(m.Keys());
+  m.Keys().Down().Enter().Type("c").Type("y").Enter();
+  // The script ends at the second restart's warning.
+  EXPECT_THROW(m.RunAndFollow(""), sim::KeysExhausted);
+  SCOPED_TRACE(m.Screen().Dump());
+  const char* lines[] = {"The Year 2000 Has Come", "I'm About To Reboot Your Computer Once More",
+                         "To Check The 29th Of February 2000",
+                         "Please Remove All Floppy Disks And Press <ENTER>"};
+  const int rows[] = {8, 11, 12, 14};
+  for (int i = 0; i < 4; ++i)
+    EXPECT_NE(m.Screen().Row(rows[i]).find(lines[i]), std::string::npos) << lines[i];
+  EXPECT_EQ(m.Clock().Date().Year, 2000) << "the clock is not set back before the second point";
+  EXPECT_TRUE(m.Disk().Has("AUTOEXEC.Y2K"));
+}
+
+// Ctrl-Break at the second restart's warning: the test has moved the clock once already, so
+// it goes back from the record with the files; the line at the prompt gives the first
+// point's result. A cut after that record brings the second stage again, which finishes
+// the same way on a window.
+TEST(MillenniumSecondPoint, ABreakAtItsWarningPutsTheFilesAndTheClockBack) {
+  sim::Machine m;
+  m.Clock().Set(1999, 3, 15, 14, 30, 5);
+  m.Disk().Put("AUTOEXEC.BAT", kUserAutoexec);
+  m.Disk().Put("CONFIG.SYS", kUserConfig);
+  GoToMenu(m.Keys());
+  m.Keys().Down().Enter().Type("c").Type("y").Enter().CtrlBreak();
+  sim::BootLog log = m.RunAndFollow("");
+  SCOPED_TRACE(log.Describe() + m.Disk().Listing() + m.Screen().Dump());
+  ASSERT_EQ(log.Runs.size(), 2u);
+  EXPECT_EQ(log.Runs[1].Tail, " Stage_2");
+  EXPECT_EQ(log.Runs[1].ExitCode, 255);
+  EXPECT_EQ(m.Disk().Contents("AUTOEXEC.BAT"), kUserAutoexec);
+  EXPECT_EQ(m.Disk().Contents("CONFIG.SYS"), kUserConfig);
+  EXPECT_FALSE(m.Disk().Has("AUTOEXEC.Y2K"));
+  EXPECT_FALSE(m.Disk().Has("CONFIG.Y2K"));
+  EXPECT_EQ(m.Clock().Date(), (sim::CivilDate{1999, 3, 15}));
+  EXPECT_EQ(m.Clock().Time().Minute, 31);
+  EXPECT_NE(m.Screen().Dump().find("The Year 2000 Came; 29th Feb 2000 Was Not Checked"),
+            std::string::npos);
+  // The day of the test, the step's mark (the time is the one read at the warning).
+  const std::string ended = TestRecordBytes({15, 3, 1999, 14, 30, 5}, TestStep::SecondNotMade);
+  const std::string store = m.Disk().Contents("DATETIME.Y2K");
+  EXPECT_EQ(store.substr(0, 6), ended.substr(0, 6));
+  EXPECT_EQ(store.substr(12), ended.substr(12));
+
+  // The same record with the test's files still there (a cut right after it).
+  m.Disk().Put("AUTOEXEC.BAT", kTestAutoexecFile);
+  m.Disk().Put("AUTOEXEC.Y2K", kUserAutoexec);
+  m.Clock().Set(2000, 1, 1, 0, 1, 0);
+  m.Keys().Type("x");
+  const sim::RunResult again = m.Run(" Stage_2");
+  EXPECT_EQ(again.Ended, RunEnd::Restarted) << again.Describe();
+  EXPECT_EQ(m.Disk().Contents("AUTOEXEC.BAT"), kUserAutoexec);
+  EXPECT_EQ(m.Clock().Date(), (sim::CivilDate{1999, 3, 15}));
+}
 
 TEST(MillenniumWithoutAutoexec, AFailedTestEndsAtTheInstallationWithTheFilesAlreadyBack) {
   sim::Machine m;

@@ -105,6 +105,7 @@ TEST(PackedText, FrameAndDialogLinesUnpackToTheirReadableLines) {
   ExpectPlacedLinesMatch(kPackedInstructionsBars, kInstructionsBarLines, 2);
   ExpectPlacedLinesMatch(kPackedTestProgress, kTestProgressLines, 2);
   ExpectPlacedLinesMatch(kPackedRebootWarning, kRebootWarningLines, 2);
+  ExpectPlacedLinesMatch(kPackedSecondRestartWarning, kSecondRestartWarningLines, 4);
   ExpectPlacedLinesMatch(kPackedTestFinished, kTestFinishedLines, 2);
   ExpectPlacedLinesMatch(kPackedCreateAutoexec, kCreateAutoexecLines, 2);
   ExpectPlacedLinesMatch(kPackedInstallAborted, kInstallAbortedLines, 1);

@@ -399,6 +399,12 @@ TEST(Recover, SetsTheClockBackOnlyWhereThisTestMovedIt) {
     bool set_back;
   } cases[] = {
       {"the restart warning's record", TestRecordBytes({15, 3, 1999, 14, 30, 5}), false, true},
+      {"the second restart warning's record",
+       TestRecordBytes({15, 3, 1999, 14, 30, 5}, TestStep::SecondMoved), false, true},
+      {"a record of the second clock change under way",
+       TestRecordBytes({15, 3, 1999, 14, 30, 5}, TestStep::SecondMoving), false, true},
+      {"a record of a test broken off before its second restart",
+       TestRecordBytes({15, 3, 1999, 14, 30, 5}, TestStep::SecondNotMade), false, false},
       {"no store", std::nullopt, false, false},
       {"an empty store", std::string(), false, false},
       {"the checker's record", StoreBytes({15, 3, 1999, 14, 30, 5, 0}), false, false},

@@ -65,9 +65,11 @@ Keys KeysFor(Job job, const std::string& tail, bool first_run) {
     return keys;
   }
   if (tail == " Stage_2") {
-    // Passed: space, Enter. Failed: space, Enter, then Enter installs or Esc declines.
-    return {Char(' '), kEnter, job == Job::TestFailedInstall ? kEnter : kEscape, Char('x'),
-            Char('x')};
+    // Enter at the warning before the second restart, which only a first point passed
+    // brings (the verdict's first screen takes nothing but space). Passed: space, Enter.
+    // Failed: space, Enter, then Enter installs or Esc declines.
+    return {kEnter, Char(' '), kEnter, job == Job::TestFailedInstall ? kEnter : kEscape,
+            Char('x'), Char('x')};
   }
   if (tail == " DateChk") return {kEnter, Char('x')};
   if (tail == " Recover") return {Char('x'), Char('x')};
@@ -108,8 +110,9 @@ std::vector<UserFile> FilesOf(const StartState& s) {
 void Prepare(sim::Machine& m, const StartState& s, Job job) {
   m.SetDosVersion(s.DosMajor, s.DosMinor);
   m.Clock().Set(kStartYear, kStartMonth, kStartDay, kStartHour, kStartMinute, kStartSecond);
-  m.Clock().SetModel(job == Job::TestFailedInstall ? sim::CenturyModel::ResetTo1980
-                                                   : sim::CenturyModel::Correct);
+  m.Clock().SetModel(job == Job::TestFailedInstall   ? sim::CenturyModel::ResetTo1980
+                     : job == Job::TestLeapDayFailed ? sim::CenturyModel::SkipsLeapDay2000
+                                                     : sim::CenturyModel::Correct);
   if (s.Autoexec) m.Disk().Put("AUTOEXEC.BAT", AutoexecOf(s), s.AutoexecAttributes);
   if (s.Config) m.Disk().Put("CONFIG.SYS", ConfigOf(s));
   if (s.Store == StoreAtStart::Directory) m.Disk().Put("DATETIME.Y2K", "", kAttrDirectory);
@@ -338,8 +341,11 @@ void CheckStore(sim::Machine& m, const StartState& s, Job job, const Fault& faul
     int32_t day_number = 0;
     for (int i = 0; i < 4; ++i)
       day_number |= static_cast<int32_t>(static_cast<uint8_t>((*now)[12 + i])) << (8 * i);
-    const bool tests = day_number <= DayNumberOfStep(TestStep::Started) &&
-                       day_number >= DayNumberOfStep(TestStep::ClockBack);
+    // A break at the second restart's warning ends the test with a record of its own.
+    const bool tests = (day_number <= DayNumberOfStep(TestStep::Started) &&
+                        day_number >= DayNumberOfStep(TestStep::ClockBack)) ||
+                       day_number == DayNumberOfStep(TestStep::SecondNotMade) ||
+                       day_number == DayNumberOfStep(TestStep::SecondBackFailed);
     fits = job == Job::MenuInstall || tests || job == Job::TestFailedInstall;
   }
   if (!fits)
@@ -366,9 +372,10 @@ std::string KindOf(const std::string& bytes, const StartState& s) {
 // A verdict belongs only to a test whose clock change took place: on a clock that rolls
 // correctly no screen may say it failed, on one that does not none may say it passed.
 void CheckVerdicts(const std::vector<std::string>& screens, Job job, Outcome& out) {
-  const char* false_verdict = job == Job::TestPassed         ? "BIOS Test Failed"
-                              : job == Job::TestFailedInstall ? "All Tests Passed"
-                                                              : nullptr;
+  const char* false_verdict =
+      job == Job::TestPassed                                           ? "BIOS Test Failed"
+      : job == Job::TestFailedInstall || job == Job::TestLeapDayFailed ? "All Tests Passed"
+                                                                       : nullptr;
   if (!false_verdict) return;
   for (const std::string& screen : screens)
     if (screen.find(false_verdict) != std::string::npos ||
@@ -514,8 +521,8 @@ const std::vector<StartState>& StartStates() {
 }
 
 const std::vector<Job>& Jobs() {
-  static const std::vector<Job> jobs = {Job::TestPassed, Job::TestFailedInstall, Job::MenuInstall,
-                                        Job::Recover};
+  static const std::vector<Job> jobs = {Job::TestPassed, Job::TestFailedInstall,
+                                        Job::TestLeapDayFailed, Job::MenuInstall, Job::Recover};
   return jobs;
 }
 
@@ -525,6 +532,8 @@ const char* JobName(Job job) {
       return "millennium test, passed";
     case Job::TestFailedInstall:
       return "millennium test, failed, checker installed";
+    case Job::TestLeapDayFailed:
+      return "millennium test, 29 February 2000 failed, installation declined";
     case Job::MenuInstall:
       return "installation from the menu";
     case Job::Recover:

@@ -44,6 +44,7 @@ const std::vector<StartState>& StartStates();
 enum class Job : uint8_t {
   TestPassed,         // the millennium test on a clock that rolls correctly
   TestFailedInstall,  // a clock that falls back to 1980; the checker installed afterwards
+  TestLeapDayFailed,  // a clock that skips 29 February 2000; the installation declined
   MenuInstall,        // the checker installed from the menu, restart with Y
   Recover,            // KARDOLEN Recover after a test interrupted at the restart warning
 };

@@ -25,7 +25,28 @@ constexpr CenturyCase kCenturyCases[] = {
     {sim::CenturyModel::Correct, 2000, 1, 1, "a sound clock"},
     {sim::CenturyModel::ResetTo1980, 1980, 1, 1, "DOS's answer to a BIOS year of 1900"},
     {sim::CenturyModel::StaysIn1999, 1999, 1, 1, "a clock that keeps its century"},
+    {sim::CenturyModel::SkipsLeapDay2000, 2000, 1, 1, "a clock without 29 February 2000"},
 };
+
+// The second trap of 2000: a clock that takes it for a century year without a leap day.
+TEST_F(SimClockTest, OnlyTheLeapDayModelSkips29February2000) {
+  const struct {
+    sim::CenturyModel Model;
+    sim::Date After;
+  } cases[] = {
+      {sim::CenturyModel::Correct, {2000, 2, 29}},
+      {sim::CenturyModel::ResetTo1980, {2000, 2, 29}},
+      {sim::CenturyModel::SkipsLeapDay2000, {2000, 3, 1}},
+  };
+  for (const auto& c : cases) {
+    Clock(2000, 2, 28, 23, 59, 59).Model(c.Model);
+    machine.AdvanceTime(1500);
+    EXPECT_EQ(machine.Clock().Date(), c.After) << static_cast<int>(c.Model);
+  }
+  Clock(2004, 2, 28, 23, 59, 59).Model(sim::CenturyModel::SkipsLeapDay2000);
+  machine.AdvanceTime(1500);
+  EXPECT_EQ(machine.Clock().Date(), (sim::Date{2004, 2, 29})) << "only 2000's";
+}
 
 TEST_F(SimClockTest, TheCenturyModelDecidesTheDateAfterTheRollWhileRunning) {
   for (const CenturyCase& c : kCenturyCases) {

@@ -55,7 +55,7 @@ std::string Inside(sim::Machine& m, int y, int x1, int x2) {
   return Trimmed(m.Screen().Row(y).substr(x1, x2 - x1 - 1));
 }
 
-// The disk as the first half leaves it at the restart, and the clock after the restart.
+// The disk as the test leaves it at its last restart, and the clock after it.
 class SecondStage : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -63,8 +63,8 @@ class SecondStage : public ::testing::Test {
     m.Disk().Put("CONFIG.SYS", kTestConfigFile);
     m.Disk().Put("AUTOEXEC.Y2K", kUserAutoexec);
     m.Disk().Put("CONFIG.Y2K", kUserConfig);
-    m.Disk().Put("DATETIME.Y2K", TestRecordBytes({15, 3, 1999, 14, 30, 5}), 7);
-    m.Clock().Set(2000, 1, 1, 0, 0, 8);
+    m.Disk().Put("DATETIME.Y2K", TestRecordBytes({15, 3, 1999, 14, 30, 5}, TestStep::SecondMoved), 7);
+    m.Clock().Set(2000, 2, 29, 0, 0, 8);
   }
   sim::RunResult Run() { return m.Run(" Stage_2"); }
   sim::Machine m;
@@ -92,12 +92,16 @@ TEST_F(SecondStage, ShowsThePassedVerdictOnTwoScreens) {
 }
 
 TEST_F(SecondStage, ShowsTheFailedVerdictAndTheExplanation) {
+  // The first point failed: the record of the first restart.
+  const std::string first_restart = TestRecordBytes({15, 3, 1999, 14, 30, 5});
+  m.Disk().Put("DATETIME.Y2K", first_restart, 7);
   m.Clock().Set(1980, 1, 1, 0, 0, 8);
   EXPECT_THROW(Run(), sim::KeysExhausted);
   EXPECT_EQ(Inside(m, 8, 11, 69), "Finished Testing");
   EXPECT_EQ(Inside(m, 12, 11, 69), "Press <SPACE>");
 
   SetUp();  // each run puts the files and the clock back
+  m.Disk().Put("DATETIME.Y2K", first_restart, 7);
   m.Clock().Set(1980, 1, 1, 0, 0, 8);
   m.Keys().Type(" ");
   EXPECT_THROW(Run(), sim::KeysExhausted);
@@ -108,6 +112,7 @@ TEST_F(SecondStage, ShowsTheFailedVerdictAndTheExplanation) {
   EXPECT_EQ(m.Screen().At(40, 10).Attribute & 0x7F, 0x4E) << "yellow on red";
 
   SetUp();
+  m.Disk().Put("DATETIME.Y2K", first_restart, 7);
   m.Clock().Set(1980, 1, 1, 0, 0, 8);
   m.Keys().Type(" ").Enter();
   EXPECT_THROW(Run(), sim::KeysExhausted);
@@ -129,9 +134,9 @@ struct ClockCase {
 
 TEST_F(SecondStage, SetsTheClockToTheRecordedDateAndAMinuteLater) {
   const ClockCase cases[] = {
-      {"an ordinary record", TestRecordBytes({15, 3, 1999, 14, 30, 5}), {1999, 3, 15}, 14, 31},
-      {"minute 59 carries into the hour", TestRecordBytes({15, 3, 1999, 14, 59, 5}), {1999, 3, 15}, 15, 0},
-      {"23:59 carries into the next year", TestRecordBytes({31, 12, 1998, 23, 59, 5}), {1999, 1, 1}, 0, 0},
+      {"an ordinary record", TestRecordBytes({15, 3, 1999, 14, 30, 5}, TestStep::SecondMoved), {1999, 3, 15}, 14, 31},
+      {"minute 59 carries into the hour", TestRecordBytes({15, 3, 1999, 14, 59, 5}, TestStep::SecondMoved), {1999, 3, 15}, 15, 0},
+      {"23:59 carries into the next year", TestRecordBytes({31, 12, 1998, 23, 59, 5}, TestStep::SecondMoved), {1999, 1, 1}, 0, 0},
   };
   for (const ClockCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -139,7 +144,7 @@ TEST_F(SecondStage, SetsTheClockToTheRecordedDateAndAMinuteLater) {
     machine.Disk().Put("AUTOEXEC.BAT", kTestAutoexecFile);
     machine.Disk().Put("AUTOEXEC.Y2K", kUserAutoexec);
     if (c.store) machine.Disk().Put("DATETIME.Y2K", *c.store, 7);
-    machine.Clock().Set(2000, 1, 1, 0, 0, 8);
+    machine.Clock().Set(2000, 2, 29, 0, 0, 8);
     // The clock is set before the screens: the script ends at the first one.
     EXPECT_THROW(machine.Run(" Stage_2"), sim::KeysExhausted);
     EXPECT_EQ(machine.Clock().Date(), c.date) << machine.Clock().Describe();
@@ -182,7 +187,7 @@ TEST_F(SecondStage, DeletesNoBootFileThatHasNoCopyUnlessItIsTheReplacement) {
     machine.Disk().Put("AUTOEXEC.Y2K", kUserAutoexec);
     machine.Disk().Put("CONFIG.Y2K", kUserConfig);
     machine.Disk().Put("MSDOS.Y2K", kUserMsdos);
-    machine.Disk().Put("DATETIME.Y2K", TestRecordBytes({15, 3, 1999, 14, 30, 5}), 7);
+    machine.Disk().Put("DATETIME.Y2K", TestRecordBytes({15, 3, 1999, 14, 30, 5}, TestStep::SecondMoved), 7);
     std::string contents = c.contents;
     if (contents.empty()) {  // the test's own MSDOS.SYS, built by the program
       machine.Call([] { WriteTestMsdosSys(); });
@@ -190,7 +195,7 @@ TEST_F(SecondStage, DeletesNoBootFileThatHasNoCopyUnlessItIsTheReplacement) {
     }
     machine.Disk().Put(c.name, contents, c.attributes);
     machine.Disk().Remove(c.copy_removed);
-    machine.Clock().Set(2000, 1, 1, 0, 0, 8);
+    machine.Clock().Set(2000, 2, 29, 0, 0, 8);
     machine.Keys().Type(" ").Enter();
     const std::string before = machine.Disk().Listing();
     EXPECT_EQ(machine.Run(" Stage_2").Ended, c.end);
@@ -218,7 +223,7 @@ TEST_F(SecondStage, DeletesNoBootFileThatHasNoCopyUnlessItIsTheReplacement) {
 // A store torn by a power cut holds no date to trust: the clock stays where it is, the
 // store is cut back to its whole records so that later loads work, and the stage goes on.
 TEST_F(SecondStage, GoesOnPastATornDateStoreWithTheClockAsItIs) {
-  const std::string record = TestRecordBytes({15, 3, 1999, 14, 30, 5});
+  const std::string record = TestRecordBytes({15, 3, 1999, 14, 30, 5}, TestStep::SecondMoved);
   struct Case {
     const char* what;
     std::string store;
@@ -232,7 +237,7 @@ TEST_F(SecondStage, GoesOnPastATornDateStoreWithTheClockAsItIs) {
     m.Keys().Type(" ").Enter();
     sim::RunResult run = Run();
     EXPECT_EQ(run.Ended, sim::RunEnd::Restarted) << run.Describe();
-    EXPECT_EQ(m.Clock().Date(), (sim::CivilDate{2000, 1, 1})) << m.Clock().Describe();
+    EXPECT_EQ(m.Clock().Date(), (sim::CivilDate{2000, 2, 29})) << m.Clock().Describe();
     EXPECT_EQ(m.Disk().Contents("AUTOEXEC.BAT"), kUserAutoexec);
     EXPECT_EQ(m.Disk().Contents("CONFIG.SYS"), kUserConfig);
     EXPECT_FALSE(m.Disk().Has("AUTOEXEC.Y2K"));

@@ -84,6 +84,7 @@ void RealTimeClock::RollDay() {
   if (date_.Year == 1999 && next.Year == 2000) {
     switch (model_) {
       case CenturyModel::Correct:
+      case CenturyModel::SkipsLeapDay2000:
         break;
       case CenturyModel::ResetTo1980:
         next = {1980, 1, 1};
@@ -93,6 +94,8 @@ void RealTimeClock::RollDay() {
         break;
     }
   }
+  if (model_ == CenturyModel::SkipsLeapDay2000 && next == CivilDate{2000, 2, 29})
+    next = {2000, 3, 1};
   if (next.Year > 2099) next = {1980, 1, 1};  // DOS's calendar ends with 2099
   date_ = next;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The simulated real-time clock as DOS sees it: a date (1980-2099) and a time of day in
 // milliseconds, the BIOS tick count derived from it, and the century model that decides
-// what the date becomes when the clock runs past 31 Dec 1999 23:59:59.
+// what the date becomes when the clock runs past 31 Dec 1999 23:59:59 (and 28 Feb 2000).
 #include <stdint.h>
 
 #include <string>
@@ -12,6 +12,7 @@ enum class CenturyModel : uint8_t {
   Correct,      // rolls to 1 Jan 2000
   ResetTo1980,  // the BIOS reports 1900 after the roll; DOS answers with 1 Jan 1980
   StaysIn1999,  // the year stays 1999: the date becomes 1 Jan 1999
+  SkipsLeapDay2000,  // rolls to 1 Jan 2000, but takes 2000 for a year without 29 February
 };
 
 struct CivilDate {

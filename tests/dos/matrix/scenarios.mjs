@@ -6,7 +6,7 @@ import assert from "node:assert/strict";
 
 import {
   JUNE_1999, SHORT_TEST_MSDOS, TEST_CONFIG, USER_AUTOEXEC, USER_CONFIG, USER_MSDOS, asText, bytes, decodeDateStamp,
-  encodeDateStamp, waitUntil,
+  encodeDateStamp, stageAtNextBoot, waitUntil,
 } from "../fixture.mjs";
 import { boot, exe, recordExitCode, setClock } from "../harness.mjs";
 import { decodeMonoScreenshot } from "./mono-screen.mjs";
@@ -63,6 +63,12 @@ export async function wholeMillenniumTest(t, config) {
   await pc.waitForText(warning, { timeoutMs: 45000 });
   await pc.press("Enter");
   await pc.waitForBoot(2, { timeoutMs: 30000 });
+  // The year 2000 came; the restart for 29 February 2000, which DOSBox-X's own clock
+  // carries into 1 March: the next boot sets the date a sound clock reaches.
+  await pc.waitForText("To Check The 29th Of February 2000", { timeoutMs: 30000 });
+  await stageAtNextBoot(pc, setClock({ date: "02/29/2000" }));
+  await pc.press("Enter");
+  await pc.waitForBoot(3, { timeoutMs: 30000 });
   await pc.waitForText("Press <SPACE>", { timeoutMs: 30000 });
   const verdict = await pc.pressFor("Space", "Press <ENTER> To Continue");
   assert.match(verdict.text, /All Tests Passed/);
