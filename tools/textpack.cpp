@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "checker/autoexec_prefix_lines.hpp"
+#include "checker/checker_installation_lines.hpp"
 #include "checker/failure_explanation_lines.hpp"
 #include "driver/important_notes_lines.hpp"
 #include "driver/item_description_lines.hpp"
 #include "driver/main_menu_lines.hpp"
 #include "driver/operating_instructions_lines.hpp"
+#include "millennium/os_identification_lines.hpp"
 #include "millennium/test_disclaimer_lines.hpp"
 #include "millennium/test_passed_lines.hpp"
 #include "millennium/test_progress_lines.hpp"
@@ -130,14 +132,26 @@ int main(int argc, char** argv) {
     const PlacedLine* lines;
     size_t count;
     std::vector<Symbols> symbols;
+    const WindowFrame* frame;
   };
   PlacedTexts placed[] = {
-      {"kPackedImportantNotes", kImportantNotes, sizeof kImportantNotes / sizeof kImportantNotes[0], {}},
-      {"kPackedDisclaimer", kDisclaimer, sizeof kDisclaimer / sizeof kDisclaimer[0], {}},
+      {"kPackedImportantNotes", kImportantNotes, sizeof kImportantNotes / sizeof kImportantNotes[0], {},
+       nullptr},
+      {"kPackedDisclaimer", kDisclaimer, sizeof kDisclaimer / sizeof kDisclaimer[0], {}, nullptr},
       {"kPackedFailureExplanation", kFailureExplanation,
-       sizeof kFailureExplanation / sizeof kFailureExplanation[0], {}},
-      {"kPackedPassedAdvice", kPassedAdvice, sizeof kPassedAdvice / sizeof kPassedAdvice[0], {}},
-#define PLACED(name, table) {name, table, sizeof table / sizeof table[0], {}}
+       sizeof kFailureExplanation / sizeof kFailureExplanation[0], {}, &kFailureExplanationFrame},
+#define PLACED(name, table) {name, table, sizeof table / sizeof table[0], {}, nullptr}
+#define WINDOW(name, frame, table) {name, table, sizeof table / sizeof table[0], {}, &frame}
+#define FRAME(name, frame) {name, nullptr, 0, {}, &frame}
+      WINDOW("kPackedTestFinishedWindow", kTestFinishedFrame, kTestFinishedLines),
+      WINDOW("kPackedTestPassedWindow", kTestPassedFrame, kTestPassedLines),
+      WINDOW("kPackedFailedTestFinishedWindow", kFailedTestFinishedFrame, kFailedTestFinishedLines),
+      WINDOW("kPackedTestFailedWindow", kTestFailedFrame, kTestFailedLines),
+      WINDOW("kPackedInstallingWindow", kInstallingFrame, kInstallingLines),
+      WINDOW("kPackedInstallCompleteWindow", kInstallCompleteFrame, kInstallCompleteLines),
+      FRAME("kPackedOsConfirmationFrame", kOsConfirmationFrame),
+      PLACED("kPackedOsConfirmation", kOsConfirmationLines),
+      WINDOW("kPackedUnidentifiedSystemWindow", kUnidentifiedSystemFrame, kUnidentifiedSystemLines),
       PLACED("kPackedTermsHeading", kTermsHeadingLines),
       PLACED("kPackedReadAboutTitle", kReadAboutTitleLines),
       PLACED("kPackedReadAboutKeys", kReadAboutKeyLines),
@@ -150,7 +164,6 @@ int main(int argc, char** argv) {
       PLACED("kPackedInstructionsBars", kInstructionsBarLines),
       PLACED("kPackedTestProgress", kTestProgressLines),
       PLACED("kPackedRebootWarning", kRebootWarningLines),
-      PLACED("kPackedTestFinished", kTestFinishedLines),
       PLACED("kPackedCreateAutoexec", kCreateAutoexecLines),
       PLACED("kPackedInstallAborted", kInstallAbortedLines),
       PLACED("kPackedInstallFailed", kInstallFailedLines),
@@ -160,6 +173,8 @@ int main(int argc, char** argv) {
       PLACED("kPackedImportantNotesHeading", kImportantNotesHeadingLines),
       PLACED("kPackedFirstTermsPageKeys", kFirstTermsPageKeyLines),
       PLACED("kPackedLaterTermsPageKeys", kLaterTermsPageKeyLines),
+#undef FRAME
+#undef WINDOW
 #undef PLACED
   };
   for (PlacedTexts& p : placed)
@@ -221,6 +236,9 @@ int main(int argc, char** argv) {
   WriteBytes(f, "kPackedManual", bytes);
   for (PlacedTexts& p : placed) {
     bytes.clear();
+    if (p.frame != nullptr)
+      bytes.insert(bytes.end(), {p.frame->Left, p.frame->Top, p.frame->Right, p.frame->Bottom,
+                                 p.frame->Fg, p.frame->Bg});
     for (size_t i = 0; i < p.count; ++i) {
       bytes.push_back(p.lines[i].Column);
       bytes.push_back(p.lines[i].Row);

@@ -17,24 +17,15 @@ namespace {
 void ShowFailureExplanation() {
   SetCursorVisible(0);
   ClearRegion(1, 2, 80, 24, kRed);
-  DrawFramedWindow(3, 3, 77, 22, kBlack, kGreen);
-  SetForeground(kBlack);
-  SetBackground(kLightGreen);
-  WritePackedPlacedLines(kPackedFailureExplanation);  // texts: failure_explanation_lines.hpp
+  DrawPackedWindow(kPackedFailureExplanation);  // texts: failure_explanation_lines.hpp
 }
 }  // namespace
 
 void InstallAfterFailedTest() {
-  DrawFramedWindow(11, 6, 69, 20, kBlack, kLightGreen);
-  WriteCentred(8, "Finished Testing", kBlack, kLightGreen);
-  WriteCentred(12, "Press <SPACE>", kBlack, kLightGreen);
+  DrawPackedWindow(kPackedFailedTestFinishedWindow);
   ProgramState.LastKey = WaitForKey(kKeysSpace);
 
-  DrawFramedWindow(15, 8, 65, 18, kYellow, kLightRed);
-  WriteCentred(10, "BIOS Test Failed", kYellow, kLightRed);
-  WriteCentred(11, "Your System will experience", kYellow, kLightRed);
-  WriteCentred(12, "problems in the year 2000", kYellow, kLightRed);
-  WriteCentred(18, "Press <ENTER> To Continue", kYellow, kLightRed);
+  DrawPackedWindow(kPackedTestFailedWindow);
   ProgramState.LastKey = WaitForKey(kKeysEnter);
 
   ShowFailureExplanation();

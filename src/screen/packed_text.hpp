@@ -32,11 +32,10 @@ extern const uint8_t kPackedTermsPages[];
 extern const uint8_t kPackedReadAboutPages[];
 extern const uint8_t kPackedItemDescriptions[];
 // Placed lines (page_line.hpp): the operating instructions' notes, the disclaimer before
-// the test, the explanation of a failed test, the advice after a passed one.
+// the test; the explanation of a failed test is a window (below).
 extern const uint8_t kPackedImportantNotes[];
 extern const uint8_t kPackedDisclaimer[];
 extern const uint8_t kPackedFailureExplanation[];
-extern const uint8_t kPackedPassedAdvice[];
 // Placed lines of frames and dialogs: the terms pager's heading, the read-about pager's
 // title and keys, the boot-file refusals, the printer error dialog.
 extern const uint8_t kPackedTermsHeading[];
@@ -53,7 +52,6 @@ extern const uint8_t kPackedOtherMenuItems[];
 extern const uint8_t kPackedInstructionsBars[];
 extern const uint8_t kPackedTestProgress[];
 extern const uint8_t kPackedRebootWarning[];
-extern const uint8_t kPackedTestFinished[];
 extern const uint8_t kPackedCreateAutoexec[];
 extern const uint8_t kPackedInstallAborted[];
 extern const uint8_t kPackedInstallFailed[];
@@ -63,6 +61,18 @@ extern const uint8_t kPackedImportantNotesHeading[];
 extern const uint8_t kPackedMenuPrompt[];
 extern const uint8_t kPackedNotice[];
 extern const uint8_t kPackedDisclaimerWarning[];
+// Windows drawn whole from one table each (DrawPackedWindow, page_line.hpp): the end of the
+// test and its verdicts, the installation's notice and offer to restart, the confirmation of
+// the DOS version (its frame and its lines apart) and the prompt when it is not known.
+extern const uint8_t kPackedTestFinishedWindow[];
+extern const uint8_t kPackedTestPassedWindow[];
+extern const uint8_t kPackedFailedTestFinishedWindow[];
+extern const uint8_t kPackedTestFailedWindow[];
+extern const uint8_t kPackedInstallingWindow[];
+extern const uint8_t kPackedInstallCompleteWindow[];
+extern const uint8_t kPackedOsConfirmationFrame[];
+extern const uint8_t kPackedOsConfirmation[];
+extern const uint8_t kPackedUnidentifiedSystemWindow[];
 // The manual: per printed line [kind][contact line][packed words], closed by kind 255.
 extern const uint8_t kPackedManual[];
 constexpr uint8_t kPackedManualEnd = 255;

@@ -3,17 +3,20 @@
 #include <string>
 
 #include "checker/autoexec_prefix_lines.hpp"
+#include "checker/checker_installation_lines.hpp"
 #include "checker/failure_explanation_lines.hpp"
 #include "driver/important_notes_lines.hpp"
 #include "driver/item_description_lines.hpp"
 #include "driver/main_menu_lines.hpp"
 #include "driver/operating_instructions_lines.hpp"
+#include "millennium/os_identification_lines.hpp"
 #include "millennium/test_disclaimer_lines.hpp"
 #include "millennium/test_passed_lines.hpp"
 #include "millennium/test_progress_lines.hpp"
 #include "output/manual_lines.hpp"
 #include "output/printer_error_lines.hpp"
 #include "screen/boot_file_message_lines.hpp"
+#include "screen/colours.hpp"
 #include "screen/packed_text.hpp"
 #include "screen/read_about_pager_lines.hpp"
 #include "screen/read_about_pages.hpp"
@@ -86,10 +89,32 @@ TEST(PackedText, PlacedLinesUnpackToTheirReadableLines) {
   ExpectPlacedLinesMatch(kPackedImportantNotes, kImportantNotes,
                          sizeof kImportantNotes / sizeof kImportantNotes[0]);
   ExpectPlacedLinesMatch(kPackedDisclaimer, kDisclaimer, sizeof kDisclaimer / sizeof kDisclaimer[0]);
-  ExpectPlacedLinesMatch(kPackedFailureExplanation, kFailureExplanation,
-                         sizeof kFailureExplanation / sizeof kFailureExplanation[0]);
-  ExpectPlacedLinesMatch(kPackedPassedAdvice, kPassedAdvice,
-                         sizeof kPassedAdvice / sizeof kPassedAdvice[0]);
+}
+
+// A window: its frame's six bytes, then its placed lines.
+template <size_t N>
+void ExpectWindowMatch(const uint8_t* packed, const WindowFrame& frame,
+                       const PlacedLine (&lines)[N]) {
+  const uint8_t expected[] = {frame.Left, frame.Top, frame.Right, frame.Bottom, frame.Fg, frame.Bg};
+  for (size_t i = 0; i < sizeof expected; ++i) ASSERT_EQ(packed[i], expected[i]) << kStale;
+  ExpectPlacedLinesMatch(packed + sizeof expected, lines, N);
+}
+
+TEST(PackedText, WindowsUnpackToTheirFramesAndReadableLines) {
+  ExpectWindowMatch(kPackedFailureExplanation, kFailureExplanationFrame, kFailureExplanation);
+  ExpectWindowMatch(kPackedTestFinishedWindow, kTestFinishedFrame, kTestFinishedLines);
+  ExpectWindowMatch(kPackedTestPassedWindow, kTestPassedFrame, kTestPassedLines);
+  ExpectWindowMatch(kPackedFailedTestFinishedWindow, kFailedTestFinishedFrame,
+                    kFailedTestFinishedLines);
+  ExpectWindowMatch(kPackedTestFailedWindow, kTestFailedFrame, kTestFailedLines);
+  ExpectWindowMatch(kPackedInstallingWindow, kInstallingFrame, kInstallingLines);
+  ExpectWindowMatch(kPackedInstallCompleteWindow, kInstallCompleteFrame, kInstallCompleteLines);
+  ExpectWindowMatch(kPackedUnidentifiedSystemWindow, kUnidentifiedSystemFrame,
+                    kUnidentifiedSystemLines);
+  const uint8_t frame_only[] = {13, 9, 67, 16, kBlack, kLightGreen, 0};
+  for (size_t i = 0; i < sizeof frame_only; ++i)
+    EXPECT_EQ(kPackedOsConfirmationFrame[i], frame_only[i]) << kStale;
+  ExpectPlacedLinesMatch(kPackedOsConfirmation, kOsConfirmationLines, 2);
 }
 
 TEST(PackedText, FrameAndDialogLinesUnpackToTheirReadableLines) {
@@ -105,7 +130,6 @@ TEST(PackedText, FrameAndDialogLinesUnpackToTheirReadableLines) {
   ExpectPlacedLinesMatch(kPackedInstructionsBars, kInstructionsBarLines, 2);
   ExpectPlacedLinesMatch(kPackedTestProgress, kTestProgressLines, 2);
   ExpectPlacedLinesMatch(kPackedRebootWarning, kRebootWarningLines, 2);
-  ExpectPlacedLinesMatch(kPackedTestFinished, kTestFinishedLines, 2);
   ExpectPlacedLinesMatch(kPackedCreateAutoexec, kCreateAutoexecLines, 2);
   ExpectPlacedLinesMatch(kPackedInstallAborted, kInstallAbortedLines, 1);
   ExpectPlacedLinesMatch(kPackedInstallFailed, kInstallFailedLines, 3);
