@@ -8,17 +8,20 @@
 
 #include "checker/autoexec_prefix_lines.hpp"
 #include "checker/checker_installation_lines.hpp"
+#include "checker/date_proposal_lines.hpp"
 #include "checker/failure_explanation_lines.hpp"
 #include "driver/important_notes_lines.hpp"
 #include "driver/item_description_lines.hpp"
 #include "driver/main_menu_lines.hpp"
 #include "driver/operating_instructions_lines.hpp"
 #include "millennium/os_identification_lines.hpp"
+#include "millennium/stage_message_lines.hpp"
 #include "millennium/test_disclaimer_lines.hpp"
 #include "millennium/test_passed_lines.hpp"
 #include "millennium/test_progress_lines.hpp"
 #include "output/manual_lines.hpp"
 #include "output/printer_error_lines.hpp"
+#include "recover/recover_lines.hpp"
 #include "screen/boot_file_message_lines.hpp"
 #include "screen/packed_text.hpp"
 #include "screen/read_about_pager_lines.hpp"
@@ -26,6 +29,7 @@
 #include "screen/splash_lines.hpp"
 #include "screen/terms_pager_lines.hpp"
 #include "screen/terms_pages.hpp"
+#include "screen/windows_guard_lines.hpp"
 
 namespace {
 
@@ -173,6 +177,30 @@ int main(int argc, char** argv) {
       PLACED("kPackedImportantNotesHeading", kImportantNotesHeadingLines),
       PLACED("kPackedFirstTermsPageKeys", kFirstTermsPageKeyLines),
       PLACED("kPackedLaterTermsPageKeys", kLaterTermsPageKeyLines),
+      PLACED("kPackedNotSavedHeading", kNotSavedHeadingLines),
+      PLACED("kPackedNoMemoryHeading", kNoMemoryHeadingLines),
+      PLACED("kPackedNotSavedResult", kNotSavedResultLines),
+      PLACED("kPackedWrittenBackResult", kWrittenBackResultLines),
+      PLACED("kPackedNotAllBackResult", kNotAllBackResultLines),
+      PLACED("kPackedNotSavedAdvice", kNotSavedAdviceLines),
+      PLACED("kPackedRecoverAdvice", kRecoverAdviceLines),
+      PLACED("kPackedBrokenOffHeading", kBrokenOffHeadingLines),
+      PLACED("kPackedStoreHeading", kStoreHeadingLines),
+      PLACED("kPackedNoRecordHeading", kNoRecordHeadingLines),
+      PLACED("kPackedClockMovingHeading", kClockMovingHeadingLines),
+      PLACED("kPackedClockNotChanged", kClockNotChangedLines),
+      PLACED("kPackedClockLeft", kClockLeftLines),
+      PLACED("kPackedClockSetBack", kClockSetBackLines),
+      PLACED("kPackedRecoveryImpossible", kRecoveryImpossibleLines),
+      PLACED("kPackedRecovering", kRecoveringLines),
+      PLACED("kPackedCopyNotPutBack", kCopyNotPutBackLines),
+      PLACED("kPackedNewerFilesKept", kNewerFilesKeptLines),
+      PLACED("kPackedNewerFilesKeptKey", kNewerFilesKeptKeyLines),
+      PLACED("kPackedDateProposalPrompts", kDateProposalPromptLines),
+      PLACED("kPackedWindowsRefusal", kWindowsRefusalLines),
+      PLACED("kPackedInstructionsAborted", kInstructionsAbortedLines),
+      PLACED("kPackedAcceptChoice", kAcceptChoiceLines),
+      WINDOW("kPackedDateProposalWindow", kDateProposalFrame, kDateProposalLines),
 #undef FRAME
 #undef WINDOW
 #undef PLACED

@@ -17,7 +17,7 @@ namespace {
 [[noreturn]] void AbortAtInstructions() {
   SwitchClock("OFF");
   ClearScreenForDos();
-  WriteAt(2, 2, "Kardolen program aborted - Type KARDOLEN <Return> To Re-Run");
+  WritePackedPlacedLines(kPackedInstructionsAborted);  // operating_instructions_lines.hpp
   PlaceCursor(1, 5);
   SetCursorVisible(1);
   EndProgram(0);

@@ -73,6 +73,33 @@ extern const uint8_t kPackedInstallCompleteWindow[];
 extern const uint8_t kPackedOsConfirmationFrame[];
 extern const uint8_t kPackedOsConfirmation[];
 extern const uint8_t kPackedUnidentifiedSystemWindow[];
+// Placed lines of the varying refusal of a boot file not saved, the second stage's
+// messages, Recover's messages, the date proposal's prompts, the refusal under Windows, the
+// instructions' abort line and the terms' choices.
+extern const uint8_t kPackedNotSavedHeading[];
+extern const uint8_t kPackedNoMemoryHeading[];
+extern const uint8_t kPackedNotSavedResult[];
+extern const uint8_t kPackedWrittenBackResult[];
+extern const uint8_t kPackedNotAllBackResult[];
+extern const uint8_t kPackedNotSavedAdvice[];
+extern const uint8_t kPackedRecoverAdvice[];
+extern const uint8_t kPackedBrokenOffHeading[];
+extern const uint8_t kPackedStoreHeading[];
+extern const uint8_t kPackedNoRecordHeading[];
+extern const uint8_t kPackedClockMovingHeading[];
+extern const uint8_t kPackedClockNotChanged[];
+extern const uint8_t kPackedClockLeft[];
+extern const uint8_t kPackedClockSetBack[];
+extern const uint8_t kPackedRecoveryImpossible[];
+extern const uint8_t kPackedRecovering[];
+extern const uint8_t kPackedCopyNotPutBack[];
+extern const uint8_t kPackedNewerFilesKept[];
+extern const uint8_t kPackedNewerFilesKeptKey[];
+extern const uint8_t kPackedDateProposalPrompts[];
+extern const uint8_t kPackedWindowsRefusal[];
+extern const uint8_t kPackedInstructionsAborted[];
+extern const uint8_t kPackedAcceptChoice[];
+extern const uint8_t kPackedDateProposalWindow[];
 // The manual: per printed line [kind][contact line][packed words], closed by kind 255.
 extern const uint8_t kPackedManual[];
 constexpr uint8_t kPackedManualEnd = 255;

@@ -14,3 +14,9 @@ constexpr PlacedLine kTermsHeadingLines[] = {
     {kCentredColumn, 3, " CUSTOMER SOFTWARE LICENCE "},
     {3, 22, " Page   of 4 "},
 };
+// The two choices under the last page, on their row.
+constexpr uint8_t kChoiceRow = 20;
+constexpr PlacedLine kAcceptChoiceLines[] = {
+    {20, kChoiceRow, "Accept"},
+    {50, kChoiceRow, "Do Not Accept"},
+};

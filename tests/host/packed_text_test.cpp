@@ -4,17 +4,20 @@
 
 #include "checker/autoexec_prefix_lines.hpp"
 #include "checker/checker_installation_lines.hpp"
+#include "checker/date_proposal_lines.hpp"
 #include "checker/failure_explanation_lines.hpp"
 #include "driver/important_notes_lines.hpp"
 #include "driver/item_description_lines.hpp"
 #include "driver/main_menu_lines.hpp"
 #include "driver/operating_instructions_lines.hpp"
 #include "millennium/os_identification_lines.hpp"
+#include "millennium/stage_message_lines.hpp"
 #include "millennium/test_disclaimer_lines.hpp"
 #include "millennium/test_passed_lines.hpp"
 #include "millennium/test_progress_lines.hpp"
 #include "output/manual_lines.hpp"
 #include "output/printer_error_lines.hpp"
+#include "recover/recover_lines.hpp"
 #include "screen/boot_file_message_lines.hpp"
 #include "screen/colours.hpp"
 #include "screen/packed_text.hpp"
@@ -23,6 +26,7 @@
 #include "screen/splash_lines.hpp"
 #include "screen/terms_pager_lines.hpp"
 #include "screen/terms_pages.hpp"
+#include "screen/windows_guard_lines.hpp"
 
 namespace {
 
@@ -115,6 +119,33 @@ TEST(PackedText, WindowsUnpackToTheirFramesAndReadableLines) {
   for (size_t i = 0; i < sizeof frame_only; ++i)
     EXPECT_EQ(kPackedOsConfirmationFrame[i], frame_only[i]) << kStale;
   ExpectPlacedLinesMatch(kPackedOsConfirmation, kOsConfirmationLines, 2);
+  ExpectWindowMatch(kPackedDateProposalWindow, kDateProposalFrame, kDateProposalLines);
+}
+
+TEST(PackedText, MessageLinesUnpackToTheirReadableLines) {
+  ExpectPlacedLinesMatch(kPackedNotSavedHeading, kNotSavedHeadingLines, sizeof kNotSavedHeadingLines / sizeof kNotSavedHeadingLines[0]);
+  ExpectPlacedLinesMatch(kPackedNoMemoryHeading, kNoMemoryHeadingLines, sizeof kNoMemoryHeadingLines / sizeof kNoMemoryHeadingLines[0]);
+  ExpectPlacedLinesMatch(kPackedNotSavedResult, kNotSavedResultLines, sizeof kNotSavedResultLines / sizeof kNotSavedResultLines[0]);
+  ExpectPlacedLinesMatch(kPackedWrittenBackResult, kWrittenBackResultLines, sizeof kWrittenBackResultLines / sizeof kWrittenBackResultLines[0]);
+  ExpectPlacedLinesMatch(kPackedNotAllBackResult, kNotAllBackResultLines, sizeof kNotAllBackResultLines / sizeof kNotAllBackResultLines[0]);
+  ExpectPlacedLinesMatch(kPackedNotSavedAdvice, kNotSavedAdviceLines, sizeof kNotSavedAdviceLines / sizeof kNotSavedAdviceLines[0]);
+  ExpectPlacedLinesMatch(kPackedRecoverAdvice, kRecoverAdviceLines, sizeof kRecoverAdviceLines / sizeof kRecoverAdviceLines[0]);
+  ExpectPlacedLinesMatch(kPackedBrokenOffHeading, kBrokenOffHeadingLines, sizeof kBrokenOffHeadingLines / sizeof kBrokenOffHeadingLines[0]);
+  ExpectPlacedLinesMatch(kPackedStoreHeading, kStoreHeadingLines, sizeof kStoreHeadingLines / sizeof kStoreHeadingLines[0]);
+  ExpectPlacedLinesMatch(kPackedNoRecordHeading, kNoRecordHeadingLines, sizeof kNoRecordHeadingLines / sizeof kNoRecordHeadingLines[0]);
+  ExpectPlacedLinesMatch(kPackedClockMovingHeading, kClockMovingHeadingLines, sizeof kClockMovingHeadingLines / sizeof kClockMovingHeadingLines[0]);
+  ExpectPlacedLinesMatch(kPackedClockNotChanged, kClockNotChangedLines, sizeof kClockNotChangedLines / sizeof kClockNotChangedLines[0]);
+  ExpectPlacedLinesMatch(kPackedClockLeft, kClockLeftLines, sizeof kClockLeftLines / sizeof kClockLeftLines[0]);
+  ExpectPlacedLinesMatch(kPackedClockSetBack, kClockSetBackLines, sizeof kClockSetBackLines / sizeof kClockSetBackLines[0]);
+  ExpectPlacedLinesMatch(kPackedRecoveryImpossible, kRecoveryImpossibleLines, sizeof kRecoveryImpossibleLines / sizeof kRecoveryImpossibleLines[0]);
+  ExpectPlacedLinesMatch(kPackedRecovering, kRecoveringLines, sizeof kRecoveringLines / sizeof kRecoveringLines[0]);
+  ExpectPlacedLinesMatch(kPackedCopyNotPutBack, kCopyNotPutBackLines, sizeof kCopyNotPutBackLines / sizeof kCopyNotPutBackLines[0]);
+  ExpectPlacedLinesMatch(kPackedNewerFilesKept, kNewerFilesKeptLines, sizeof kNewerFilesKeptLines / sizeof kNewerFilesKeptLines[0]);
+  ExpectPlacedLinesMatch(kPackedNewerFilesKeptKey, kNewerFilesKeptKeyLines, sizeof kNewerFilesKeptKeyLines / sizeof kNewerFilesKeptKeyLines[0]);
+  ExpectPlacedLinesMatch(kPackedDateProposalPrompts, kDateProposalPromptLines, sizeof kDateProposalPromptLines / sizeof kDateProposalPromptLines[0]);
+  ExpectPlacedLinesMatch(kPackedWindowsRefusal, kWindowsRefusalLines, sizeof kWindowsRefusalLines / sizeof kWindowsRefusalLines[0]);
+  ExpectPlacedLinesMatch(kPackedInstructionsAborted, kInstructionsAbortedLines, sizeof kInstructionsAbortedLines / sizeof kInstructionsAbortedLines[0]);
+  ExpectPlacedLinesMatch(kPackedAcceptChoice, kAcceptChoiceLines, sizeof kAcceptChoiceLines / sizeof kAcceptChoiceLines[0]);
 }
 
 TEST(PackedText, FrameAndDialogLinesUnpackToTheirReadableLines) {
