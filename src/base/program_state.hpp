@@ -40,6 +40,6 @@ struct ClockTime;
 ClockDate ReadClockDateIntoStamp();
 ClockTime ReadClockTimeIntoStamp();
 
-// File names bound at start, all in the current directory.
-constexpr const char kProgramFileName[] = "KARDOLEN.EXE";
-constexpr const char kDateStoreFileName[] = "DATETIME.Y2K";
+// File names bound at start, all in the current directory (inline: one copy in the image).
+inline constexpr char kProgramFileName[] = "KARDOLEN.EXE";
+inline constexpr char kDateStoreFileName[] = "DATETIME.Y2K";

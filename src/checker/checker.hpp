@@ -37,7 +37,7 @@ bool CutBackTornStore();
 
 // The installation's work file; the millennium test keeps its backup of AUTOEXEC.BAT
 // under this name too.
-constexpr const char kAutoexecWorkFile[] = "AutoExec.Y2K";
+inline constexpr char kAutoexecWorkFile[] = "AutoExec.Y2K";
 // Whether the work file holds what an installation writes from the AUTOEXEC.BAT that
 // stands (the prefix, its bytes, the closing line end it may need): all of it, or a first
 // part (a power failure cut the writing short). Either is an installation that never

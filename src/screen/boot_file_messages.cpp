@@ -1,5 +1,6 @@
 #include "screen/boot_file_messages.hpp"
 
+#include "base/program_state.hpp"
 #include "platform/platform.hpp"
 #include "screen/any_key.hpp"
 #include "screen/boot_file_message_lines.hpp"
@@ -51,4 +52,4 @@ void ShowBootFileNotSaved(const BootFile& file, NotSavedReason reason, PutBackOu
 
 void ShowNotInBootRoot(const Text& expected) { ShowRefusal(expected, kPackedNotInBootRoot); }
 
-void ShowStoreNotKept() { ShowRefusal(Text("DATETIME.Y2K"), kPackedStoreNotKept); }
+void ShowStoreNotKept() { ShowRefusal(Text(kDateStoreFileName), kPackedStoreNotKept); }
