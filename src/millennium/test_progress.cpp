@@ -30,8 +30,7 @@ uint8_t NextPercentage(uint8_t percentage) {
 }  // namespace
 
 void ShowTestProgress() {
-  DrawFramedWindow(10, 5, 70, 20, kBlack, kLightGreen);
-  WritePackedPlacedLines(kPackedTestProgress, kBlack, kLightGreen);  // test_progress_lines.hpp
+  DrawPackedWindow(kPackedTestProgress);  // texts: test_progress_lines.hpp
   uint8_t percentage = 0;
   WriteAt(kPercentColumn, kPercentRow, IntToText(percentage));
   WriteCentred(18, BoxLine('\xC9', '\xCD', '\xBB'), kBlack, kLightGreen);
@@ -48,7 +47,6 @@ void ShowTestProgress() {
   }
   PauseMs(2000);
 
-  DrawFramedWindow(10, 5, 70, 20, kBlack, kLightGreen);
-  WritePackedPlacedLines(kPackedRebootWarning, kBlack, kLightGreen);
+  DrawPackedWindow(kPackedRebootWarning);
   WaitForKey(kKeysEnter);
 }

@@ -71,6 +71,8 @@ extern const uint8_t kPackedTestFailedWindow[];
 extern const uint8_t kPackedInstallingWindow[];
 extern const uint8_t kPackedInstallCompleteWindow[];
 extern const uint8_t kPackedOsConfirmationFrame[];
+extern const uint8_t kPackedMenuItemsFrame[];
+extern const uint8_t kPackedMenuDescriptionFrame[];
 extern const uint8_t kPackedOsConfirmation[];
 extern const uint8_t kPackedUnidentifiedSystemWindow[];
 // Placed lines of the varying refusal of a boot file not saved, the second stage's

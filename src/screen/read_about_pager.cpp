@@ -40,9 +40,7 @@ void DrawReadAboutPage(uint8_t page, const char* const (&contact_lines)[kContact
 
 void ReadAboutPager() {
   const char* const(&contact_lines)[kContactLineCount] = ProgramState.ContactLines;
-  DrawFramedWindow(2, 3, 78, 22, kBlack, kLightGreen);
-  SetForeground(kBlack);
-  WritePackedPlacedLines(kPackedReadAboutTitle);  // texts: read_about_pager_lines.hpp
+  DrawPackedWindow(kPackedReadAboutTitle);  // texts: read_about_pager_lines.hpp
   SetForeground(kBlue);
   WritePackedPlacedLines(kPackedReadAboutKeys);
   SetForeground(kBlack);

@@ -1,8 +1,10 @@
 #pragma once
 // The read-about pager's frame texts: the title and the page count in black, the keys in
 // blue. Drawn from their packed form (screen/packed_text.hpp).
+#include "screen/colours.hpp"
 #include "screen/page_line.hpp"
 
+constexpr WindowFrame kReadAboutFrame = {2, 3, 78, 22, kBlack, kLightGreen};
 constexpr PlacedLine kReadAboutTitleLines[] = {
     {4, 4, "Read About The Program"},
     {4, 5, "~~~~~~~~~~~~~~~~~~~~~~"},

@@ -33,10 +33,7 @@ constexpr char kPagerKeys[] = {kScanCodePageDown, kScanCodePageUp, kScanCodeLeft
 }  // namespace
 
 void DrawTermsPage(uint8_t page) {
-  DrawFramedWindow(2, 3, 78, 22, kBlack, kLightGreen);
-  SetForeground(kBlue);
-  SetBackground(kLightGreen);
-  WritePackedPlacedLines(kPackedTermsHeading);  // texts: terms_pager_lines.hpp
+  DrawPackedWindow(kPackedTermsHeading);  // texts: terms_pager_lines.hpp
   WriteAt(9, 22, IntToText(page));
   SetForeground(kBlack);
   WritePackedPageText(PackedPage(kPackedTermsPages, page));  // texts: terms_pages.hpp

@@ -120,6 +120,12 @@ TEST(PackedText, WindowsUnpackToTheirFramesAndReadableLines) {
     EXPECT_EQ(kPackedOsConfirmationFrame[i], frame_only[i]) << kStale;
   ExpectPlacedLinesMatch(kPackedOsConfirmation, kOsConfirmationLines, 2);
   ExpectWindowMatch(kPackedDateProposalWindow, kDateProposalFrame, kDateProposalLines);
+  const uint8_t items_frame[] = {43, 3, 78, 17, kBlack, kLightGreen, 0};
+  const uint8_t description_frame[] = {2, 3, 40, 17, kBlack, kLightGreen, 0};
+  for (size_t i = 0; i < sizeof items_frame; ++i) {
+    EXPECT_EQ(kPackedMenuItemsFrame[i], items_frame[i]) << kStale;
+    EXPECT_EQ(kPackedMenuDescriptionFrame[i], description_frame[i]) << kStale;
+  }
 }
 
 TEST(PackedText, MessageLinesUnpackToTheirReadableLines) {
@@ -149,27 +155,27 @@ TEST(PackedText, MessageLinesUnpackToTheirReadableLines) {
 }
 
 TEST(PackedText, FrameAndDialogLinesUnpackToTheirReadableLines) {
-  ExpectPlacedLinesMatch(kPackedTermsHeading, kTermsHeadingLines, 2);
-  ExpectPlacedLinesMatch(kPackedReadAboutTitle, kReadAboutTitleLines, 3);
+  ExpectWindowMatch(kPackedTermsHeading, kTermsFrame, kTermsHeadingLines);
+  ExpectWindowMatch(kPackedReadAboutTitle, kReadAboutFrame, kReadAboutTitleLines);
   ExpectPlacedLinesMatch(kPackedReadAboutKeys, kReadAboutKeyLines, 2);
   ExpectPlacedLinesMatch(kPackedLeftoverCopy, kLeftoverCopyLines, 4);
   ExpectPlacedLinesMatch(kPackedNotInBootRoot, kNotInBootRootLines, 4);
   ExpectPlacedLinesMatch(kPackedStoreNotKept, kStoreNotKeptLines, 4);
-  ExpectPlacedLinesMatch(kPackedPrinterError, kPrinterErrorLines, 7);
+  ExpectWindowMatch(kPackedPrinterError, kPrinterErrorFrame, kPrinterErrorLines);
   ExpectPlacedLinesMatch(kPackedFirstMenuItem, kFirstMenuItemLines, 1);
   ExpectPlacedLinesMatch(kPackedOtherMenuItems, kOtherMenuItemLines, 4);
   ExpectPlacedLinesMatch(kPackedInstructionsBars, kInstructionsBarLines, 2);
-  ExpectPlacedLinesMatch(kPackedTestProgress, kTestProgressLines, 2);
-  ExpectPlacedLinesMatch(kPackedRebootWarning, kRebootWarningLines, 2);
-  ExpectPlacedLinesMatch(kPackedCreateAutoexec, kCreateAutoexecLines, 2);
+  ExpectWindowMatch(kPackedTestProgress, kTestProgressFrame, kTestProgressLines);
+  ExpectWindowMatch(kPackedRebootWarning, kRebootWarningFrame, kRebootWarningLines);
+  ExpectWindowMatch(kPackedCreateAutoexec, kCreateAutoexecFrame, kCreateAutoexecLines);
   ExpectPlacedLinesMatch(kPackedInstallAborted, kInstallAbortedLines, 1);
-  ExpectPlacedLinesMatch(kPackedInstallFailed, kInstallFailedLines, 3);
+  ExpectWindowMatch(kPackedInstallFailed, kInstallFailedFrame, kInstallFailedLines);
   ExpectPlacedLinesMatch(kPackedLaterTermsPageKeys, kLaterTermsPageKeyLines, 1);
   ExpectPlacedLinesMatch(kPackedFirstTermsPageKeys, kFirstTermsPageKeyLines, 1);
-  ExpectPlacedLinesMatch(kPackedImportantNotesHeading, kImportantNotesHeadingLines, 1);
-  ExpectPlacedLinesMatch(kPackedMenuPrompt, kMenuPromptLines, 1);
+  ExpectWindowMatch(kPackedImportantNotesHeading, kInstructionsFrame, kImportantNotesHeadingLines);
+  ExpectWindowMatch(kPackedMenuPrompt, kMenuPromptFrame, kMenuPromptLines);
   ExpectPlacedLinesMatch(kPackedNotice, kNoticeLines, 1);
-  ExpectPlacedLinesMatch(kPackedDisclaimerWarning, kDisclaimerWarningLines, 1);
+  ExpectWindowMatch(kPackedDisclaimerWarning, kDisclaimerWarningFrame, kDisclaimerWarningLines);
 }
 
 TEST(PackedText, PairsOnlyReferToCharactersAndEarlierPairs) {
