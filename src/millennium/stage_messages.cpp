@@ -26,8 +26,8 @@ constexpr const char kFilesBack[] = "Your Boot Files Are Back In Place.";
 constexpr const char kLeftRunRecover[] = " Is Left - Run  KARDOLEN Recover";
 
 void ShowStageMessage(const uint8_t* heading, const uint8_t* clock, const char* left) {
-  DrawFramedWindow(10, 5, 70, 20, kBlack, kLightGreen);
-  WritePackedPlacedLines(heading, kBlack, kLightGreen);
+  DrawPackedWindow(kPackedMessageFrame);
+  WritePackedPlacedLines(heading);
   Text files = kFilesBack;
   if (left != nullptr) {
     files = left;

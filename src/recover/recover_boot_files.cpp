@@ -125,7 +125,7 @@ bool FinishUnfinishedInstallation() {
 void RecoverBootFiles() {
   WindowsGuard();
   DrawSplash();
-  DrawFramedWindow(20, 5, 60, 19, kBlack, kLightGreen);
+  DrawPackedWindow(kPackedRecoverFrame);  // recover_lines.hpp
   DosVersion version = QueryDosVersion();
   ProgramState.DosMajor = version.Major;
   ProgramState.DosMinor = version.Minor;

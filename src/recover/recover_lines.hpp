@@ -2,7 +2,10 @@
 // Recover's messages in its window, black on light green; the names of the user's newer
 // boot files go in red between the heading and the key. Drawn from their packed form
 // (screen/packed_text.hpp).
+#include "screen/colours.hpp"
 #include "screen/page_line.hpp"
+
+constexpr WindowFrame kRecoverFrame = {20, 5, 60, 19, kBlack, kLightGreen};
 
 constexpr PlacedLine kRecoveryImpossibleLines[] = {
     {kCentredColumn, 12, "Recovery Impossible - Press A Key"},

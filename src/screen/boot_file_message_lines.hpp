@@ -4,8 +4,11 @@
 // row 10). Drawn from their packed form (screen/packed_text.hpp); the refusal of a boot
 // file the test could not save varies: its heading, its result and its advice (with the
 // key) are picked one each.
+#include "screen/colours.hpp"
 #include "screen/page_line.hpp"
 
+// The window these refusals share with the second stage's messages.
+constexpr WindowFrame kMessageFrame = {10, 5, 70, 20, kBlack, kLightGreen};
 constexpr uint8_t kRefusalFileRow = 10;
 
 constexpr PlacedLine kLeftoverCopyLines[] = {

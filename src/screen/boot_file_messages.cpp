@@ -12,7 +12,7 @@
 namespace {
 
 void DrawRefusalWindow(const Text& file) {
-  DrawFramedWindow(10, 5, 70, 20, kBlack, kLightGreen);
+  DrawPackedWindow(kPackedMessageFrame);
   WriteCentred(kRefusalFileRow, file, kRed, kLightGreen);
 }
 

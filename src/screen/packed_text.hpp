@@ -73,6 +73,10 @@ extern const uint8_t kPackedInstallCompleteWindow[];
 extern const uint8_t kPackedOsConfirmationFrame[];
 extern const uint8_t kPackedMenuItemsFrame[];
 extern const uint8_t kPackedMenuDescriptionFrame[];
+// Frames alone: the refusals' and second stage's messages', Recover's, the maker's address.
+extern const uint8_t kPackedMessageFrame[];
+extern const uint8_t kPackedRecoverFrame[];
+extern const uint8_t kPackedContactFrame[];
 extern const uint8_t kPackedOsConfirmation[];
 extern const uint8_t kPackedUnidentifiedSystemWindow[];
 // Placed lines of the varying refusal of a boot file not saved, the second stage's

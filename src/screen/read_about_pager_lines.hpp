@@ -14,3 +14,5 @@ constexpr PlacedLine kReadAboutKeyLines[] = {
     {4, 22, " Use PgUp / PgDn To View Pages "},
     {50, 22, " Use ESC To Return To Menu "},
 };
+// The blue box of the maker's address on the last page.
+constexpr WindowFrame kContactFrame = {15, 10, 65, 17, kYellow, kBlue};

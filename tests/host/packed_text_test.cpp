@@ -122,9 +122,15 @@ TEST(PackedText, WindowsUnpackToTheirFramesAndReadableLines) {
   ExpectWindowMatch(kPackedDateProposalWindow, kDateProposalFrame, kDateProposalLines);
   const uint8_t items_frame[] = {43, 3, 78, 17, kBlack, kLightGreen, 0};
   const uint8_t description_frame[] = {2, 3, 40, 17, kBlack, kLightGreen, 0};
+  const uint8_t message_frame[] = {10, 5, 70, 20, kBlack, kLightGreen, 0};
+  const uint8_t recover_frame[] = {20, 5, 60, 19, kBlack, kLightGreen, 0};
+  const uint8_t contact_frame[] = {15, 10, 65, 17, kYellow, kBlue, 0};
   for (size_t i = 0; i < sizeof items_frame; ++i) {
     EXPECT_EQ(kPackedMenuItemsFrame[i], items_frame[i]) << kStale;
     EXPECT_EQ(kPackedMenuDescriptionFrame[i], description_frame[i]) << kStale;
+    EXPECT_EQ(kPackedMessageFrame[i], message_frame[i]) << kStale;
+    EXPECT_EQ(kPackedRecoverFrame[i], recover_frame[i]) << kStale;
+    EXPECT_EQ(kPackedContactFrame[i], contact_frame[i]) << kStale;
   }
 }
 
