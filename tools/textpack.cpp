@@ -206,6 +206,12 @@ int main(int argc, char** argv) {
       PLACED("kPackedInstructionsAborted", kInstructionsAbortedLines),
       PLACED("kPackedAcceptChoice", kAcceptChoiceLines),
       WINDOW("kPackedDateProposalWindow", kDateProposalFrame, kDateProposalLines),
+      PLACED("kPackedReadAboutHeading", kReadAboutHeading),
+      PLACED("kPackedDetectHeading", kDetectHeading),
+      PLACED("kPackedInstallHeading", kInstallHeading),
+      PLACED("kPackedPrintHeading", kPrintHeading),
+      PLACED("kPackedExitHeading", kExitHeading),
+      PLACED("kPackedWebSite", kWebSiteLines),
 #undef FRAME
 #undef WINDOW
 #undef PLACED

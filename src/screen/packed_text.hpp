@@ -106,6 +106,13 @@ extern const uint8_t kPackedWindowsRefusal[];
 extern const uint8_t kPackedInstructionsAborted[];
 extern const uint8_t kPackedAcceptChoice[];
 extern const uint8_t kPackedDateProposalWindow[];
+// The main menu's item headings with their underlines, and the web address under item 1.
+extern const uint8_t kPackedReadAboutHeading[];
+extern const uint8_t kPackedDetectHeading[];
+extern const uint8_t kPackedInstallHeading[];
+extern const uint8_t kPackedPrintHeading[];
+extern const uint8_t kPackedExitHeading[];
+extern const uint8_t kPackedWebSite[];
 // The manual: per printed line [kind][contact line][packed words], closed by kind 255.
 extern const uint8_t kPackedManual[];
 constexpr uint8_t kPackedManualEnd = 255;

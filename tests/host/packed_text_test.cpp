@@ -135,6 +135,12 @@ TEST(PackedText, WindowsUnpackToTheirFramesAndReadableLines) {
 }
 
 TEST(PackedText, MessageLinesUnpackToTheirReadableLines) {
+  ExpectPlacedLinesMatch(kPackedReadAboutHeading, kReadAboutHeading, sizeof kReadAboutHeading / sizeof kReadAboutHeading[0]);
+  ExpectPlacedLinesMatch(kPackedDetectHeading, kDetectHeading, sizeof kDetectHeading / sizeof kDetectHeading[0]);
+  ExpectPlacedLinesMatch(kPackedInstallHeading, kInstallHeading, sizeof kInstallHeading / sizeof kInstallHeading[0]);
+  ExpectPlacedLinesMatch(kPackedPrintHeading, kPrintHeading, sizeof kPrintHeading / sizeof kPrintHeading[0]);
+  ExpectPlacedLinesMatch(kPackedExitHeading, kExitHeading, sizeof kExitHeading / sizeof kExitHeading[0]);
+  ExpectPlacedLinesMatch(kPackedWebSite, kWebSiteLines, sizeof kWebSiteLines / sizeof kWebSiteLines[0]);
   ExpectPlacedLinesMatch(kPackedNotSavedHeading, kNotSavedHeadingLines, sizeof kNotSavedHeadingLines / sizeof kNotSavedHeadingLines[0]);
   ExpectPlacedLinesMatch(kPackedNoMemoryHeading, kNoMemoryHeadingLines, sizeof kNoMemoryHeadingLines / sizeof kNoMemoryHeadingLines[0]);
   ExpectPlacedLinesMatch(kPackedNotSavedResult, kNotSavedResultLines, sizeof kNotSavedResultLines / sizeof kNotSavedResultLines[0]);
