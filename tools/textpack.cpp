@@ -1,5 +1,5 @@
 // Writes packed_text_tables.cpp: the terms pages, the read-about pages, the menu item
-// descriptions and the printed manual packed by byte pairs (see src/screen/packed_text.hpp),
+// descriptions, the printed manual and the screens' placed lines and windows packed by byte pairs (see src/screen/packed_text.hpp),
 // from the readable tables beside the screens. Usage: textpack <output file>. The build runs
 // it (cmake/packed_texts.cmake) whenever a readable table has changed.
 #include <cstdio>

@@ -1,6 +1,6 @@
 #pragma once
-// The long fixed texts (terms pages, read-about pages, menu item descriptions, manual, the
-// longer lines of a few screens) are kept packed by byte pairs to keep KARDOLEN.EXE small:
+// The fixed texts (terms pages, read-about pages, menu item descriptions, manual, the lines
+// of most screens, whole windows with their frames) are kept packed by byte pairs to keep KARDOLEN.EXE small:
 // a code below kTextCharCount stands for that character of kTextChars (the characters the
 // texts use, box characters included), a code from it on for the two codes of its pair in
 // kTextPairs, each of which may be a pair again.
