@@ -1,5 +1,6 @@
 // Writes packed_text_tables.cpp: the terms pages, the read-about pages, the menu item
-// descriptions, the printed manual and the screens' placed lines and windows packed by byte pairs (see src/screen/packed_text.hpp),
+// descriptions, the printed manual and the screens' placed lines and windows packed by
+// byte pairs (see src/screen/packed_text.hpp),
 // from the readable tables beside the screens. Usage: textpack <output file>. The build runs
 // it (cmake/packed_texts.cmake) whenever a readable table has changed.
 #include <cstdio>
@@ -212,6 +213,8 @@ int main(int argc, char** argv) {
       PLACED("kPackedPrintHeading", kPrintHeading),
       PLACED("kPackedExitHeading", kExitHeading),
       PLACED("kPackedWebSite", kWebSiteLines),
+      PLACED("kPackedBarBox", kBarBoxLines),
+      PLACED("kPackedFilesBack", kFilesBackLines),
 #undef FRAME
 #undef WINDOW
 #undef PLACED

@@ -17,6 +17,9 @@ constexpr PlacedLine kNoRecordHeadingLines[] = {
 constexpr PlacedLine kClockMovingHeadingLines[] = {
     {kCentredColumn, 8, "The Test Was Cut Off While Setting The Clock"},
 };
+constexpr PlacedLine kFilesBackLines[] = {
+    {kCentredColumn, 11, "Your Boot Files Are Back In Place."},
+};
 constexpr PlacedLine kClockNotChangedLines[] = {
     {kCentredColumn, 13, "The Clock Was Not Changed."},
     {kCentredColumn, 17, "Press A Key To Restart"},

@@ -22,18 +22,18 @@ constexpr const uint8_t* kClockLeft = kPackedClockLeft;
 constexpr const uint8_t* kNoRecordHeading = kPackedNoRecordHeading;
 constexpr const uint8_t* kClockMovingHeading = kPackedClockMovingHeading;
 constexpr const uint8_t* kClockSetBack = kPackedClockSetBack;
-constexpr const char kFilesBack[] = "Your Boot Files Are Back In Place.";
 constexpr const char kLeftRunRecover[] = " Is Left - Run  KARDOLEN Recover";
 
 void ShowStageMessage(const uint8_t* heading, const uint8_t* clock, const char* left) {
   DrawPackedWindow(kPackedMessageFrame);
   WritePackedPlacedLines(heading);
-  Text files = kFilesBack;
-  if (left != nullptr) {
-    files = left;
+  if (left == nullptr) {
+    WritePackedPlacedLines(kPackedFilesBack);
+  } else {
+    Text files = left;
     files.Append(kLeftRunRecover);
+    WriteCentred(11, files, kBlack, kLightGreen);
   }
-  WriteCentred(11, files.Chars(), kBlack, kLightGreen);
   WritePackedPlacedLines(clock);
   WaitForAnyKey();
 }

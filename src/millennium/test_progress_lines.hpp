@@ -5,6 +5,7 @@
 #include "screen/page_line.hpp"
 
 constexpr uint8_t kPercentRow = 17;
+constexpr uint8_t kBarCells = 31;
 
 constexpr WindowFrame kTestProgressFrame = {10, 5, 70, 20, kBlack, kLightGreen};
 constexpr PlacedLine kTestProgressLines[] = {
@@ -15,4 +16,17 @@ constexpr WindowFrame kRebootWarningFrame = {10, 5, 70, 20, kBlack, kLightGreen}
 constexpr PlacedLine kRebootWarningLines[] = {
     {kCentredColumn, 11, "I'm About To Reboot Your Computer!!"},
     {kCentredColumn, 14, "Please Remove All Floppy Disks And Press <ENTER>"},
+};
+// The box around the bar, a cell wider than the bar on each side: its bottom line lies on
+// the window's own bottom border.
+constexpr char kBarBoxTop[] = "\xC9\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xBB";
+constexpr char kBarBoxMiddle[] = "\xBA                               \xBA";
+constexpr char kBarBoxBottom[] = "\xCA\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCA";
+static_assert(sizeof kBarBoxTop == kBarCells + 3 && sizeof kBarBoxMiddle == kBarCells + 3 &&
+                  sizeof kBarBoxBottom == kBarCells + 3,
+              "the box holds the bar");
+constexpr PlacedLine kBarBoxLines[] = {
+    {kCentredColumn, 18, kBarBoxTop},
+    {kCentredColumn, 19, kBarBoxMiddle},
+    {kCentredColumn, 20, kBarBoxBottom},
 };

@@ -113,6 +113,9 @@ extern const uint8_t kPackedInstallHeading[];
 extern const uint8_t kPackedPrintHeading[];
 extern const uint8_t kPackedExitHeading[];
 extern const uint8_t kPackedWebSite[];
+// The box around the test's progress bar; the second stage's line on boot files put back.
+extern const uint8_t kPackedBarBox[];
+extern const uint8_t kPackedFilesBack[];
 // The manual: per printed line [kind][contact line][packed words], closed by kind 255.
 extern const uint8_t kPackedManual[];
 constexpr uint8_t kPackedManualEnd = 255;

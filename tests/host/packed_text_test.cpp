@@ -135,6 +135,8 @@ TEST(PackedText, WindowsUnpackToTheirFramesAndReadableLines) {
 }
 
 TEST(PackedText, MessageLinesUnpackToTheirReadableLines) {
+  ExpectPlacedLinesMatch(kPackedBarBox, kBarBoxLines, 3);
+  ExpectPlacedLinesMatch(kPackedFilesBack, kFilesBackLines, 1);
   ExpectPlacedLinesMatch(kPackedReadAboutHeading, kReadAboutHeading, sizeof kReadAboutHeading / sizeof kReadAboutHeading[0]);
   ExpectPlacedLinesMatch(kPackedDetectHeading, kDetectHeading, sizeof kDetectHeading / sizeof kDetectHeading[0]);
   ExpectPlacedLinesMatch(kPackedInstallHeading, kInstallHeading, sizeof kInstallHeading / sizeof kInstallHeading[0]);
