@@ -140,8 +140,8 @@ int main(int argc, char** argv) {
     const WindowFrame* frame;
   };
   PlacedTexts placed[] = {
-      {"kPackedImportantNotes", kImportantNotes, sizeof kImportantNotes / sizeof kImportantNotes[0], {},
-       nullptr},
+      {"kPackedImportantNotes", kImportantNotes, sizeof kImportantNotes / sizeof kImportantNotes[0],
+       {}, nullptr},
       {"kPackedDisclaimer", kDisclaimer, sizeof kDisclaimer / sizeof kDisclaimer[0], {}, nullptr},
       {"kPackedFailureExplanation", kFailureExplanation,
        sizeof kFailureExplanation / sizeof kFailureExplanation[0], {}, &kFailureExplanationFrame},

@@ -1,9 +1,9 @@
 #pragma once
 // The fixed texts (terms pages, read-about pages, menu item descriptions, manual, the lines
-// of most screens, whole windows with their frames) are kept packed by byte pairs to keep KARDOLEN.EXE small:
-// a code below kTextCharCount stands for that character of kTextChars (the characters the
-// texts use, box characters included), a code from it on for the two codes of its pair in
-// kTextPairs, each of which may be a pair again.
+// of most screens, whole windows with their frames) are kept packed by byte pairs to keep
+// KARDOLEN.EXE small: a code below kTextCharCount stands for that character of kTextChars
+// (the characters the texts use, box characters included), a code from it on for the two
+// codes of its pair in kTextPairs, each of which may be a pair again.
 // The packed tables are written into the build folder by tools/textpack from the readable
 // tables beside each screen; the host tests check that they unpack to those tables.
 #include <stdint.h>

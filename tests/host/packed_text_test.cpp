@@ -89,6 +89,11 @@ void ExpectPlacedLinesMatch(const uint8_t* line, const PlacedLine* lines, size_t
   EXPECT_EQ(*line, 0) << "more lines; " << kStale;
 }
 
+template <size_t N>
+void ExpectPlacedLinesMatch(const uint8_t* packed, const PlacedLine (&lines)[N]) {
+  ExpectPlacedLinesMatch(packed, lines, N);
+}
+
 TEST(PackedText, PlacedLinesUnpackToTheirReadableLines) {
   ExpectPlacedLinesMatch(kPackedImportantNotes, kImportantNotes,
                          sizeof kImportantNotes / sizeof kImportantNotes[0]);
@@ -137,35 +142,35 @@ TEST(PackedText, WindowsUnpackToTheirFramesAndReadableLines) {
 TEST(PackedText, MessageLinesUnpackToTheirReadableLines) {
   ExpectPlacedLinesMatch(kPackedBarBox, kBarBoxLines, 3);
   ExpectPlacedLinesMatch(kPackedFilesBack, kFilesBackLines, 1);
-  ExpectPlacedLinesMatch(kPackedReadAboutHeading, kReadAboutHeading, sizeof kReadAboutHeading / sizeof kReadAboutHeading[0]);
-  ExpectPlacedLinesMatch(kPackedDetectHeading, kDetectHeading, sizeof kDetectHeading / sizeof kDetectHeading[0]);
-  ExpectPlacedLinesMatch(kPackedInstallHeading, kInstallHeading, sizeof kInstallHeading / sizeof kInstallHeading[0]);
-  ExpectPlacedLinesMatch(kPackedPrintHeading, kPrintHeading, sizeof kPrintHeading / sizeof kPrintHeading[0]);
-  ExpectPlacedLinesMatch(kPackedExitHeading, kExitHeading, sizeof kExitHeading / sizeof kExitHeading[0]);
-  ExpectPlacedLinesMatch(kPackedWebSite, kWebSiteLines, sizeof kWebSiteLines / sizeof kWebSiteLines[0]);
-  ExpectPlacedLinesMatch(kPackedNotSavedHeading, kNotSavedHeadingLines, sizeof kNotSavedHeadingLines / sizeof kNotSavedHeadingLines[0]);
-  ExpectPlacedLinesMatch(kPackedNoMemoryHeading, kNoMemoryHeadingLines, sizeof kNoMemoryHeadingLines / sizeof kNoMemoryHeadingLines[0]);
-  ExpectPlacedLinesMatch(kPackedNotSavedResult, kNotSavedResultLines, sizeof kNotSavedResultLines / sizeof kNotSavedResultLines[0]);
-  ExpectPlacedLinesMatch(kPackedWrittenBackResult, kWrittenBackResultLines, sizeof kWrittenBackResultLines / sizeof kWrittenBackResultLines[0]);
-  ExpectPlacedLinesMatch(kPackedNotAllBackResult, kNotAllBackResultLines, sizeof kNotAllBackResultLines / sizeof kNotAllBackResultLines[0]);
-  ExpectPlacedLinesMatch(kPackedNotSavedAdvice, kNotSavedAdviceLines, sizeof kNotSavedAdviceLines / sizeof kNotSavedAdviceLines[0]);
-  ExpectPlacedLinesMatch(kPackedRecoverAdvice, kRecoverAdviceLines, sizeof kRecoverAdviceLines / sizeof kRecoverAdviceLines[0]);
-  ExpectPlacedLinesMatch(kPackedBrokenOffHeading, kBrokenOffHeadingLines, sizeof kBrokenOffHeadingLines / sizeof kBrokenOffHeadingLines[0]);
-  ExpectPlacedLinesMatch(kPackedStoreHeading, kStoreHeadingLines, sizeof kStoreHeadingLines / sizeof kStoreHeadingLines[0]);
-  ExpectPlacedLinesMatch(kPackedNoRecordHeading, kNoRecordHeadingLines, sizeof kNoRecordHeadingLines / sizeof kNoRecordHeadingLines[0]);
-  ExpectPlacedLinesMatch(kPackedClockMovingHeading, kClockMovingHeadingLines, sizeof kClockMovingHeadingLines / sizeof kClockMovingHeadingLines[0]);
-  ExpectPlacedLinesMatch(kPackedClockNotChanged, kClockNotChangedLines, sizeof kClockNotChangedLines / sizeof kClockNotChangedLines[0]);
-  ExpectPlacedLinesMatch(kPackedClockLeft, kClockLeftLines, sizeof kClockLeftLines / sizeof kClockLeftLines[0]);
-  ExpectPlacedLinesMatch(kPackedClockSetBack, kClockSetBackLines, sizeof kClockSetBackLines / sizeof kClockSetBackLines[0]);
-  ExpectPlacedLinesMatch(kPackedRecoveryImpossible, kRecoveryImpossibleLines, sizeof kRecoveryImpossibleLines / sizeof kRecoveryImpossibleLines[0]);
-  ExpectPlacedLinesMatch(kPackedRecovering, kRecoveringLines, sizeof kRecoveringLines / sizeof kRecoveringLines[0]);
-  ExpectPlacedLinesMatch(kPackedCopyNotPutBack, kCopyNotPutBackLines, sizeof kCopyNotPutBackLines / sizeof kCopyNotPutBackLines[0]);
-  ExpectPlacedLinesMatch(kPackedNewerFilesKept, kNewerFilesKeptLines, sizeof kNewerFilesKeptLines / sizeof kNewerFilesKeptLines[0]);
-  ExpectPlacedLinesMatch(kPackedNewerFilesKeptKey, kNewerFilesKeptKeyLines, sizeof kNewerFilesKeptKeyLines / sizeof kNewerFilesKeptKeyLines[0]);
-  ExpectPlacedLinesMatch(kPackedDateProposalPrompts, kDateProposalPromptLines, sizeof kDateProposalPromptLines / sizeof kDateProposalPromptLines[0]);
-  ExpectPlacedLinesMatch(kPackedWindowsRefusal, kWindowsRefusalLines, sizeof kWindowsRefusalLines / sizeof kWindowsRefusalLines[0]);
-  ExpectPlacedLinesMatch(kPackedInstructionsAborted, kInstructionsAbortedLines, sizeof kInstructionsAbortedLines / sizeof kInstructionsAbortedLines[0]);
-  ExpectPlacedLinesMatch(kPackedAcceptChoice, kAcceptChoiceLines, sizeof kAcceptChoiceLines / sizeof kAcceptChoiceLines[0]);
+  ExpectPlacedLinesMatch(kPackedReadAboutHeading, kReadAboutHeading);
+  ExpectPlacedLinesMatch(kPackedDetectHeading, kDetectHeading);
+  ExpectPlacedLinesMatch(kPackedInstallHeading, kInstallHeading);
+  ExpectPlacedLinesMatch(kPackedPrintHeading, kPrintHeading);
+  ExpectPlacedLinesMatch(kPackedExitHeading, kExitHeading);
+  ExpectPlacedLinesMatch(kPackedWebSite, kWebSiteLines);
+  ExpectPlacedLinesMatch(kPackedNotSavedHeading, kNotSavedHeadingLines);
+  ExpectPlacedLinesMatch(kPackedNoMemoryHeading, kNoMemoryHeadingLines);
+  ExpectPlacedLinesMatch(kPackedNotSavedResult, kNotSavedResultLines);
+  ExpectPlacedLinesMatch(kPackedWrittenBackResult, kWrittenBackResultLines);
+  ExpectPlacedLinesMatch(kPackedNotAllBackResult, kNotAllBackResultLines);
+  ExpectPlacedLinesMatch(kPackedNotSavedAdvice, kNotSavedAdviceLines);
+  ExpectPlacedLinesMatch(kPackedRecoverAdvice, kRecoverAdviceLines);
+  ExpectPlacedLinesMatch(kPackedBrokenOffHeading, kBrokenOffHeadingLines);
+  ExpectPlacedLinesMatch(kPackedStoreHeading, kStoreHeadingLines);
+  ExpectPlacedLinesMatch(kPackedNoRecordHeading, kNoRecordHeadingLines);
+  ExpectPlacedLinesMatch(kPackedClockMovingHeading, kClockMovingHeadingLines);
+  ExpectPlacedLinesMatch(kPackedClockNotChanged, kClockNotChangedLines);
+  ExpectPlacedLinesMatch(kPackedClockLeft, kClockLeftLines);
+  ExpectPlacedLinesMatch(kPackedClockSetBack, kClockSetBackLines);
+  ExpectPlacedLinesMatch(kPackedRecoveryImpossible, kRecoveryImpossibleLines);
+  ExpectPlacedLinesMatch(kPackedRecovering, kRecoveringLines);
+  ExpectPlacedLinesMatch(kPackedCopyNotPutBack, kCopyNotPutBackLines);
+  ExpectPlacedLinesMatch(kPackedNewerFilesKept, kNewerFilesKeptLines);
+  ExpectPlacedLinesMatch(kPackedNewerFilesKeptKey, kNewerFilesKeptKeyLines);
+  ExpectPlacedLinesMatch(kPackedDateProposalPrompts, kDateProposalPromptLines);
+  ExpectPlacedLinesMatch(kPackedWindowsRefusal, kWindowsRefusalLines);
+  ExpectPlacedLinesMatch(kPackedInstructionsAborted, kInstructionsAbortedLines);
+  ExpectPlacedLinesMatch(kPackedAcceptChoice, kAcceptChoiceLines);
 }
 
 TEST(PackedText, FrameAndDialogLinesUnpackToTheirReadableLines) {
