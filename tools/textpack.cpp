@@ -1,5 +1,6 @@
 // Writes packed_text_tables.cpp: the terms pages, the read-about pages, the menu item
-// descriptions and the printed manual packed by byte pairs (see src/screen/packed_text.hpp),
+// descriptions, the printed manual and the screens' placed lines and windows packed by
+// byte pairs (see src/screen/packed_text.hpp),
 // from the readable tables beside the screens. Usage: textpack <output file>. The build runs
 // it (cmake/packed_texts.cmake) whenever a readable table has changed.
 #include <cstdio>
@@ -7,16 +8,21 @@
 #include <vector>
 
 #include "checker/autoexec_prefix_lines.hpp"
+#include "checker/checker_installation_lines.hpp"
+#include "checker/date_proposal_lines.hpp"
 #include "checker/failure_explanation_lines.hpp"
 #include "driver/important_notes_lines.hpp"
 #include "driver/item_description_lines.hpp"
 #include "driver/main_menu_lines.hpp"
 #include "driver/operating_instructions_lines.hpp"
+#include "millennium/os_identification_lines.hpp"
+#include "millennium/stage_message_lines.hpp"
 #include "millennium/test_disclaimer_lines.hpp"
 #include "millennium/test_passed_lines.hpp"
 #include "millennium/test_progress_lines.hpp"
 #include "output/manual_lines.hpp"
 #include "output/printer_error_lines.hpp"
+#include "recover/recover_lines.hpp"
 #include "screen/boot_file_message_lines.hpp"
 #include "screen/packed_text.hpp"
 #include "screen/read_about_pager_lines.hpp"
@@ -24,6 +30,7 @@
 #include "screen/splash_lines.hpp"
 #include "screen/terms_pager_lines.hpp"
 #include "screen/terms_pages.hpp"
+#include "screen/windows_guard_lines.hpp"
 
 namespace {
 
@@ -130,37 +137,87 @@ int main(int argc, char** argv) {
     const PlacedLine* lines;
     size_t count;
     std::vector<Symbols> symbols;
+    const WindowFrame* frame;
   };
   PlacedTexts placed[] = {
-      {"kPackedImportantNotes", kImportantNotes, sizeof kImportantNotes / sizeof kImportantNotes[0], {}},
-      {"kPackedDisclaimer", kDisclaimer, sizeof kDisclaimer / sizeof kDisclaimer[0], {}},
+      {"kPackedImportantNotes", kImportantNotes, sizeof kImportantNotes / sizeof kImportantNotes[0],
+       {}, nullptr},
+      {"kPackedDisclaimer", kDisclaimer, sizeof kDisclaimer / sizeof kDisclaimer[0], {}, nullptr},
       {"kPackedFailureExplanation", kFailureExplanation,
-       sizeof kFailureExplanation / sizeof kFailureExplanation[0], {}},
-      {"kPackedPassedAdvice", kPassedAdvice, sizeof kPassedAdvice / sizeof kPassedAdvice[0], {}},
-#define PLACED(name, table) {name, table, sizeof table / sizeof table[0], {}}
-      PLACED("kPackedTermsHeading", kTermsHeadingLines),
-      PLACED("kPackedReadAboutTitle", kReadAboutTitleLines),
+       sizeof kFailureExplanation / sizeof kFailureExplanation[0], {}, &kFailureExplanationFrame},
+#define PLACED(name, table) {name, table, sizeof table / sizeof table[0], {}, nullptr}
+#define WINDOW(name, frame, table) {name, table, sizeof table / sizeof table[0], {}, &frame}
+#define FRAME(name, frame) {name, nullptr, 0, {}, &frame}
+      WINDOW("kPackedTestFinishedWindow", kTestFinishedFrame, kTestFinishedLines),
+      WINDOW("kPackedTestPassedWindow", kTestPassedFrame, kTestPassedLines),
+      WINDOW("kPackedFailedTestFinishedWindow", kFailedTestFinishedFrame, kFailedTestFinishedLines),
+      WINDOW("kPackedTestFailedWindow", kTestFailedFrame, kTestFailedLines),
+      WINDOW("kPackedInstallingWindow", kInstallingFrame, kInstallingLines),
+      WINDOW("kPackedInstallCompleteWindow", kInstallCompleteFrame, kInstallCompleteLines),
+      FRAME("kPackedOsConfirmationFrame", kOsConfirmationFrame),
+      FRAME("kPackedMenuItemsFrame", kMenuItemsFrame),
+      FRAME("kPackedMessageFrame", kMessageFrame),
+      FRAME("kPackedRecoverFrame", kRecoverFrame),
+      FRAME("kPackedContactFrame", kContactFrame),
+      FRAME("kPackedMenuDescriptionFrame", kMenuDescriptionFrame),
+      PLACED("kPackedOsConfirmation", kOsConfirmationLines),
+      WINDOW("kPackedUnidentifiedSystemWindow", kUnidentifiedSystemFrame, kUnidentifiedSystemLines),
+      WINDOW("kPackedTermsHeading", kTermsFrame, kTermsHeadingLines),
+      WINDOW("kPackedReadAboutTitle", kReadAboutFrame, kReadAboutTitleLines),
       PLACED("kPackedReadAboutKeys", kReadAboutKeyLines),
       PLACED("kPackedLeftoverCopy", kLeftoverCopyLines),
       PLACED("kPackedNotInBootRoot", kNotInBootRootLines),
       PLACED("kPackedStoreNotKept", kStoreNotKeptLines),
-      PLACED("kPackedPrinterError", kPrinterErrorLines),
+      WINDOW("kPackedPrinterError", kPrinterErrorFrame, kPrinterErrorLines),
       PLACED("kPackedFirstMenuItem", kFirstMenuItemLines),
       PLACED("kPackedOtherMenuItems", kOtherMenuItemLines),
       PLACED("kPackedInstructionsBars", kInstructionsBarLines),
-      PLACED("kPackedTestProgress", kTestProgressLines),
-      PLACED("kPackedRebootWarning", kRebootWarningLines),
-      PLACED("kPackedSecondRestartWarning", kSecondRestartWarningLines),
-      PLACED("kPackedTestFinished", kTestFinishedLines),
-      PLACED("kPackedCreateAutoexec", kCreateAutoexecLines),
+      WINDOW("kPackedTestProgress", kTestProgressFrame, kTestProgressLines),
+      WINDOW("kPackedRebootWarning", kRebootWarningFrame, kRebootWarningLines),
+      WINDOW("kPackedSecondRestartWarning", kSecondRestartWarningFrame, kSecondRestartWarningLines),
+      WINDOW("kPackedCreateAutoexec", kCreateAutoexecFrame, kCreateAutoexecLines),
       PLACED("kPackedInstallAborted", kInstallAbortedLines),
-      PLACED("kPackedInstallFailed", kInstallFailedLines),
-      PLACED("kPackedDisclaimerWarning", kDisclaimerWarningLines),
+      WINDOW("kPackedInstallFailed", kInstallFailedFrame, kInstallFailedLines),
+      WINDOW("kPackedDisclaimerWarning", kDisclaimerWarningFrame, kDisclaimerWarningLines),
       PLACED("kPackedNotice", kNoticeLines),
-      PLACED("kPackedMenuPrompt", kMenuPromptLines),
-      PLACED("kPackedImportantNotesHeading", kImportantNotesHeadingLines),
+      WINDOW("kPackedMenuPrompt", kMenuPromptFrame, kMenuPromptLines),
+      WINDOW("kPackedImportantNotesHeading", kInstructionsFrame, kImportantNotesHeadingLines),
       PLACED("kPackedFirstTermsPageKeys", kFirstTermsPageKeyLines),
       PLACED("kPackedLaterTermsPageKeys", kLaterTermsPageKeyLines),
+      PLACED("kPackedNotSavedHeading", kNotSavedHeadingLines),
+      PLACED("kPackedNoMemoryHeading", kNoMemoryHeadingLines),
+      PLACED("kPackedNotSavedResult", kNotSavedResultLines),
+      PLACED("kPackedWrittenBackResult", kWrittenBackResultLines),
+      PLACED("kPackedNotAllBackResult", kNotAllBackResultLines),
+      PLACED("kPackedNotSavedAdvice", kNotSavedAdviceLines),
+      PLACED("kPackedRecoverAdvice", kRecoverAdviceLines),
+      PLACED("kPackedBrokenOffHeading", kBrokenOffHeadingLines),
+      PLACED("kPackedStoreHeading", kStoreHeadingLines),
+      PLACED("kPackedNoRecordHeading", kNoRecordHeadingLines),
+      PLACED("kPackedClockMovingHeading", kClockMovingHeadingLines),
+      PLACED("kPackedClockNotChanged", kClockNotChangedLines),
+      PLACED("kPackedClockLeft", kClockLeftLines),
+      PLACED("kPackedClockSetBack", kClockSetBackLines),
+      PLACED("kPackedRecoveryImpossible", kRecoveryImpossibleLines),
+      PLACED("kPackedRecovering", kRecoveringLines),
+      PLACED("kPackedCopyNotPutBack", kCopyNotPutBackLines),
+      PLACED("kPackedNewerFilesKept", kNewerFilesKeptLines),
+      PLACED("kPackedNewerFilesKeptKey", kNewerFilesKeptKeyLines),
+      PLACED("kPackedDateProposalPrompts", kDateProposalPromptLines),
+      PLACED("kPackedWindowsRefusal", kWindowsRefusalLines),
+      PLACED("kPackedInstructionsAborted", kInstructionsAbortedLines),
+      PLACED("kPackedAcceptChoice", kAcceptChoiceLines),
+      WINDOW("kPackedDateProposalWindow", kDateProposalFrame, kDateProposalLines),
+      PLACED("kPackedReadAboutHeading", kReadAboutHeading),
+      PLACED("kPackedDetectHeading", kDetectHeading),
+      PLACED("kPackedInstallHeading", kInstallHeading),
+      PLACED("kPackedPrintHeading", kPrintHeading),
+      PLACED("kPackedExitHeading", kExitHeading),
+      PLACED("kPackedWebSite", kWebSiteLines),
+      PLACED("kPackedBarBox", kBarBoxLines),
+      PLACED("kPackedFilesBack", kFilesBackLines),
+#undef FRAME
+#undef WINDOW
 #undef PLACED
   };
   for (PlacedTexts& p : placed)
@@ -222,6 +279,9 @@ int main(int argc, char** argv) {
   WriteBytes(f, "kPackedManual", bytes);
   for (PlacedTexts& p : placed) {
     bytes.clear();
+    if (p.frame != nullptr)
+      bytes.insert(bytes.end(), {p.frame->Left, p.frame->Top, p.frame->Right, p.frame->Bottom,
+                                 p.frame->Fg, p.frame->Bg});
     for (size_t i = 0; i < p.count; ++i) {
       bytes.push_back(p.lines[i].Column);
       bytes.push_back(p.lines[i].Row);

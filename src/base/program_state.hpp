@@ -40,7 +40,6 @@ struct ClockTime;
 ClockDate ReadClockDateIntoStamp();
 ClockTime ReadClockTimeIntoStamp();
 
-// File names bound at start, all in the current directory; inline, so that the program
-// holds one copy of each however many rooms pass one on.
+// File names bound at start, all in the current directory (inline: one copy in the image).
 inline constexpr char kProgramFileName[] = "KARDOLEN.EXE";
 inline constexpr char kDateStoreFileName[] = "DATETIME.Y2K";

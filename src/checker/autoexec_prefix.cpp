@@ -33,8 +33,7 @@ constexpr uint8_t kKeptAttributes = kAttrHidden | kAttrSystem;
 
 // No AUTOEXEC.BAT: true when the user wants a minimal one.
 bool AskToCreateAutoexec() {
-  DrawFramedWindow(20, 8, 60, 16, kYellow, kRed);
-  WritePackedPlacedLines(kPackedCreateAutoexec, kYellow, kRed);  // autoexec_prefix_lines.hpp
+  DrawPackedWindow(kPackedCreateAutoexec);  // texts: autoexec_prefix_lines.hpp
   ToneOn(600);
   PauseMs(300);
   ToneOff();
@@ -46,8 +45,7 @@ bool AskToCreateAutoexec() {
 }
 
 void ShowInstallFailed() {
-  DrawFramedWindow(10, 6, 70, 18, kYellow, kRed);
-  WritePackedPlacedLines(kPackedInstallFailed, kYellow, kRed);
+  DrawPackedWindow(kPackedInstallFailed);
   WaitForAnyKey();
 }
 

@@ -9,14 +9,12 @@
 #include "platform/platform.hpp"
 #include "screen/colours.hpp"
 #include "screen/cursor_at_end.hpp"
+#include "screen/packed_text.hpp"
+#include "screen/page_line.hpp"
 #include "screen/primitives.hpp"
 
 namespace {
 
-// The proposal line leaves twelve blanks for the date (columns 40-51) before the hint.
-constexpr char kProposalLine[] = "I think the date may be            (dd:mm:yyyy)";
-constexpr char kAlterPrompt[] = "Use The Cursor Keys To Alter";
-constexpr char kEnterPrompt[] = "Press <ENTER> When Done.";
 constexpr uint16_t kToneHertz = 400;
 constexpr uint16_t kToneMs = 1000;
 // Day numbers below this were never a date's: the 16-bit number bottoms out there.
@@ -43,13 +41,9 @@ void ProposeDate() {
   DateEditor editor =
       StartDateEditor(ProgramState.Stamp.Day, ProgramState.Stamp.Month, ProgramState.Stamp.Year);
 
-  DrawFramedWindow(10, 8, 70, 16, kGreen, kBlack);
-  SetForeground(kGreen);
-  SetBackground(kBlack);
-  WriteAt(17, 10, kProposalLine);
+  DrawPackedWindow(kPackedDateProposalWindow);  // texts: date_proposal_lines.hpp
   DrawEditorDate(editor.DateText, editor.DateColumn, editor.DateRow);
-  WriteCentred(12, kAlterPrompt, kGreen, kBlack);
-  WriteCentred(14, kEnterPrompt, kGreen, kBlack);
+  WritePackedPlacedLines(kPackedDateProposalPrompts, kGreen, kBlack);
   SetForeground(kRed);
   SetBackground(kBlack);
   WriteAt(FieldMarkerColumn(kMarkerBaseColumn, editor.CurrentField), kMarkerRow, kFieldMarker);

@@ -8,6 +8,8 @@
 #include "screen/boot_file_messages.hpp"
 #include "screen/colours.hpp"
 #include "screen/keys.hpp"
+#include "screen/packed_text.hpp"
+#include "screen/page_line.hpp"
 #include "screen/primitives.hpp"
 
 namespace {
@@ -47,16 +49,11 @@ void RecordInstallationDay() {
 }  // namespace
 
 void ShowInstallingNotice() {
-  DrawFramedWindow(20, 8, 60, 16, kYellow, kRed);
-  WriteCentred(12, "Installing Date Checker - Please Wait", kYellow, kRed);
+  DrawPackedWindow(kPackedInstallingWindow);  // texts: checker_installation_lines.hpp
 }
 
 void ShowInstallComplete() {
-  DrawFramedWindow(10, 6, 70, 18, kYellow, kRed);
-  WriteCentred(8, "Installation Complete - Press A Key", kYellow, kRed);
-  WriteCentred(10, "Note - Your Computer Needs To", kYellow, kRed);
-  WriteCentred(11, "Re-Boot For Changes To Take Place", kYellow, kRed);
-  WriteCentred(13, "Do You Want Me To Do That For You (Y/N)?", kYellow, kRed);
+  DrawPackedWindow(kPackedInstallCompleteWindow);
   if (WaitForKeyUpper("YN") == 'N') return;
   SetFileAttributes(kProgramFileName, kAttrHidden);
   SetCursorVisible(0);

@@ -19,30 +19,6 @@ bool AtOrBeforeLowestMonth(const EditedDate& d) {
 
 int16_t Plus(int16_t n, int16_t step) { return static_cast<int16_t>(n + step); }
 
-void ToNextDay(EditedDate& d) {
-  d.Day = Plus(d.Day, 1);
-  if (d.Day > EditorMonthLength(d.Month, d.Year)) {
-    d.Day = 1;
-    d.Month = Plus(d.Month, 1);
-    if (d.Month > 12) {
-      d.Month = 1;
-      d.Year = Plus(d.Year, 1);
-    }
-  }
-}
-
-void ToPreviousDay(EditedDate& d) {
-  d.Day = Plus(d.Day, -1);
-  if (d.Day < 1) {
-    d.Month = Plus(d.Month, -1);
-    if (d.Month < 1) {
-      d.Month = 12;
-      d.Year = Plus(d.Year, -1);
-    }
-    d.Day = EditorMonthLength(d.Month, d.Year);
-  }
-}
-
 void ToNextMonth(EditedDate& d) {
   d.Month = Plus(d.Month, 1);
   if (d.Month > 12) {
@@ -56,6 +32,22 @@ void ToPreviousMonth(EditedDate& d) {
   if (d.Month < 1) {
     d.Month = 12;
     d.Year = Plus(d.Year, -1);
+  }
+}
+
+void ToNextDay(EditedDate& d) {
+  d.Day = Plus(d.Day, 1);
+  if (d.Day > EditorMonthLength(d.Month, d.Year)) {
+    d.Day = 1;
+    ToNextMonth(d);
+  }
+}
+
+void ToPreviousDay(EditedDate& d) {
+  d.Day = Plus(d.Day, -1);
+  if (d.Day < 1) {
+    ToPreviousMonth(d);
+    d.Day = EditorMonthLength(d.Month, d.Year);
   }
 }
 

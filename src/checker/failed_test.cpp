@@ -17,25 +17,17 @@ namespace {
 void ShowFailureExplanation() {
   SetCursorVisible(0);
   ClearRegion(1, 2, 80, 24, kRed);
-  DrawFramedWindow(3, 3, 77, 22, kBlack, kGreen);
-  SetForeground(kBlack);
-  SetBackground(kLightGreen);
-  WritePackedPlacedLines(kPackedFailureExplanation);  // texts: failure_explanation_lines.hpp
+  DrawPackedWindow(kPackedFailureExplanation);  // texts: failure_explanation_lines.hpp
 }
 }  // namespace
 
 void InstallAfterFailedTest(const char* point_line) {
-  DrawFramedWindow(11, 6, 69, 20, kBlack, kLightGreen);
-  WriteCentred(8, "Finished Testing", kBlack, kLightGreen);
-  WriteCentred(12, "Press <SPACE>", kBlack, kLightGreen);
+  DrawPackedWindow(kPackedFailedTestFinishedWindow);
   ProgramState.LastKey = WaitForKey(kKeysSpace);
 
-  DrawFramedWindow(15, 8, 65, 18, kYellow, kLightRed);
-  WriteCentred(10, "BIOS Test Failed", kYellow, kLightRed);
-  WriteCentred(11, "Your System will experience", kYellow, kLightRed);
-  WriteCentred(12, "problems in the year 2000", kYellow, kLightRed);
+  DrawPackedWindow(kPackedTestFailedWindow);
+  // The line that tells the second point's failure from the first's.
   if (point_line != nullptr) WriteCentred(15, point_line, kYellow, kLightRed);
-  WriteCentred(18, "Press <ENTER> To Continue", kYellow, kLightRed);
   ProgramState.LastKey = WaitForKey(kKeysEnter);
 
   ShowFailureExplanation();

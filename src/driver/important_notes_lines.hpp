@@ -1,9 +1,12 @@
 #pragma once
 // The operating instructions' important notes: two paragraphs at column 12, rows 7-10 and
 // 12-18, at most 57 characters a line. Drawn from their packed form (screen/packed_text.hpp).
+#include "screen/colours.hpp"
 #include "screen/page_line.hpp"
 
+constexpr WindowFrame kInstructionsFrame = {10, 3, 70, 22, kBlack, kLightGreen};
 constexpr PlacedLine kImportantNotesHeadingLines[] = {
+    ColoursLine(kLightRed, kBlack),
     {kCentredColumn, 4, " ********** IMPORTANT NOTES ********** "},
 };
 constexpr PlacedLine kImportantNotes[] = {

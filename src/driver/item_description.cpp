@@ -9,41 +9,23 @@
 
 namespace {
 
-struct ItemDescription {
-  const char* Heading;
-  uint8_t Column;
-};
-
-constexpr ItemDescription kDescriptions[] = {
-    {"Read About The Program", 10},       {"Detect For Year 2000 Problems", 7},
-    {"Install The Date Checker", 9},      {"Print The Single Page Manual", 7},
-    {"Exit From The Program", 10},
-};
+// The headings with their underlines: item_description_lines.hpp.
+const uint8_t* const kHeadings[] = {kPackedReadAboutHeading, kPackedDetectHeading,
+                                    kPackedInstallHeading, kPackedPrintHeading,
+                                    kPackedExitHeading};
 // The blue box with the web address under item 1's description, shadowed in black.
 void DrawWebSiteBox() {
   ClearRegion(8, 12, 34, 15, kBlue);
   ClearRegion(9, 16, 35, 16, kBlack);
   ClearRegion(35, 13, 35, 16, kBlack);
-  SetForeground(kYellow);
-  SetBackground(kBlue);
-  WriteAt(11, 13, "See Our Web Site At:");
-  WriteAt(12, 14, kWebAddress);
-  SetForeground(kBlack);
-  SetBackground(kLightGreen);
+  WritePackedPlacedLines(kPackedWebSite);
 }
 
 }  // namespace
 
 void DrawItemDescription(uint8_t item) {
-  const ItemDescription& description = kDescriptions[item - 1];
   ClearRegion(3, 4, 39, 16, kLightGreen);
-  SetForeground(kBlack);
-  SetBackground(kLightGreen);
-
-  Text underline;
-  for (const char* p = description.Heading; *p; ++p) underline.Append('~');
-  WriteAt(description.Column, 4, description.Heading);
-  WriteAt(description.Column, 5, underline);
+  WritePackedPlacedLines(kHeadings[item - 1], kBlack, kLightGreen);
 
   // The body lines: item_description_lines.hpp.
   WritePackedPageText(PackedPage(kPackedItemDescriptions, item));

@@ -1,6 +1,8 @@
 #pragma once
 // The body lines of the five item descriptions of the main menu, from column 4, lines of at
 // most 35 characters. Drawn from their packed form (screen/packed_text.hpp).
+#include "driver/main_menu.hpp"
+#include "screen/colours.hpp"
 #include "screen/page_line.hpp"
 
 constexpr PageLine kReadAboutBody[] = {
@@ -59,4 +61,34 @@ constexpr PageLine kExitBody[] = {
 constexpr PageText kItemDescriptionPages[] = {
     Page(kReadAboutBody), Page(kDetectBody), Page(kInstallBody), Page(kManualBody),
     Page(kExitBody),
+};
+
+// Each item's heading and its underline, above the body, black on light green.
+constexpr PlacedLine kReadAboutHeading[] = {
+    {10, 4, "Read About The Program"},
+    {10, 5, "~~~~~~~~~~~~~~~~~~~~~~"},
+};
+constexpr PlacedLine kDetectHeading[] = {
+    {7, 4, "Detect For Year 2000 Problems"},
+    {7, 5, "~~~~~~~~~~~~~~~~~~~~~~~~~~~~~"},
+};
+constexpr PlacedLine kInstallHeading[] = {
+    {9, 4, "Install The Date Checker"},
+    {9, 5, "~~~~~~~~~~~~~~~~~~~~~~~~"},
+};
+constexpr PlacedLine kPrintHeading[] = {
+    {7, 4, "Print The Single Page Manual"},
+    {7, 5, "~~~~~~~~~~~~~~~~~~~~~~~~~~~~"},
+};
+constexpr PlacedLine kExitHeading[] = {
+    {10, 4, "Exit From The Program"},
+    {10, 5, "~~~~~~~~~~~~~~~~~~~~~"},
+};
+// The web address in the blue box under item 1's description, yellow; the colours are
+// the panel's again after it.
+constexpr PlacedLine kWebSiteLines[] = {
+    ColoursLine(kYellow, kBlue),
+    {11, 13, "See Our Web Site At:"},
+    {12, 14, kWebAddress},
+    ColoursLine(kBlack, kLightGreen),
 };

@@ -52,10 +52,10 @@ void RunItem(uint8_t item) {
 }  // namespace
 
 void DrawMenuScreen() {
-  DrawFramedWindow(43, 3, 78, 17, kBlack, kLightGreen);
-  DrawFramedWindow(2, 3, 40, 17, kBlack, kLightGreen);
-  DrawFramedWindow(10, 20, 70, 22, kBlack, kLightGreen);
-  WritePackedPlacedLines(kPackedMenuPrompt, kYellow, kLightGreen);  // main_menu_lines.hpp
+  // texts: main_menu_lines.hpp
+  DrawPackedWindow(kPackedMenuItemsFrame);
+  DrawPackedWindow(kPackedMenuDescriptionFrame);
+  DrawPackedWindow(kPackedMenuPrompt);
   SetForeground(kBlack);
   WritePackedPlacedLines(kPackedOtherMenuItems);  // texts: main_menu_lines.hpp
   WritePackedPlacedLines(kPackedFirstMenuItem, kLightGreen, kBlack);

@@ -17,7 +17,7 @@ namespace {
 [[noreturn]] void AbortAtInstructions() {
   SwitchClock("OFF");
   ClearScreenForDos();
-  WriteAt(2, 2, "Kardolen program aborted - Type KARDOLEN <Return> To Re-Run");
+  WritePackedPlacedLines(kPackedInstructionsAborted);  // operating_instructions_lines.hpp
   PlaceCursor(1, 5);
   SetCursorVisible(1);
   EndProgram(0);
@@ -36,9 +36,8 @@ void ShowOperatingInstructions() {
   SetBackground(kLightGrey);
   WriteAt(2, 1, today);
 
-  DrawFramedWindow(10, 3, 70, 22, kBlack, kLightGreen);
   // texts: important_notes_lines.hpp
-  WritePackedPlacedLines(kPackedImportantNotesHeading, kLightRed, kBlack);
+  DrawPackedWindow(kPackedImportantNotesHeading);
   WritePackedPlacedLines(kPackedImportantNotes, kBlack, kLightGreen);
 
   // The bars' texts last: the window leaves rows 1 and 25 alone (operating_instructions_lines.hpp).

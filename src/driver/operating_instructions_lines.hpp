@@ -7,3 +7,7 @@ constexpr PlacedLine kInstructionsBarLines[] = {
     {kCentredColumn, 1, "Kardolen Operating Instructions"},
     {kCentredColumn, 25, "Press any key to continue or <ESC> to abort"},
 };
+// The line left on DOS's screen when Esc ends the program at the instructions.
+constexpr PlacedLine kInstructionsAbortedLines[] = {
+    {2, 2, "Kardolen program aborted - Type KARDOLEN <Return> To Re-Run"},
+};

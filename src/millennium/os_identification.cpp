@@ -9,6 +9,8 @@
 #include "screen/colours.hpp"
 #include "screen/keys.hpp"
 #include "screen/orderly_exit.hpp"
+#include "screen/packed_text.hpp"
+#include "screen/page_line.hpp"
 #include "screen/primitives.hpp"
 
 namespace {
@@ -33,7 +35,7 @@ void WriteVersionLine(const char* prefix, const Text& rest) {
 }  // namespace
 
 void IdentifyOperatingSystem() {
-  DrawFramedWindow(13, 9, 67, 16, kBlack, kLightGreen);
+  DrawPackedWindow(kPackedOsConfirmationFrame);  // texts: os_identification_lines.hpp
   DosVersion version = QueryDosVersion();
   ProgramState.DosMajor = version.Major;
   ProgramState.DosMinor = version.Minor;
@@ -50,16 +52,12 @@ void IdentifyOperatingSystem() {
     return;
   }
 
-  WriteCentred(10, "I Believe You Are Running Operating System", kBlack, kLightGreen);
-  WriteCentred(14, "Press <Y> to confirm this or <N> to quit program", kBlack, kLightGreen);
+  WritePackedPlacedLines(kPackedOsConfirmation, kBlack, kLightGreen);
   if (WaitForKeyUpper("YN") == 'N') UnidentifiedSystemPrompt();
 }
 
 void UnidentifiedSystemPrompt() {
-  DrawFramedWindow(10, 5, 70, 20, kBlack, kLightGreen);
-  WriteCentred(10, "I cannot identify your operating system!", kBlack, kLightGreen);
-  WriteCentred(12, "As long as you are using DOS or Windows 95, Press <C>", kBlack, kLightGreen);
-  WriteCentred(14, "to continue otherwise press <E> to exit", kBlack, kLightGreen);
+  DrawPackedWindow(kPackedUnidentifiedSystemWindow);
   if (WaitForKeyUpper("CE") == 'C') return;
 
   EnterDirectory(ProgramState.BootRoot.Chars());

@@ -4,6 +4,8 @@
 #include "screen/any_key.hpp"
 #include "screen/clock.hpp"
 #include "screen/colours.hpp"
+#include "screen/packed_text.hpp"
+#include "screen/page_line.hpp"
 #include "screen/primitives.hpp"
 
 namespace {
@@ -12,30 +14,36 @@ constexpr const char kNoTestInProgress[] =
 constexpr const char kNoTestButLeft[] = "No test is in progress, but ";
 constexpr const char kStandsRunRecover[] = " stands: run  KARDOLEN Recover";
 
-constexpr const char kBrokenOffHeading[] = "The Test Was Broken Off Before The Restart";
-constexpr const char kClockNotChanged[] = "The Clock Was Not Changed.";
-constexpr const char kStoreHeading[] = "The Date Store DATETIME.Y2K Cannot Be Read";
-constexpr const char kClockLeft[] = "The Clock Was Left As It Is.";
-constexpr const char kNoRecordHeading[] = "DATETIME.Y2K Holds No Record Of The Test";
-constexpr const char kClockMovingHeading[] = "The Test Was Cut Off While Setting The Clock";
-constexpr const char kClockSetBack[] = "The Clock Was Set Back As It Was Before The Test.";
-constexpr const char kFilesBack[] = "Your Boot Files Are Back In Place.";
+// The headings and the clock's lines (with the key): stage_message_lines.hpp.
+constexpr const uint8_t* kBrokenOffHeading = kPackedBrokenOffHeading;
+constexpr const uint8_t* kClockNotChanged = kPackedClockNotChanged;
+constexpr const uint8_t* kStoreHeading = kPackedStoreHeading;
+constexpr const uint8_t* kClockLeft = kPackedClockLeft;
+constexpr const uint8_t* kNoRecordHeading = kPackedNoRecordHeading;
+constexpr const uint8_t* kClockMovingHeading = kPackedClockMovingHeading;
+constexpr const uint8_t* kClockSetBack = kPackedClockSetBack;
 constexpr const char kLeftRunRecover[] = " Is Left - Run  KARDOLEN Recover";
-constexpr const char kPressAKey[] = "Press A Key To Restart";
+// Also said at the DOS prompt after a break, so it stays a plain text.
 constexpr const char kSecondNotMadeHeading[] = "The Year 2000 Came; 29th Feb 2000 Was Not Checked";
+constexpr uint8_t kHeadingRow = 8;
 
-
-void ShowStageMessage(const char* heading, const char* clock, const char* left) {
-  DrawFramedWindow(10, 5, 70, 20, kBlack, kLightGreen);
-  WriteCentred(8, heading, kBlack, kLightGreen);
-  Text files = kFilesBack;
-  if (left != nullptr) {
-    files = left;
-    files.Append(kLeftRunRecover);
+// `heading` packed, or `heading_text` when it is given.
+void ShowStageMessage(const uint8_t* heading, const uint8_t* clock, const char* left,
+                      const char* heading_text = nullptr) {
+  DrawPackedWindow(kPackedMessageFrame);
+  if (heading_text != nullptr) {
+    WriteCentred(kHeadingRow, heading_text, kBlack, kLightGreen);
+  } else {
+    WritePackedPlacedLines(heading);
   }
-  WriteCentred(11, files.Chars(), kBlack, kLightGreen);
-  WriteCentred(13, clock, kBlack, kLightGreen);
-  WriteCentred(17, kPressAKey, kBlack, kLightGreen);
+  if (left == nullptr) {
+    WritePackedPlacedLines(kPackedFilesBack);
+  } else {
+    Text files = left;
+    files.Append(kLeftRunRecover);
+    WriteCentred(11, files, kBlack, kLightGreen);
+  }
+  WritePackedPlacedLines(clock);
   WaitForAnyKey();
 }
 }  // namespace
@@ -68,7 +76,7 @@ void ShowClockSetBackWithoutVerdict(const char* left) {
 }
 
 void ShowSecondPointNotMade(const char* left) {
-  ShowStageMessage(kSecondNotMadeHeading, kClockSetBack, left);
+  ShowStageMessage(nullptr, kClockSetBack, left, kSecondNotMadeHeading);
 }
 
 // The line goes where the console now stands, after DOS's "^C".

@@ -7,8 +7,7 @@
 
 
 void ShowTestDisclaimer() {
-  DrawFramedWindow(10, 5, 70, 20, kBlack, kLightGreen);
-  // texts: test_disclaimer_lines.hpp; the warning in red, below the disclaimer
-  WritePackedPlacedLines(kPackedDisclaimerWarning, kRed, kLightGreen);
+  // texts: test_disclaimer_lines.hpp; the window with the warning in red, below the disclaimer
+  DrawPackedWindow(kPackedDisclaimerWarning);
   WritePackedPlacedLines(kPackedDisclaimer, kBlack, kLightGreen);
 }

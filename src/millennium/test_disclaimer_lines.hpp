@@ -2,9 +2,12 @@
 // The disclaimer before the millennium test, at column 12 from row 6, and the choice below it,
 // black on light green; the warning between them in red. Drawn from their packed form
 // (screen/packed_text.hpp).
+#include "screen/colours.hpp"
 #include "screen/page_line.hpp"
 
+constexpr WindowFrame kDisclaimerWarningFrame = {10, 5, 70, 20, kBlack, kLightGreen};
 constexpr PlacedLine kDisclaimerWarningLines[] = {
+    ColoursLine(kRed, kLightGreen),
     {kCentredColumn, 16, "Only continue if you agree with the above."},
 };
 constexpr PlacedLine kDisclaimer[] = {

@@ -10,12 +10,9 @@
 #include "screen/primitives.hpp"
 
 void ShowTestPassed() {
-  DrawFramedWindow(10, 5, 70, 20, kBlack, kLightGreen);
-  WritePackedPlacedLines(kPackedTestFinished, kBlack, kLightGreen);  // test_passed_lines.hpp
+  DrawPackedWindow(kPackedTestFinishedWindow);  // texts: test_passed_lines.hpp
   ProgramState.LastKey = WaitForKey(kKeysSpace);
 
-  DrawFramedWindow(15, 6, 65, 18, kBlack, kLightGreen);
-  WriteCentred(7, " All Tests Passed ", kLightGreen, kBlack);
-  WritePackedPlacedLines(kPackedPassedAdvice, kBlack, kLightGreen);
+  DrawPackedWindow(kPackedTestPassedWindow);
   ProgramState.LastKey = WaitForKey(kKeysEnter);
 }

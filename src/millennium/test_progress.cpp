@@ -9,17 +9,7 @@
 #include "screen/primitives.hpp"
 
 namespace {
-constexpr uint8_t kBarCells = 31;
 constexpr uint8_t kPercentColumn = 48;
-
-// The box around the bar: its bottom line lies on the window's own bottom border.
-Text BoxLine(char left, char fill, char right) {
-  Text line;
-  line.Append(left);
-  for (uint8_t i = 0; i < kBarCells; ++i) line.Append(fill);
-  line.Append(right);
-  return line;
-}
 
 // The display measures nothing: the percentage steps by 3, and by 4 after each ten.
 uint8_t NextPercentage(uint8_t percentage) {
@@ -30,13 +20,10 @@ uint8_t NextPercentage(uint8_t percentage) {
 }  // namespace
 
 void ShowTestProgress() {
-  DrawFramedWindow(10, 5, 70, 20, kBlack, kLightGreen);
-  WritePackedPlacedLines(kPackedTestProgress, kBlack, kLightGreen);  // test_progress_lines.hpp
+  DrawPackedWindow(kPackedTestProgress);  // texts: test_progress_lines.hpp
   uint8_t percentage = 0;
   WriteAt(kPercentColumn, kPercentRow, IntToText(percentage));
-  WriteCentred(18, BoxLine('\xC9', '\xCD', '\xBB'), kBlack, kLightGreen);
-  WriteCentred(19, BoxLine('\xBA', ' ', '\xBA'), kBlack, kLightGreen);
-  WriteCentred(20, BoxLine('\xCA', '\xCD', '\xCA'), kBlack, kLightGreen);
+  WritePackedPlacedLines(kPackedBarBox);
   PauseMs(5000);
 
   for (uint8_t k = 1; k <= kBarCells; ++k) {
@@ -48,13 +35,11 @@ void ShowTestProgress() {
   }
   PauseMs(2000);
 
-  DrawFramedWindow(10, 5, 70, 20, kBlack, kLightGreen);
-  WritePackedPlacedLines(kPackedRebootWarning, kBlack, kLightGreen);
+  DrawPackedWindow(kPackedRebootWarning);
   WaitForKey(kKeysEnter);
 }
 
 void ShowSecondRestartWarning() {
-  DrawFramedWindow(10, 5, 70, 20, kBlack, kLightGreen);
-  WritePackedPlacedLines(kPackedSecondRestartWarning, kBlack, kLightGreen);
+  DrawPackedWindow(kPackedSecondRestartWarning);
   WaitForKey(kKeysEnter);
 }

@@ -26,10 +26,7 @@ void PaintBar(uint8_t bar, BarLook look) {
 }  // namespace
 
 PrinterChoice PrinterErrorDialog() {
-  DrawFramedWindow(25, 5, 55, 15, kYellow, kRed);
-  SetForeground(kYellow);
-  SetBackground(kRed);
-  WritePackedPlacedLines(kPackedPrinterError);  // texts: printer_error_lines.hpp
+  DrawPackedWindow(kPackedPrinterError);  // texts: printer_error_lines.hpp
 
   // Two choices: Left and Right both move the bar to the other one, wrapping round.
   uint8_t choice = 1;

@@ -1,8 +1,10 @@
 #pragma once
 // The printer error dialog's texts, all yellow on red: the heading, the three checks and
 // the two choices. Drawn from their packed form (screen/packed_text.hpp).
+#include "screen/colours.hpp"
 #include "screen/page_line.hpp"
 
+constexpr WindowFrame kPrinterErrorFrame = {25, 5, 55, 15, kYellow, kRed};
 constexpr PlacedLine kPrinterErrorLines[] = {
     {kCentredColumn, 6, "PRINTER ERROR!"},
     {kCentredColumn, 7, "~~~~~~~~~~~~~~"},

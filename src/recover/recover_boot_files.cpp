@@ -13,6 +13,8 @@
 #include "screen/cursor_at_end.hpp"
 #include "screen/input_guard.hpp"
 #include "screen/orderly_exit.hpp"
+#include "screen/packed_text.hpp"
+#include "screen/page_line.hpp"
 #include "screen/primitives.hpp"
 #include "screen/splash.hpp"
 #include "screen/windows_guard.hpp"
@@ -30,7 +32,7 @@ bool CanOpen(const char* name) {
   SwitchClock("ON");
   SetCursorVisible(0);
   ShowCursorWhenProgramEnds();
-  WriteCentred(12, "Recovery Impossible - Press A Key", kBlack, kLightGreen);
+  WritePackedPlacedLines(kPackedRecoveryImpossible, kBlack, kLightGreen);  // recover_lines.hpp
   ProgramState.LastKey = WaitKey();
   SetCursorVisible(1);
   OrderlyExit();
@@ -117,7 +119,7 @@ void RecoverBootFiles() {
   WindowsGuard();
   InputGuard();
   DrawSplash();
-  DrawFramedWindow(20, 5, 60, 19, kBlack, kLightGreen);
+  DrawPackedWindow(kPackedRecoverFrame);  // recover_lines.hpp
   DosVersion version = QueryDosVersion();
   ProgramState.DosMajor = version.Major;
   ProgramState.DosMinor = version.Minor;
@@ -134,7 +136,7 @@ void RecoverBootFiles() {
     return;
   }
 
-  WriteCentred(12, "Recovering System Files - Please Wait", kBlack, kLightGreen);
+  WritePackedPlacedLines(kPackedRecovering, kBlack, kLightGreen);  // texts: recover_lines.hpp
   // Only a clock this test set, and nobody has put back since, is set back: the store may
   // hold the checker's day, an earlier test's record, or nothing readable at all.
   const TestRecord record = ReadTestRecord();
@@ -169,16 +171,15 @@ void RecoverBootFiles() {
   all_back = PutBackWhereCopied(kAutoexecBootFile, kept_aside) && all_back;
   if (!all_back) {
     ClearRegion(21, 6, 59, 18, kLightGreen);
-    WriteCentred(12, "A Copy Could Not Be Put Back", kBlack, kLightGreen);
-    WriteCentred(14, "It Is Kept - Press A Key", kBlack, kLightGreen);
+    WritePackedPlacedLines(kPackedCopyNotPutBack, kBlack, kLightGreen);
     WaitForAnyKey();
   }
   if (kept_aside.Count != 0) {
     ClearRegion(21, 6, 59, 18, kLightGreen);
-    WriteCentred(10, "Your Newer Boot Files Are Kept As:", kBlack, kLightGreen);
+    WritePackedPlacedLines(kPackedNewerFilesKept, kBlack, kLightGreen);
     for (uint8_t i = 0; i < kept_aside.Count; ++i)
       WriteCentred(static_cast<uint8_t>(12 + i), kept_aside.Names[i], kRed, kLightGreen);
-    WriteCentred(17, "Press A Key", kBlack, kLightGreen);
+    WritePackedPlacedLines(kPackedNewerFilesKeptKey, kBlack, kLightGreen);
     WaitForAnyKey();
   }
 

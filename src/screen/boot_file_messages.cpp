@@ -1,5 +1,6 @@
 #include "screen/boot_file_messages.hpp"
 
+#include "base/program_state.hpp"
 #include "platform/platform.hpp"
 #include "screen/any_key.hpp"
 #include "screen/boot_file_message_lines.hpp"
@@ -10,18 +11,8 @@
 
 namespace {
 
-// The refusal about a boot file the test could not save varies in three of its lines.
-constexpr const char kNotSavedHeading[] = "Your Boot File Could Not Be Saved:";
-constexpr const char kNotSavedResult[] = "The Test Has Stopped - Nothing Was Replaced.";
-constexpr const char kNotSavedAdvice[] = "Please Check COMSPEC And The Boot Disk.";
-constexpr const char kNoMemoryHeading[] = "Not Enough Memory To Keep A Copy Of:";
-constexpr const char kWrittenBackResult[] = "It Was Written Back - Nothing Was Replaced.";
-constexpr const char kNotAllBackResult[] = "The Test Has Stopped - Not All Could Be Put Back.";
-constexpr const char kRecoverAdvice[] = "Please Run  KARDOLEN Recover  Now.";
-constexpr const char kPressAKey[] = "Press A Key";
-
 void DrawRefusalWindow(const Text& file) {
-  DrawFramedWindow(10, 5, 70, 20, kBlack, kLightGreen);
+  DrawPackedWindow(kPackedMessageFrame);
   WriteCentred(kRefusalFileRow, file, kRed, kLightGreen);
 }
 
@@ -41,21 +32,24 @@ void ShowBootFileNotSaved(const BootFile& file, NotSavedReason reason, PutBackOu
   Text what(file.Name);
   what.Append(" -> ");
   what.Append(file.Copy);
-  const char* heading = reason == NotSavedReason::NoMemory ? kNoMemoryHeading : kNotSavedHeading;
-  const char* result = reason == NotSavedReason::WrittenBack ? kWrittenBackResult : kNotSavedResult;
-  const char* advice = kNotSavedAdvice;
+  // The three varying lines: boot_file_message_lines.hpp.
+  const uint8_t* heading =
+      reason == NotSavedReason::NoMemory ? kPackedNoMemoryHeading : kPackedNotSavedHeading;
+  const uint8_t* result =
+      reason == NotSavedReason::WrittenBack ? kPackedWrittenBackResult : kPackedNotSavedResult;
+  const uint8_t* advice = kPackedNotSavedAdvice;
   if (outcome == PutBackOutcome::NotAllBack) {
-    result = kNotAllBackResult;
-    advice = kRecoverAdvice;
+    result = kPackedNotAllBackResult;
+    advice = kPackedRecoverAdvice;
   }
   DrawRefusalWindow(what);
-  WriteCentred(8, heading, kBlack, kLightGreen);
-  WriteCentred(12, result, kBlack, kLightGreen);
-  WriteCentred(14, advice, kBlack, kLightGreen);
-  WriteCentred(17, kPressAKey, kBlack, kLightGreen);
+  SetForeground(kBlack);
+  WritePackedPlacedLines(heading);
+  WritePackedPlacedLines(result);
+  WritePackedPlacedLines(advice);
   WaitForAnyKey();
 }
 
 void ShowNotInBootRoot(const Text& expected) { ShowRefusal(expected, kPackedNotInBootRoot); }
 
-void ShowStoreNotKept() { ShowRefusal(Text("DATETIME.Y2K"), kPackedStoreNotKept); }
+void ShowStoreNotKept() { ShowRefusal(Text(kDateStoreFileName), kPackedStoreNotKept); }

@@ -1,9 +1,9 @@
 #pragma once
-// The long fixed texts (terms pages, read-about pages, menu item descriptions, manual, the
-// longer lines of a few screens) are kept packed by byte pairs to keep KARDOLEN.EXE small:
-// a code below kTextCharCount stands for that character of kTextChars (the characters the
-// texts use, box characters included), a code from it on for the two codes of its pair in
-// kTextPairs, each of which may be a pair again.
+// The fixed texts (terms pages, read-about pages, menu item descriptions, manual, the lines
+// of most screens, whole windows with their frames) are kept packed by byte pairs to keep
+// KARDOLEN.EXE small: a code below kTextCharCount stands for that character of kTextChars
+// (the characters the texts use, box characters included), a code from it on for the two
+// codes of its pair in kTextPairs, each of which may be a pair again.
 // The packed tables are written into the build folder by tools/textpack from the readable
 // tables beside each screen; the host tests check that they unpack to those tables.
 #include <stdint.h>
@@ -32,11 +32,10 @@ extern const uint8_t kPackedTermsPages[];
 extern const uint8_t kPackedReadAboutPages[];
 extern const uint8_t kPackedItemDescriptions[];
 // Placed lines (page_line.hpp): the operating instructions' notes, the disclaimer before
-// the test, the explanation of a failed test, the advice after a passed one.
+// the test; the explanation of a failed test is a window (below).
 extern const uint8_t kPackedImportantNotes[];
 extern const uint8_t kPackedDisclaimer[];
 extern const uint8_t kPackedFailureExplanation[];
-extern const uint8_t kPackedPassedAdvice[];
 // Placed lines of frames and dialogs: the terms pager's heading, the read-about pager's
 // title and keys, the boot-file refusals, the printer error dialog.
 extern const uint8_t kPackedTermsHeading[];
@@ -54,7 +53,6 @@ extern const uint8_t kPackedInstructionsBars[];
 extern const uint8_t kPackedTestProgress[];
 extern const uint8_t kPackedRebootWarning[];
 extern const uint8_t kPackedSecondRestartWarning[];
-extern const uint8_t kPackedTestFinished[];
 extern const uint8_t kPackedCreateAutoexec[];
 extern const uint8_t kPackedInstallAborted[];
 extern const uint8_t kPackedInstallFailed[];
@@ -64,6 +62,61 @@ extern const uint8_t kPackedImportantNotesHeading[];
 extern const uint8_t kPackedMenuPrompt[];
 extern const uint8_t kPackedNotice[];
 extern const uint8_t kPackedDisclaimerWarning[];
+// Windows drawn whole from one table each (DrawPackedWindow, page_line.hpp): the end of the
+// test and its verdicts, the installation's notice and offer to restart, the confirmation of
+// the DOS version (its frame and its lines apart) and the prompt when it is not known.
+extern const uint8_t kPackedTestFinishedWindow[];
+extern const uint8_t kPackedTestPassedWindow[];
+extern const uint8_t kPackedFailedTestFinishedWindow[];
+extern const uint8_t kPackedTestFailedWindow[];
+extern const uint8_t kPackedInstallingWindow[];
+extern const uint8_t kPackedInstallCompleteWindow[];
+extern const uint8_t kPackedOsConfirmationFrame[];
+extern const uint8_t kPackedMenuItemsFrame[];
+extern const uint8_t kPackedMenuDescriptionFrame[];
+// Frames alone: the refusals' and second stage's messages', Recover's, the maker's address.
+extern const uint8_t kPackedMessageFrame[];
+extern const uint8_t kPackedRecoverFrame[];
+extern const uint8_t kPackedContactFrame[];
+extern const uint8_t kPackedOsConfirmation[];
+extern const uint8_t kPackedUnidentifiedSystemWindow[];
+// Placed lines of the varying refusal of a boot file not saved, the second stage's
+// messages, Recover's messages, the date proposal's prompts, the refusal under Windows, the
+// instructions' abort line and the terms' choices.
+extern const uint8_t kPackedNotSavedHeading[];
+extern const uint8_t kPackedNoMemoryHeading[];
+extern const uint8_t kPackedNotSavedResult[];
+extern const uint8_t kPackedWrittenBackResult[];
+extern const uint8_t kPackedNotAllBackResult[];
+extern const uint8_t kPackedNotSavedAdvice[];
+extern const uint8_t kPackedRecoverAdvice[];
+extern const uint8_t kPackedBrokenOffHeading[];
+extern const uint8_t kPackedStoreHeading[];
+extern const uint8_t kPackedNoRecordHeading[];
+extern const uint8_t kPackedClockMovingHeading[];
+extern const uint8_t kPackedClockNotChanged[];
+extern const uint8_t kPackedClockLeft[];
+extern const uint8_t kPackedClockSetBack[];
+extern const uint8_t kPackedRecoveryImpossible[];
+extern const uint8_t kPackedRecovering[];
+extern const uint8_t kPackedCopyNotPutBack[];
+extern const uint8_t kPackedNewerFilesKept[];
+extern const uint8_t kPackedNewerFilesKeptKey[];
+extern const uint8_t kPackedDateProposalPrompts[];
+extern const uint8_t kPackedWindowsRefusal[];
+extern const uint8_t kPackedInstructionsAborted[];
+extern const uint8_t kPackedAcceptChoice[];
+extern const uint8_t kPackedDateProposalWindow[];
+// The main menu's item headings with their underlines, and the web address under item 1.
+extern const uint8_t kPackedReadAboutHeading[];
+extern const uint8_t kPackedDetectHeading[];
+extern const uint8_t kPackedInstallHeading[];
+extern const uint8_t kPackedPrintHeading[];
+extern const uint8_t kPackedExitHeading[];
+extern const uint8_t kPackedWebSite[];
+// The box around the test's progress bar; the second stage's line on boot files put back.
+extern const uint8_t kPackedBarBox[];
+extern const uint8_t kPackedFilesBack[];
 // The manual: per printed line [kind][contact line][packed words], closed by kind 255.
 extern const uint8_t kPackedManual[];
 constexpr uint8_t kPackedManualEnd = 255;

@@ -21,9 +21,23 @@ constexpr PageText Page(const PageLine (&lines)[N]) {
 // A line of fixed text at its own column and row (the longer texts of single screens), or
 // centred on its row when its column is kCentredColumn.
 constexpr uint8_t kCentredColumn = 255;
+// A line whose column is kColoursColumn writes nothing: its row holds the colours the
+// lines after it take, the foreground in the low four bits.
+constexpr uint8_t kColoursColumn = 254;
 struct PlacedLine {
   uint8_t Column, Row;
   const char* Text;
+};
+constexpr uint8_t Colours(uint8_t fg, uint8_t bg) { return static_cast<uint8_t>(fg | bg << 4); }
+constexpr PlacedLine ColoursLine(uint8_t fg, uint8_t bg) {
+  return PlacedLine{kColoursColumn, Colours(fg, bg), ""};
+}
+
+// A framed window (DrawFramedWindow) and its lines, in the window's colours unless a
+// colours line says otherwise: one table draws it. Packed as the frame's six bytes, then
+// the packed placed lines.
+struct WindowFrame {
+  uint8_t Left, Top, Right, Bottom, Fg, Bg;
 };
 
 // Writes a packed page's lines (see packed_text.hpp) from column 4 in the current colours.
@@ -32,3 +46,5 @@ void WritePackedPageText(const uint8_t* lines);
 // the current colours, or in the colours given.
 void WritePackedPlacedLines(const uint8_t* lines);
 void WritePackedPlacedLines(const uint8_t* lines, uint8_t fg, uint8_t bg);
+// Draws a packed window: its frame, then its lines.
+void DrawPackedWindow(const uint8_t* window);

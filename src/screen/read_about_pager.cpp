@@ -19,7 +19,7 @@ constexpr char kPagerKeys[] = {kKeyCodeEscape, kScanCodePageUp, kScanCodePageDow
 
 // The maker's address in a blue box, telephone and fax below it, the e-mail last.
 void DrawContactBlock(const char* const (&contact_lines)[kContactLineCount]) {
-  DrawFramedWindow(15, 10, 65, 17, kYellow, kBlue);
+  DrawPackedWindow(kPackedContactFrame);  // read_about_pager_lines.hpp
   for (uint8_t i = 0; i < kContactAddressLines; ++i)
     WriteCentred(static_cast<uint8_t>(11 + i), contact_lines[i], kYellow, kBlue);
   SetBackground(kLightGreen);
@@ -40,9 +40,7 @@ void DrawReadAboutPage(uint8_t page, const char* const (&contact_lines)[kContact
 
 void ReadAboutPager() {
   const char* const(&contact_lines)[kContactLineCount] = ProgramState.ContactLines;
-  DrawFramedWindow(2, 3, 78, 22, kBlack, kLightGreen);
-  SetForeground(kBlack);
-  WritePackedPlacedLines(kPackedReadAboutTitle);  // texts: read_about_pager_lines.hpp
+  DrawPackedWindow(kPackedReadAboutTitle);  // texts: read_about_pager_lines.hpp
   SetForeground(kBlue);
   WritePackedPlacedLines(kPackedReadAboutKeys);
   SetForeground(kBlack);

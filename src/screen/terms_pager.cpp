@@ -13,12 +13,12 @@
 #include "screen/page_line.hpp"
 #include "screen/primitives.hpp"
 #include "screen/splash.hpp"
+#include "screen/terms_pager_lines.hpp"
 #include "screen/terms_pages.hpp"
 
 namespace {
 
 constexpr uint8_t kPageCount = CountOf(kTermsPages);
-constexpr uint8_t kChoiceRow = 20;
 enum Choice : uint8_t { kAccept = 1, kDoNotAccept = 2 };
 constexpr char kChoiceKeys[] = {kKeyCodeEnter, kScanCodeLeft, kScanCodeRight, 0};
 constexpr char kPagerKeys[] = {kScanCodePageDown, kScanCodePageUp, kScanCodeLeft, 0};
@@ -33,10 +33,7 @@ constexpr char kPagerKeys[] = {kScanCodePageDown, kScanCodePageUp, kScanCodeLeft
 }  // namespace
 
 void DrawTermsPage(uint8_t page) {
-  DrawFramedWindow(2, 3, 78, 22, kBlack, kLightGreen);
-  SetForeground(kBlue);
-  SetBackground(kLightGreen);
-  WritePackedPlacedLines(kPackedTermsHeading);  // texts: terms_pager_lines.hpp
+  DrawPackedWindow(kPackedTermsHeading);  // texts: terms_pager_lines.hpp
   WriteAt(9, 22, IntToText(page));
   SetForeground(kBlack);
   WritePackedPageText(PackedPage(kPackedTermsPages, page));  // texts: terms_pages.hpp
@@ -48,8 +45,7 @@ void DrawTermsPage(uint8_t page) {
 void AcceptChoice() {
   uint8_t choice = kAccept;
   DrawChoiceBox(10, 19, 70, 21);
-  WriteAt(20, kChoiceRow, "Accept");
-  WriteAt(50, kChoiceRow, "Do Not Accept");
+  WritePackedPlacedLines(kPackedAcceptChoice);  // texts: terms_pager_lines.hpp
   MarkChoice(choice, kChoiceRow);
 
   for (;;) {

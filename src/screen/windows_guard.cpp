@@ -3,6 +3,8 @@
 #include "screen/windows_guard.hpp"
 
 #include "platform/platform.hpp"
+#include "screen/packed_text.hpp"
+#include "screen/page_line.hpp"
 #include "screen/primitives.hpp"
 
 namespace {
@@ -39,8 +41,7 @@ uint16_t DetectWindows() {
 void WindowsGuard() {
   if (DetectWindows() == 0) return;
   ClearScreenForDos();
-  WriteAt(2, 2, "Cannot Run This Program In Windows!");
-  WriteAt(2, 4, "Please Shut Down Windows Completely And Try Again.");
+  WritePackedPlacedLines(kPackedWindowsRefusal);  // texts: windows_guard_lines.hpp
   // The DOS prompt that follows starts on a line of its own, below the message.
   PlaceCursor(1, 6);
   // Nothing to undo: the clock is not running yet and nothing has been changed.
