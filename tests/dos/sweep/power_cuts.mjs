@@ -11,8 +11,8 @@
 // PC's clock at the stop plus that, carried across midnight as a PC whose BIOS holds the
 // century would (31 Dec 1999 23:59:59 comes back as 1 Jan 2000).
 import {
-  DATE_STAMP_SIZE, TEST_AUTOEXEC, TEST_CONFIG, TEST_MSDOS_SIZE, TEST_STEP_DAY_NUMBERS, USER_CONFIG, USER_MSDOS, asText, bytes, crlf,
-  decodeDateStamp,
+  DATE_STAMP_SIZE, JUNE_1999, TEST_AUTOEXEC, TEST_CONFIG, TEST_MSDOS_SIZE, TEST_STEP_DAY_NUMBERS, USER_CONFIG, USER_MSDOS, asText, bytes, crlf,
+  decodeDateStamp, encodeDateStamp,
 } from "../fixture.mjs";
 import { boot, clockReader, exe, fixtureProgram, setClock } from "../harness.mjs";
 import { readFatDisk } from "../fat_disk.mjs";
@@ -34,7 +34,7 @@ export const USER_FILES = {
 const BOOT_FILE_COPIES = { "AUTOEXEC.BAT": "AUTOEXEC.Y2K", "CONFIG.SYS": "CONFIG.Y2K", "MSDOS.SYS": "MSDOS.Y2K" };
 // Files that belong on the disk whatever the cut: the program, the tests' own programs,
 // the user's boot log and the date store.
-const EXPECTED_OTHERS = ["KARDOLEN.EXE", "CUTAT.COM", "CLOCK.COM", "CLOCK.BIN", "DOSCLOCK.COM", "SETCLOCK.COM",
+const EXPECTED_OTHERS = ["KARDOLEN.EXE", "CUTAT.COM", "FLUSH.COM", "CLOCK.COM", "CLOCK.BIN", "DOSCLOCK.COM", "SETCLOCK.COM",
   "DOSCLS.COM", "BOOTLOG.TXT", "DATETIME.Y2K"];
 
 export function parseMarker(screen) {
@@ -58,6 +58,15 @@ export function clockAfter(clock, seconds = OUTAGE_SECONDS) {
   };
 }
 
+// The position (from 1) of the k-th call `code` after position `from` in a list of
+// counted calls (CUTAT's AH in hex), or 0 where there is none: the cuts are named by what
+// the call is, so that steps added elsewhere do not move them.
+export function nthCall(order, code, k = 1, from = 0) {
+  for (let i = from; i < order.length; i++) if (order[i] === code && --k === 0) return i + 1;
+  return 0;
+}
+export const lastCall = (order, code) => order.lastIndexOf(code) + 1;
+
 // Waits for a complete screen that satisfies `want` or shows CUTAT's marker; the marker wins.
 async function waitOrCut(pc, want, what, timeoutMs = 45000) {
   const screen = await pc.waitForScreen((s) => MARKER.test(s.row(25)) || want(s), { timeoutMs, what });
@@ -65,21 +74,33 @@ async function waitOrCut(pc, want, what, timeoutMs = 45000) {
 }
 const shows = (text) => (s) => s.text.includes(text);
 
-// The disk of the first PC: the user's files, the program, the tests' programs.
-function startDisk() {
-  const files = { "KARDOLEN.EXE": exe(), "CUTAT.COM": fixtureProgram("power_cut.s"), "CLOCK.COM": clockReader() };
+// The store of a PC with the checker installed, its last record a day ahead of the test's
+// (20 June 1999): no cut may leave a record earlier than that.
+export const CHECKER_STORE = encodeDateStamp(JUNE_1999);
+
+// The disk of the first PC: the user's files, the program, the tests' programs, and the
+// given store (as the checker leaves it: read-only, hidden and system).
+function startDisk(store) {
+  const files = {
+    "KARDOLEN.EXE": exe(), "CUTAT.COM": fixtureProgram("power_cut.s"), "FLUSH.COM": fixtureProgram("flush.s"), "CLOCK.COM": clockReader(),
+  };
   const attributes = {};
   for (const [name, f] of Object.entries(USER_FILES)) {
     files[name] = f.bytes;
     attributes[name] = f.attributes;
   }
+  if (store) {
+    files["DATETIME.Y2K"] = store;
+    attributes["DATETIME.Y2K"] = 7;
+  }
   return { files, attributes };
 }
 
 // The preparation from the menu to its restart, cut at call `n` in `mode` (n = 0: not cut;
-// the PC stops at the restart). → { cut (the marker), image, screens }
-export async function cutPreparation(t, { n, mode, dos = "7.10" }) {
-  const { files, attributes } = startDisk();
+// the PC stops at the restart); store: the store's bytes at the start (none by default).
+// → { cut (the marker), image, screens }
+export async function cutPreparation(t, { n, mode, dos = "7.10", store = null }) {
+  const { files, attributes } = startDisk(store);
   const pc = await boot(t, {
     disk: "fat", files, attributes, dos, autoexec: USER_AUTOEXEC,
     beforeAutoexec: setClock(START),
@@ -122,9 +143,11 @@ function dayBefore({ year, month, day }) {
 // at "Press <SPACE>" and at "Press A Key", Enter at "Press <ENTER>", Esc at the offer to
 // install the checker, N at a (Y/N) question.
 // → { image and clock (CLOCK.BIN) after Recover, screens, boots, dateCheck (its Screen) }
-// cutFirstBoot { n, mode }: CUTAT cuts the first of these boots too (the second stage);
-// its marker and the disk it left come back as firstStop and firstStopImage.
-export async function bootAfterCut(t, { image, clock, dos = "7.10", maxBoots = 3, known = START_DAY, cutFirstBoot }) {
+// cutFirstBoot { n, mode }: CUTAT cuts the first of these boots too (the second stage, or
+// Recover); its marker and the disk it left come back as firstStop and firstStopImage.
+// listFirstBoot: FLUSH.COM runs right after the first boot's Recover, so that CUTAT stops
+// there and lists that boot's calls; only firstStop and firstStopImage come back.
+export async function bootAfterCut(t, { image, clock, dos = "7.10", maxBoots = 3, known = START_DAY, cutFirstBoot, listFirstBoot }) {
   const screens = [];
   let firstStop = null;
   let firstStopImage = null;
@@ -133,7 +156,7 @@ export async function bootAfterCut(t, { image, clock, dos = "7.10", maxBoots = 3
     const pc = await boot(t, {
       image, dos,
       beforeAutoexec: [...setClock(clockAfter(clock)), `${CUT_PROGRAM} ${cutAt}`],
-      afterAutoexec: ["C:\\KARDOLEN.EXE Recover", "C:\\CLOCK.COM", "echo SWEEP-RECOVERED", "pause",
+      afterAutoexec: ["C:\\KARDOLEN.EXE Recover", ...(listFirstBoot ? ["C:\\FLUSH.COM"] : []), "C:\\CLOCK.COM", "echo SWEEP-RECOVERED", "pause",
         ...setClock({ date: dayBefore(known), time: "9:00:00" }), "C:\\KARDOLEN.EXE DateChk", "echo SWEEP-DATECHK-ENDED"],
     });
     const said = (text) => pc.console.some((l) => l.includes(text));
@@ -165,6 +188,10 @@ export async function bootAfterCut(t, { image, clock, dos = "7.10", maxBoots = 3
     if (!restart) throw new Error(`boot ${b} after the cut neither ended nor restarted; last screen:\n${screens.at(-1)}`);
     image = await pc.diskImage();
     if (b === 1) [firstStop, firstStopImage] = [restart, image];
+    if (listFirstBoot) {
+      await pc.exit();
+      return { firstStop, firstStopImage, screens, boots: b };
+    }
     clock = restart.clock;
     await pc.exit();
   }
@@ -218,7 +245,10 @@ const same = (a, b) => a !== null && Buffer.compare(Buffer.from(a), Buffer.from(
 
 // The judgements of one cut; each a { rule, ok, detail }.
 // clockFinished: the cut came after the test had set the clock (a cut of the second stage).
-export function judge({ cut, order, stopImage, after, clockFinished = false }) {
+// A cut of a later boot's Recover is judged with the preparation's cut that left its start.
+// storeAtStart: the store's bytes before the test (null: none, and then an empty store, as
+// the test's first open makes it, is one that loads).
+export function judge({ cut, order, stopImage, after, clockFinished = false, storeAtStart = null }) {
   const { dateCheck } = after;
   const out = [];
   const check = (rule, ok, detail = "") => out.push({ rule, ok: Boolean(ok), detail });
@@ -253,15 +283,20 @@ export function judge({ cut, order, stopImage, after, clockFinished = false }) {
   check(clockReached ? "the clock set back to the test's day" : "the clock left alone",
     c && year === START_DAY.year && c[2] === START_DAY.month && c[3] === START_DAY.day, clockText);
   const store = end.file("DATETIME.Y2K");
-  check("the store whole (whole 16-byte records)", store === null || (store.length > 0 && store.length % DATE_STAMP_SIZE === 0),
+  check("the store whole (whole 16-byte records)",
+    store === null || (store.length % DATE_STAMP_SIZE === 0 && (store.length > 0 || storeAtStart === null)),
     store ? `${store.length} bytes` : "none");
   if (store && store.length % DATE_STAMP_SIZE === 0 && store.length) {
     const r = decodeDateStamp(store.subarray(store.length - DATE_STAMP_SIZE));
-    check("the store's last record no earlier than the test's day", dayOf(r) >= dayOf(START_DAY), dayOf(r));
-    // A record of the test's (or of day number 0) makes its date the known-good date.
-    if (dateCheck && (stepName[r.dayNumber] || r.dayNumber === 0)) {
+    const checker = storeAtStart?.length >= DATE_STAMP_SIZE ? decodeDateStamp(storeAtStart.subarray(storeAtStart.length - DATE_STAMP_SIZE)) : null;
+    if (checker) check("the store's last record no earlier than the checker's last record", dayOf(r) >= dayOf(checker), dayOf(r));
+    else check("the store's last record no earlier than the test's day", dayOf(r) >= dayOf(START_DAY), dayOf(r));
+    // A record of the test's (or of day number 0) makes its date the known-good date; a
+    // checker's record is compared by its day number; DateChk runs a day before the test's
+    // day, earlier than either.
+    if (dateCheck) {
       check("DateChk a day before the known-good date proposes it", /Use The Cursor Keys To Alter/.test(dateCheck.text),
-        `record ${stepName[r.dayNumber] ?? "day 0"} ${dayOf(r)}`);
+        `record ${stepName[r.dayNumber] ?? (r.dayNumber === 0 ? "day 0" : "checker")} ${dayOf(r)}`);
     }
   }
   return out;
