@@ -2,17 +2,22 @@
 // `make sweep`: the preparation (or, with --phase stage2, the second stage in the PC that
 // boots after its restart; with --phase recover, Recover in the boot after a cut of the
 // preparation right after the test's AUTOEXEC.BAT is created, then Recover again in the
-// next) cut at every counted call, after it, before it and (for a write) after its first
+// next; with --phase install, the menu's installation of the checker to its restart; with
+// --phase failinstall, the second stage on a clock that came up in 1980, Enter at the offer
+// to install the checker; with --phase datechk, the boot's DateChk recording a later day in
+// the checker's store) cut at every counted call, after it, before it and (for a write) after its first
 // half; each cut booted in a new PC, Recovered and judged. Prints each cut's judgements
 // that failed, then the figures; writes the states seen to
-// tests/dos/sweep/states-[stage2-|recover-][checker-]dos*.txt. Arguments: --dos 7.10
+// tests/dos/sweep/states-[stage2-|recover-|install-|failinstall-|datechk-][checker-]dos*.txt. Arguments: --dos 7.10
 // (default) or 6.22, --store checker (the checker's store there before the test), --modes
 // abh, --only N,N (cut numbers), --parallel 3.
 import { writeFileSync } from "node:fs";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 
-import { CHECKER_STORE, bootAfterCut, cutPreparation, judge, nthCall, stateOf } from "./power_cuts.mjs";
+import {
+  CHECKER_STORE, DATECHK_DAY, bootAfterCut, cutDateCheck, cutPreparation, judge, nthCall, stateOf,
+} from "./power_cuts.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const arg = (name, value) => {
@@ -29,13 +34,17 @@ const phase = arg("phase", "preparation");
 const store = arg("store", null) === "checker" ? CHECKER_STORE : null;
 const started = Date.now();
 
-const uncut = await cutPreparation(null, { n: 0, mode: "a", dos, store });
+const job = phase === "install" ? "install" : "test";
+const uncut = phase === "datechk" ? await cutDateCheck(null, { n: 0, mode: "a", dos })
+  : await cutPreparation(null, { n: 0, mode: "a", dos, store, job });
 const prepOrder = uncut.cut.calls;
 let order = prepOrder;
 // Recover's start: the preparation cut right after it creates the test's AUTOEXEC.BAT.
 let start = null;
-if (phase === "stage2") {
-  const whole = await bootAfterCut(null, { image: uncut.image, clock: uncut.cut.clock, dos, cutFirstBoot: { n: 0, mode: "a" }, listFirstBoot: true });
+// The failed test's boot: a BIOS that lost the date brings it up on 4 January 1980.
+const failedBoot = phase === "failinstall" ? { firstClock: { date: "01/04/1980", time: "0:00:10" }, installAfterFail: true } : {};
+if (phase === "stage2" || phase === "failinstall") {
+  const whole = await bootAfterCut(null, { image: uncut.image, clock: uncut.cut.clock, dos, cutFirstBoot: { n: 0, mode: "a" }, listFirstBoot: true, ...failedBoot });
   order = whole.firstStop?.calls ?? [];
 } else if (phase === "recover") {
   start = await cutPreparation(null, { n: nthCall(prepOrder, "3C", 2), mode: "a", dos, store });
@@ -54,13 +63,23 @@ for (const mode of modes) {
 }
 
 async function oneStageCut({ n, mode }) {
-  const after = await bootAfterCut(null, { image: uncut.image, clock: uncut.cut.clock, dos, cutFirstBoot: { n, mode } });
+  const after = await bootAfterCut(null, { image: uncut.image, clock: uncut.cut.clock, dos, cutFirstBoot: { n, mode }, ...failedBoot });
   if (!after.firstStop || after.firstStop.mode === "r" && n <= order.length) {
     throw new Error(`cut ${n}${mode}: the second stage was not cut`);
   }
   const stopState = stateOf(after.firstStopImage);
-  const results = judge({ cut: after.firstStop, order, stopImage: after.firstStopImage, after, clockFinished: true, storeAtStart: store });
+  const results = judge({ cut: after.firstStop, order, stopImage: after.firstStopImage, after, clockFinished: true, storeAtStart: store,
+    job: phase === "failinstall" ? "install" : "test" });
   return { n, mode, call: order[n - 1], stopState, clock: after.firstStop.clock, results, boots: after.boots };
+}
+
+async function oneDateCheckCut({ n, mode }) {
+  const c = await cutDateCheck(null, { n, mode, dos });
+  if (!c.cut || c.cut.mode === "r") throw new Error(`cut ${n}${mode}: DateChk was not cut`);
+  const stopState = stateOf(c.image);
+  const after = await bootAfterCut(null, { image: c.image, clock: c.cut.clock, dos });
+  const results = judge({ cut: c.cut, order: [], stopImage: c.image, after, storeAtStart: CHECKER_STORE, job: "install", clockDay: DATECHK_DAY });
+  return { n, mode, call: order[n - 1], stopState, clock: c.cut.clock, results, boots: after.boots };
 }
 
 async function oneRecoverCut({ n, mode }) {
@@ -72,14 +91,15 @@ async function oneRecoverCut({ n, mode }) {
 }
 
 async function oneCut({ n, mode }) {
-  if (phase === "stage2") return oneStageCut({ n, mode });
+  if (phase === "stage2" || phase === "failinstall") return oneStageCut({ n, mode });
   if (phase === "recover") return oneRecoverCut({ n, mode });
-  const c = await cutPreparation(null, { n, mode, dos, store });
+  if (phase === "datechk") return oneDateCheckCut({ n, mode });
+  const c = await cutPreparation(null, { n, mode, dos, store, job });
   if (!c.cut) throw new Error(`cut ${n}${mode}: no marker; last screen:\n${c.screens.at(-1)}`);
   const stopState = stateOf(c.image);
   if (process.env.KARDOLEN_SWEEP_IMAGES) writeFileSync(path.join(process.env.KARDOLEN_SWEEP_IMAGES, `cut-${dos}-${n}${mode}.img`), c.image);
   const after = await bootAfterCut(null, { image: c.image, clock: c.cut.clock, dos });
-  const results = judge({ cut: c.cut, order, stopImage: c.image, after, storeAtStart: store });
+  const results = judge({ cut: c.cut, order, stopImage: c.image, after, storeAtStart: store, job });
   return { n, mode, call: order[n - 1], stopState, clock: c.cut.clock, results, boots: after.boots };
 }
 
@@ -108,11 +128,11 @@ for (const r of done) {
   if (!states.has(key)) states.set(key, []);
   states.get(key).push(`${r.n}${r.mode}`);
 }
-const lost = done.filter((r) => r.results.some((x) => /back byte for byte|whole under/.test(x.rule) && !x.ok)).length;
+const lost = done.filter((r) => r.results.some((x) => /byte for byte|whole under/.test(x.rule) && !x.ok)).length;
 const lines = [...states.entries()].sort().map(([k, v]) => `${k}    # cuts ${v.sort((a, b) => parseInt(a) - parseInt(b)).join(" ")}`);
 const name = `${phase === "preparation" ? "" : `${phase}-`}${store ? "checker-" : ""}dos${dos.replace(".", "")}`;
 writeFileSync(`/tmp/kardolen-sweep-${name}.json`, JSON.stringify({ order, done, failures }, null, 1));
-const what = { preparation: "preparation's", stage2: "second stage's", recover: "Recover's" }[phase];
+const what = { preparation: "preparation's", stage2: "second stage's", failinstall: "failed test's installation's", recover: "Recover's", install: "menu installation's" }[phase];
 if (!only) {
   writeFileSync(path.join(here, `states-${name}.txt`),
     `# The states the ${what} power cuts left on the disk under DOS ${dos}${store ? ", the checker's store there before the test" : ""}, written by make sweep:\n` +
