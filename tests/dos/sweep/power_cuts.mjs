@@ -11,7 +11,7 @@
 // PC's clock at the stop plus that, carried across midnight as a PC whose BIOS holds the
 // century would (31 Dec 1999 23:59:59 comes back as 1 Jan 2000).
 import {
-  CHECKER_PREFIX, DATE_STAMP_SIZE, JUNE_1999, TEST_AUTOEXEC, TEST_CONFIG, TEST_MSDOS_SIZE, TEST_STEP_DAY_NUMBERS, USER_CONFIG, USER_MSDOS, asText, bytes, crlf,
+  CHECKER_PREFIX, DATE_STAMP_SIZE, TEST_AUTOEXEC, TEST_CONFIG, TEST_MSDOS_SIZE, TEST_STEP_DAY_NUMBERS, USER_CONFIG, USER_MSDOS, asText, bytes, crlf,
   decodeDateStamp, encodeDateStamp,
 } from "../fixture.mjs";
 import { boot, clockReader, exe, fixtureProgram, setClock } from "../harness.mjs";
@@ -76,9 +76,9 @@ async function waitOrCut(pc, want, what, timeoutMs = 45000) {
 }
 const shows = (text) => (s) => s.text.includes(text);
 
-// The store of a PC with the checker installed, its last record a day ahead of the test's
-// (20 June 1999): no cut may leave a record earlier than that.
-export const CHECKER_STORE = encodeDateStamp(JUNE_1999);
+// The store of a PC with the checker installed, its last record the boot of 1 June 1998
+// (day number 8526), as the simulated PC's sweep has it: no cut may leave an earlier one.
+export const CHECKER_STORE = encodeDateStamp({ day: 1, month: 6, year: 1998, hour: 10, minute: 15, second: 0, dayNumber: 8526 });
 
 // The disk of the first PC: the user's files, the program, the tests' programs, and the
 // given store (as the checker leaves it: read-only, hidden and system).
