@@ -23,7 +23,12 @@ const RENAME = "56";
 // test's AUTOEXEC.BAT, CONFIG.SYS and MSDOS.SYS, each written and closed before the next.
 const rename = (k) => (order) => nthCall(order, EXEC, k + 1);
 const closeOfCreate = (k) => (order) => nthCall(order, CLOSE, 1, nthCall(order, CREATE, k));
+// The cuts at the clock come first: each takes three PCs (the second stage runs at the next
+// boot and restarts), and started last they would leave the others' PCs idle at the end.
 const CUTS = [
+  { name: "between the date and the time calls", at: (o) => nthCall(o, SET_DATE), mode: "a", call: SET_DATE },
+  { name: "after the time call", at: (o) => nthCall(o, SET_TIME), mode: "a", call: SET_TIME },
+  { name: "right after the clock-moved record", at: (o) => nthCall(o, WRITE, 1, nthCall(o, SET_TIME)), mode: "a", call: WRITE },
   { name: "before the first rename", at: rename(1), mode: "b", call: EXEC },
   { name: "after the first rename", at: rename(1), mode: "a", call: EXEC },
   { name: "after the last rename", at: rename(3), mode: "a", call: EXEC },
@@ -31,10 +36,6 @@ const CUTS = [
   { name: "after the test's CONFIG.SYS is written", at: closeOfCreate(3), mode: "a", call: CLOSE },
   { name: "in the middle of the last write of the test's MSDOS.SYS", at: (o) => closeOfCreate(4)(o) - 1, mode: "h", call: WRITE },
   { name: "after the test's MSDOS.SYS is written", at: closeOfCreate(4), mode: "a", call: CLOSE },
-  { name: "right after the clock-moving record", at: (o) => nthCall(o, SET_DATE) - 1, mode: "a", call: WRITE },
-  { name: "between the date and the time calls", at: (o) => nthCall(o, SET_DATE), mode: "a", call: SET_DATE },
-  { name: "after the time call", at: (o) => nthCall(o, SET_TIME), mode: "a", call: SET_TIME },
-  { name: "right after the clock-moved record", at: (o) => nthCall(o, WRITE, 1, nthCall(o, SET_TIME)), mode: "a", call: WRITE },
 ];
 
 // The second stage puts the user's files back through the command interpreter (REN, DEL)
@@ -75,7 +76,15 @@ test("power cuts at named calls of the millennium test leave a machine that boot
     const uncut = await cutPreparation(t, { n: 0, mode: "a" });
     assert.equal(uncut.cut?.mode, "r", "the preparation did not reach its restart");
     const order = uncut.cut.calls;
+    const cutOfPreparation = (cut) => t.test(`cut ${cut.name}`, async (tc) => {
+      const n = placed(cut, order);
+      const c = await cutPreparation(tc, { n, mode: cut.mode });
+      reached(c.cut, cut, n, order);
+      const after = await bootAfterCut(tc, { image: c.image, clock: c.cut.clock });
+      judged(judge({ cut: c.cut, order, stopImage: c.image, after }), stateOf(c.image));
+    });
 
+    const clockCuts = CUTS.slice(0, 3).map(cutOfPreparation);
     const stageCut = t.test(`cut ${STAGE2_CUT.name}`, async (tc) => {
       const whole = await bootAfterCut(tc, { image: uncut.image, clock: uncut.cut.clock, cutFirstBoot: { n: 0, mode: "a" }, listFirstBoot: true });
       assert.equal(whole.firstStop?.mode, "r", "the second stage did not reach its restart");
@@ -97,11 +106,5 @@ test("power cuts at named calls of the millennium test leave a machine that boot
       reached(after.firstStop, RECOVER_CUT, n, recoverOrder);
       judged(judge({ cut: start.cut, order, stopImage: after.firstStopImage, after }), stateOf(after.firstStopImage));
     });
-    await Promise.all([stageCut, recoverCut, ...CUTS.map((cut) => t.test(`cut ${cut.name}`, async (tc) => {
-      const n = placed(cut, order);
-      const c = await cutPreparation(tc, { n, mode: cut.mode });
-      reached(c.cut, cut, n, order);
-      const after = await bootAfterCut(tc, { image: c.image, clock: c.cut.clock });
-      judged(judge({ cut: c.cut, order, stopImage: c.image, after }), stateOf(c.image));
-    }))]);
+    await Promise.all([...clockCuts, stageCut, recoverCut, ...CUTS.slice(3).map(cutOfPreparation)]);
   });

@@ -31,6 +31,8 @@ struct Table {
   reliability::StoreAtStart Store;
 };
 
+void PrintTo(const Table& table, std::ostream* os) { *os << table.File; }
+
 class EmulatedCutStates : public testing::TestWithParam<Table> {};
 
 TEST_P(EmulatedCutStates, TheSimsSweepOfTheTestUnderDos7ReachesEveryStateTheRealBinaryLeft) {
