@@ -44,7 +44,7 @@ const STAGE2_CUT = { name: "in the middle of the second stage's put-back", at: (
 
 // Recover from the cut right after the test's AUTOEXEC.BAT is created (an empty batch, the
 // user's AUTOEXEC.BAT and CONFIG.SYS as .Y2K copies), cut after the first of its renames,
-// then Recover once more in the next boot.
+// then the next boot's Recover.
 const RECOVER_START = { at: (o) => nthCall(o, CREATE, 2), mode: "a" };
 const RECOVER_CUT = { name: "in the middle of Recover", at: (o) => nthCall(o, RENAME), mode: "a", call: RENAME };
 
@@ -95,7 +95,7 @@ test("power cuts at named calls of the millennium test leave a machine that boot
       judged(judge({ cut: after.firstStop, order: stageOrder, stopImage: after.firstStopImage, after, clockFinished: true }),
         stateOf(after.firstStopImage));
     });
-    const recoverCut = t.test(`cut ${RECOVER_CUT.name}, then Recover again`, async (tc) => {
+    const recoverCut = t.test(`cut ${RECOVER_CUT.name}, then the next boot's Recover`, async (tc) => {
       const start = await cutPreparation(tc, { n: RECOVER_START.at(order), mode: RECOVER_START.mode });
       assert.ok(start.cut, "no cut at the create of the test's AUTOEXEC.BAT");
       const listed = await bootAfterCut(tc, { image: start.image, clock: start.cut.clock, cutFirstBoot: { n: 0, mode: "a" }, listFirstBoot: true });

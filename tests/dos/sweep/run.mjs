@@ -1,7 +1,7 @@
 #!/usr/bin/env node
 // `make sweep`: the preparation (or, with --phase stage2, the second stage in the PC that
 // boots after its restart; with --phase recover, Recover in the boot after a cut of the
-// preparation right after the test's AUTOEXEC.BAT is created, then Recover again in the
+// preparation right after the test's AUTOEXEC.BAT is created, then a second Recover in the
 // next; with --phase install, the menu's installation of the checker to its restart; with
 // --phase failinstall, the second stage on a clock that came up in 1980, Enter at the offer
 // to install the checker; with --phase datechk, the boot's DateChk recording a later day in
