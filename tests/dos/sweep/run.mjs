@@ -132,10 +132,13 @@ const lost = done.filter((r) => r.results.some((x) => /byte for byte|whole under
 const lines = [...states.entries()].sort().map(([k, v]) => `${k}    # cuts ${v.sort((a, b) => parseInt(a) - parseInt(b)).join(" ")}`);
 const name = `${phase === "preparation" ? "" : `${phase}-`}${store ? "checker-" : ""}dos${dos.replace(".", "")}`;
 writeFileSync(`/tmp/kardolen-sweep-${name}.json`, JSON.stringify({ order, done, failures }, null, 1));
-const what = { preparation: "preparation's", stage2: "second stage's", failinstall: "failed test's installation's", recover: "Recover's", install: "menu installation's" }[phase];
+const what = {
+  preparation: "the test's preparation", stage2: "the second stage", recover: "Recover", install: "the menu's installation",
+  failinstall: "the installation after a failed test", datechk: "DateChk's store write",
+}[phase];
 if (!only) {
   writeFileSync(path.join(here, `states-${name}.txt`),
-    `# The states the ${what} power cuts left on the disk under DOS ${dos}${store ? ", the checker's store there before the test" : ""}, written by make sweep:\n` +
+    `# The states the power cuts of ${what} left on the disk under DOS ${dos}${store ? ", the checker's store there before the test" : ""}, written by make sweep:\n` +
     `# the files (name=kind) other than the program's and the tests' own, then the store's last record.\n` +
     lines.map((l) => l + "\n").join(""));
 }
