@@ -328,11 +328,13 @@ export function judge({ cut, order, stopImage, after, clockFinished = false, sto
     if (checker) check("the store's last record no earlier than the checker's last record", dayOf(r) >= dayOf(checker), dayOf(r));
     else check("the store's last record no earlier than the test's day", dayOf(r) >= dayOf(START_DAY), dayOf(r));
     // A record of the test's (or of day number 0) makes its date the known-good date; a
-    // checker's record is compared by its day number; DateChk runs a day before the test's
-    // day, earlier than either.
+    // checker's record is compared by its day number. DateChk runs a day before the test's
+    // day: earlier than a record of the test's, later than the checker's of 1998.
     if (dateCheck) {
-      check("DateChk a day before the known-good date proposes it", /Use The Cursor Keys To Alter/.test(dateCheck.text),
-        `record ${stepName[r.dayNumber] ?? (r.dayNumber === 0 ? "day 0" : "checker")} ${dayOf(r)}`);
+      const proposes = /Use The Cursor Keys To Alter/.test(dateCheck.text);
+      const detail = `record ${stepName[r.dayNumber] ?? (r.dayNumber === 0 ? "day 0" : "checker")} ${dayOf(r)}`;
+      if (dayOf(r) >= dayOf(START_DAY)) check("DateChk a day before the known-good date proposes it", proposes, detail);
+      else check("DateChk a day after the store's record asks nothing", !proposes, detail);
     }
   }
   return out;
