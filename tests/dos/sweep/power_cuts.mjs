@@ -230,6 +230,8 @@ export async function bootAfterCut(t, { image, clock, dos = "7.10", maxBoots = 3
 }
 
 // ---------------------------------------------------------------- the state and the judge
+// The checker's day numbers: 8526 is 1 June 1998.
+const dayNumberOf = ({ year, month, day }) => 8526 + (Date.UTC(year, month - 1, day) - Date.UTC(1998, 5, 1)) / 86400000;
 const dayOf = (c) => `${c.year}-${String(c.month).padStart(2, "0")}-${String(c.day).padStart(2, "0")}`;
 const stepName = Object.fromEntries(Object.entries(TEST_STEP_DAY_NUMBERS).map(([k, v]) => [v, k]));
 
@@ -333,7 +335,10 @@ export function judge({ cut, order, stopImage, after, clockFinished = false, sto
     if (dateCheck) {
       const proposes = /Use The Cursor Keys To Alter/.test(dateCheck.text);
       const detail = `record ${stepName[r.dayNumber] ?? (r.dayNumber === 0 ? "day 0" : "checker")} ${dayOf(r)}`;
-      if (dayOf(r) >= dayOf(START_DAY)) check("DateChk a day before the known-good date proposes it", proposes, detail);
+      // A checker's number half written over by the test's date still goes by the number.
+      const byNumber = !stepName[r.dayNumber] && r.dayNumber !== 0;
+      const later = byNumber ? r.dayNumber > dayNumberOf(START_DAY) - 1 : dayOf(r) >= dayOf(START_DAY);
+      if (later) check("DateChk a day before the known-good date proposes it", proposes, detail);
       else check("DateChk a day after the store's record asks nothing", !proposes, detail);
     }
   }
