@@ -130,6 +130,8 @@ void RecoverBootFiles() {
       (with_msdos && CanOpen(kMsdosBootFile.Copy)) || IsReplacementWithoutCopy(kAutoexecBootFile) ||
       IsReplacementWithoutCopy(kConfigBootFile) ||
       (with_msdos && IsReplacementWithoutCopy(kMsdosBootFile));
+  // A store torn by a cut in the test's first write would stop every later DateChk's load.
+  (void)CutBackTornStore();
   if (!something_to_put_back) {
     if (!finished_installation) RecoveryImpossible();
     ClearScreenForDos();

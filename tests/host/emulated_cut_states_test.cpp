@@ -1,5 +1,6 @@
-// The states the power-cut sweep on the real binary saw in the emulated PC
-// (tests/dos/sweep/states-dos710.txt, written by make sweep) must each be reached by the
+// The states the power-cut sweep of the test's preparation on the real binary saw in the
+// emulated PC (tests/dos/sweep/states-dos710.txt, and states-checker-dos710.txt from a
+// start with the checker's store, written by make sweep) must each be reached by the
 // simulated PC's own sweep of the same start, or the sim's model of a cut misses a state
 // the real program leaves.
 #include <gtest/gtest.h>
@@ -14,10 +15,8 @@
 
 namespace {
 
-constexpr char kTable[] = KARDOLEN_SOURCE_DIR "/tests/dos/sweep/states-dos710.txt";
-
-std::vector<std::string> EmulatedStates() {
-  std::ifstream file(kTable);
+std::vector<std::string> EmulatedStates(const std::string& table) {
+  std::ifstream file(table);
   std::vector<std::string> states;
   for (std::string line; std::getline(file, line);) {
     if (line.empty() || line[0] == '#') continue;
@@ -27,13 +26,26 @@ std::vector<std::string> EmulatedStates() {
   return states;
 }
 
-TEST(EmulatedCutStates, TheSimsSweepOfTheTestUnderDos7ReachesEveryStateTheRealBinaryLeft) {
-  const std::vector<std::string> emulated = EmulatedStates();
-  ASSERT_FALSE(emulated.empty()) << kTable << " holds no state";
-  const reliability::StartState* start = nullptr;
+struct Table {
+  const char* File;
+  reliability::StoreAtStart Store;
+};
+
+void PrintTo(const Table& table, std::ostream* os) { *os << table.File; }
+
+class EmulatedCutStates : public testing::TestWithParam<Table> {};
+
+TEST_P(EmulatedCutStates, TheSimsSweepOfTheTestUnderDos7ReachesEveryStateTheRealBinaryLeft) {
+  const std::string table = std::string(KARDOLEN_SOURCE_DIR "/tests/dos/sweep/") + GetParam().File;
+  const std::vector<std::string> emulated = EmulatedStates(table);
+  ASSERT_FALSE(emulated.empty()) << table << " holds no state";
+  const reliability::StartState* found = nullptr;
   for (const auto& s : reliability::StartStates())
-    if (std::string(s.Name) == "DOS 7 with MSDOS.SYS") start = &s;
-  ASSERT_NE(start, nullptr);
+    if (std::string(s.Name) == "DOS 7 with MSDOS.SYS") found = &s;
+  ASSERT_NE(found, nullptr);
+  reliability::StartState with_store = *found;
+  with_store.Store = GetParam().Store;
+  const reliability::StartState* start = &with_store;
 
   std::set<std::string> seen;
   const reliability::Job job = reliability::Job::TestPassed;
@@ -53,14 +65,21 @@ TEST(EmulatedCutStates, TheSimsSweepOfTheTestUnderDos7ReachesEveryStateTheRealBi
     if (!seen.count(state)) missing += "  " + state + "\n";
   std::string all;
   for (const std::string& state : seen) all += "  " + state + "\n";
-  const std::string figures = "cut states: " + std::to_string(emulated.size()) +
+  const std::string figures = std::string("cut states (") + GetParam().File + "): " + std::to_string(emulated.size()) +
                               " seen on the real binary (DOS 7.10), " + std::to_string(seen.size()) +
                               " in the sim's sweep, missed by the sim: " +
                               std::to_string(std::count(missing.begin(), missing.end(), '\n'));
   std::cout << figures << std::endl;
-  std::ofstream("cut_states_figures.txt") << figures << "\n";
+  std::ofstream("cut_states_figures.txt", std::ios::app) << figures << "\n";
   EXPECT_TRUE(missing.empty()) << "states the real binary left that the sim's sweep never reaches:\n"
                                << missing << "the sim's states:\n" << all;
 }
+
+INSTANTIATE_TEST_SUITE_P(Tables, EmulatedCutStates,
+                         testing::Values(Table{"states-dos710.txt", reliability::StoreAtStart::None},
+                                         Table{"states-checker-dos710.txt", reliability::StoreAtStart::Checker}),
+                         [](const testing::TestParamInfo<Table>& info) {
+                           return info.param.Store == reliability::StoreAtStart::None ? "NoStore" : "CheckersStore";
+                         });
 
 }  // namespace

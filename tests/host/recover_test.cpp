@@ -123,6 +123,34 @@ TEST(Recover, ChangesNothingWhenNoCopyIsThere) {
   }
 }
 
+// A store the test's first write left torn (a cut halfway through the record, before any
+// rename) is cut back to its whole records, with nothing to put back as with copies beside
+// it: every later DateChk loads it.
+TEST(Recover, CutsBackAStoreTornByACut) {
+  const std::string torn = TestRecordBytes({15, 3, 1999, 14, 30, 5}, TestStep::Started).substr(0, 8);
+  for (bool copies : {false, true}) {
+    SCOPED_TRACE(copies ? "the copies beside the test's files" : "the user's files untouched");
+    sim::Machine m;
+    if (copies) {
+      PutInterruptedTest(m, false);
+    } else {
+      m.Disk().Put("AUTOEXEC.BAT", kUserAutoexec);
+      m.Disk().Put("CONFIG.SYS", kUserConfig);
+      m.Keys().Down();  // at "Recovery Impossible"
+    }
+    m.Disk().Put("DATETIME.Y2K", torn, 7);
+    const sim::RunResult run = m.Run(" Recover");
+    EXPECT_EQ(run.Ended, RunEnd::Exited) << run.Describe();
+    EXPECT_EQ(m.Disk().Contents("AUTOEXEC.BAT"), kUserAutoexec);
+    EXPECT_EQ(m.Disk().Contents("DATETIME.Y2K"), "");
+    EXPECT_EQ(m.Disk().AttributesOf("DATETIME.Y2K"), 7);
+    m.Clock().Set(1999, 3, 16, 9, 0, 0);
+    const sim::RunResult check = m.Run(" DateChk");
+    EXPECT_EQ(check.Ended, RunEnd::Exited) << check.Describe();
+    EXPECT_EQ(check.ExitCode, 0);
+  }
+}
+
 // Each copy that is there comes back; where a copy is missing, the test's own replacement
 // goes and a file of the user's stays.
 struct PartialCase {

@@ -601,7 +601,8 @@ std::string CutStateOf(sim::Machine& m, const StartState& s) {
       const std::pair<TestStep, const char*> steps[] = {
           {TestStep::Started, "Started"}, {TestStep::ClockMoved, "ClockMoved"},
           {TestStep::ClockBackPassed, "ClockBackPassed"}, {TestStep::ClockBackFailed, "ClockBackFailed"},
-          {TestStep::ClockBack, "ClockBack"}};
+          {TestStep::ClockBack, "ClockBack"}, {TestStep::ClockMoving, "ClockMoving"},
+          {TestStep::ClockSetBack, "ClockSetBack"}};
       for (const auto& [step, name] : steps)
         if (day_number == DayNumberOfStep(step)) record = name;
       if (word(0) != kStartDay || word(1) != kStartMonth || word(2) != kStartYear) {

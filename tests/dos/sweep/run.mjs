@@ -1,15 +1,23 @@
 #!/usr/bin/env node
 // `make sweep`: the preparation (or, with --phase stage2, the second stage in the PC that
-// boots after its restart) cut at every counted call, after it, before it and (for a
-// write) after its first half; each cut booted in a new PC, Recovered and judged. Prints each
-// cut's judgements that failed, then the figures; writes the states seen to
-// tests/dos/sweep/states-[stage2-]dos*.txt. Arguments: --dos 7.10 (default) or 6.22, --modes abh,
-// --only N,N (cut numbers), --parallel 3.
+// boots after its restart; with --phase recover, Recover in the boot after a cut of the
+// preparation right after the test's AUTOEXEC.BAT is created, then a second Recover in the
+// next; with --phase install, the menu's installation of the checker to its restart; with
+// --phase failinstall, the second stage on a clock that came up in 1980, Enter at the offer
+// to install the checker; with --phase datechk, the boot's DateChk recording a later day in
+// the checker's store) cut at every counted call, after it, before it and (for a write) after its first
+// half; each cut booted in a new PC, Recovered and judged. Prints each cut's judgements
+// that failed, then the figures; writes the states seen to
+// tests/dos/sweep/states-[stage2-|recover-|install-|failinstall-|datechk-][checker-]dos*.txt. Arguments: --dos 7.10
+// (default) or 6.22, --store checker (the checker's store there before the test), --modes
+// abh, --only N,N (cut numbers), --parallel 3.
 import { writeFileSync } from "node:fs";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 
-import { bootAfterCut, cutPreparation, judge, stateOf } from "./power_cuts.mjs";
+import {
+  CHECKER_STORE, DATECHK_DAY, bootAfterCut, cutDateCheck, cutPreparation, judge, nthCall, stateOf,
+} from "./power_cuts.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const arg = (name, value) => {
@@ -23,13 +31,25 @@ const only = arg("only", null)?.split(",").map(Number);
 // preparation (default) or stage2: the second stage cut in the PC that boots after the
 // preparation's restart.
 const phase = arg("phase", "preparation");
+const store = arg("store", null) === "checker" ? CHECKER_STORE : null;
 const started = Date.now();
 
-const uncut = await cutPreparation(null, { n: 0, mode: "a", dos });
-let order = uncut.cut.calls;
-if (phase === "stage2") {
-  const whole = await bootAfterCut(null, { image: uncut.image, clock: uncut.cut.clock, dos, cutFirstBoot: { n: 0, mode: "a" } });
+const job = phase === "install" ? "install" : "test";
+const uncut = phase === "datechk" ? await cutDateCheck(null, { n: 0, mode: "a", dos })
+  : await cutPreparation(null, { n: 0, mode: "a", dos, store, job });
+const prepOrder = uncut.cut.calls;
+let order = prepOrder;
+// Recover's start: the preparation cut right after it creates the test's AUTOEXEC.BAT.
+let start = null;
+// The failed test's boot: a BIOS that lost the date brings it up on 4 January 1980.
+const failedBoot = phase === "failinstall" ? { firstClock: { date: "01/04/1980", time: "0:00:10" }, installAfterFail: true } : {};
+if (phase === "stage2" || phase === "failinstall") {
+  const whole = await bootAfterCut(null, { image: uncut.image, clock: uncut.cut.clock, dos, cutFirstBoot: { n: 0, mode: "a" }, listFirstBoot: true, ...failedBoot });
   order = whole.firstStop?.calls ?? [];
+} else if (phase === "recover") {
+  start = await cutPreparation(null, { n: nthCall(prepOrder, "3C", 2), mode: "a", dos, store });
+  const listed = await bootAfterCut(null, { image: start.image, clock: start.cut.clock, dos, cutFirstBoot: { n: 0, mode: "a" }, listFirstBoot: true });
+  order = listed.firstStop?.calls ?? [];
 }
 console.log(`${phase} under DOS ${dos}: ${order.length} counted calls: ${order.join(" ")}`);
 
@@ -43,23 +63,43 @@ for (const mode of modes) {
 }
 
 async function oneStageCut({ n, mode }) {
-  const after = await bootAfterCut(null, { image: uncut.image, clock: uncut.cut.clock, dos, cutFirstBoot: { n, mode } });
+  const after = await bootAfterCut(null, { image: uncut.image, clock: uncut.cut.clock, dos, cutFirstBoot: { n, mode }, ...failedBoot });
   if (!after.firstStop || after.firstStop.mode === "r" && n <= order.length) {
     throw new Error(`cut ${n}${mode}: the second stage was not cut`);
   }
   const stopState = stateOf(after.firstStopImage);
-  const results = judge({ cut: after.firstStop, order, stopImage: after.firstStopImage, after, clockFinished: true });
+  const results = judge({ cut: after.firstStop, order, stopImage: after.firstStopImage, after, clockFinished: true, storeAtStart: store,
+    job: phase === "failinstall" ? "install" : "test" });
+  return { n, mode, call: order[n - 1], stopState, clock: after.firstStop.clock, results, boots: after.boots };
+}
+
+async function oneDateCheckCut({ n, mode }) {
+  const c = await cutDateCheck(null, { n, mode, dos });
+  if (!c.cut || c.cut.mode === "r") throw new Error(`cut ${n}${mode}: DateChk was not cut`);
+  const stopState = stateOf(c.image);
+  const after = await bootAfterCut(null, { image: c.image, clock: c.cut.clock, dos });
+  const results = judge({ cut: c.cut, order: [], stopImage: c.image, after, storeAtStart: CHECKER_STORE, job: "install", clockDay: DATECHK_DAY });
+  return { n, mode, call: order[n - 1], stopState, clock: c.cut.clock, results, boots: after.boots };
+}
+
+async function oneRecoverCut({ n, mode }) {
+  const after = await bootAfterCut(null, { image: start.image, clock: start.cut.clock, dos, cutFirstBoot: { n, mode } });
+  if (!after.firstStop || after.firstStop.mode === "r") throw new Error(`cut ${n}${mode}: Recover was not cut`);
+  const stopState = stateOf(after.firstStopImage);
+  const results = judge({ cut: start.cut, order: prepOrder, stopImage: after.firstStopImage, after, storeAtStart: store });
   return { n, mode, call: order[n - 1], stopState, clock: after.firstStop.clock, results, boots: after.boots };
 }
 
 async function oneCut({ n, mode }) {
-  if (phase === "stage2") return oneStageCut({ n, mode });
-  const c = await cutPreparation(null, { n, mode, dos });
+  if (phase === "stage2" || phase === "failinstall") return oneStageCut({ n, mode });
+  if (phase === "recover") return oneRecoverCut({ n, mode });
+  if (phase === "datechk") return oneDateCheckCut({ n, mode });
+  const c = await cutPreparation(null, { n, mode, dos, store, job });
   if (!c.cut) throw new Error(`cut ${n}${mode}: no marker; last screen:\n${c.screens.at(-1)}`);
   const stopState = stateOf(c.image);
   if (process.env.KARDOLEN_SWEEP_IMAGES) writeFileSync(path.join(process.env.KARDOLEN_SWEEP_IMAGES, `cut-${dos}-${n}${mode}.img`), c.image);
   const after = await bootAfterCut(null, { image: c.image, clock: c.cut.clock, dos });
-  const results = judge({ cut: c.cut, order, stopImage: c.image, after });
+  const results = judge({ cut: c.cut, order, stopImage: c.image, after, storeAtStart: store, job });
   return { n, mode, call: order[n - 1], stopState, clock: c.cut.clock, results, boots: after.boots };
 }
 
@@ -88,18 +128,23 @@ for (const r of done) {
   if (!states.has(key)) states.set(key, []);
   states.get(key).push(`${r.n}${r.mode}`);
 }
-const lost = done.filter((r) => r.results.some((x) => /back byte for byte|whole under/.test(x.rule) && !x.ok)).length;
+const lost = done.filter((r) => r.results.some((x) => /byte for byte|whole under/.test(x.rule) && !x.ok)).length;
 const lines = [...states.entries()].sort().map(([k, v]) => `${k}    # cuts ${v.sort((a, b) => parseInt(a) - parseInt(b)).join(" ")}`);
-writeFileSync(`/tmp/kardolen-sweep-${phase}-dos${dos}.json`, JSON.stringify({ order, done, failures }, null, 1));
+const name = `${phase === "preparation" ? "" : `${phase}-`}${store ? "checker-" : ""}dos${dos.replace(".", "")}`;
+writeFileSync(`/tmp/kardolen-sweep-${name}.json`, JSON.stringify({ order, done, failures }, null, 1));
+const what = {
+  preparation: "the test's preparation", stage2: "the second stage", recover: "Recover", install: "the menu's installation",
+  failinstall: "the installation after a failed test", datechk: "DateChk's store write",
+}[phase];
 if (!only) {
-  writeFileSync(path.join(here, `states-${phase === "stage2" ? "stage2-" : ""}dos${dos.replace(".", "")}.txt`),
-    `# The states the ${phase === "stage2" ? "second stage's" : "preparation's"} power cuts left on the disk under DOS ${dos}, written by make sweep:\n` +
+  writeFileSync(path.join(here, `states-${name}.txt`),
+    `# The states the power cuts of ${what} left on the disk under DOS ${dos}${store ? ", the checker's store there before the test" : ""}, written by make sweep:\n` +
     `# the files (name=kind) other than the program's and the tests' own, then the store's last record.\n` +
     lines.map((l) => l + "\n").join(""));
 }
 const minutes = ((Date.now() - started) / 60000).toFixed(1);
 const failed = done.filter((r) => r.results.some((x) => !x.ok));
-console.log(`power-cut sweep on the real binary, ${phase}, DOS ${dos}: cuts tried ${cuts.length}, judged ${done.length}, ` +
+console.log(`power-cut sweep on the real binary, ${phase}${store ? " (checker's store)" : ""}, DOS ${dos}: cuts tried ${cuts.length}, judged ${done.length}, ` +
   `not completed ${failures.length}, states seen ${states.size}, cuts with files lost ${lost}, ` +
   `cuts with a failed judgement ${failed.length}, minutes ${minutes}`);
 process.exit(failures.length || failed.length ? 1 : 0);
