@@ -86,11 +86,16 @@ test("power cuts at named calls of the millennium test leave a machine that boot
 
     const clockCuts = CUTS.slice(0, 3).map(cutOfPreparation);
     const stageCut = t.test(`cut ${STAGE2_CUT.name}`, async (tc) => {
-      const whole = await bootAfterCut(tc, { image: uncut.image, clock: uncut.cut.clock, cutFirstBoot: { n: 0, mode: "a" }, listFirstBoot: true });
-      assert.equal(whole.firstStop?.mode, "r", "the second stage did not reach its restart");
+      // The first point passes on the emulated PC's clock, so the stage restarts once more
+      // for 29 February 2000; the boot after that restart judges and puts the files back.
+      const first = await bootAfterCut(tc, { image: uncut.image, clock: uncut.cut.clock, cutFirstBoot: { n: 0, mode: "a" }, listFirstBoot: true });
+      assert.equal(first.firstStop?.mode, "r", "the second stage did not reach its second restart");
+      const secondPoint = { image: first.firstStopImage, clock: first.firstStop.clock };
+      const whole = await bootAfterCut(tc, { ...secondPoint, cutFirstBoot: { n: 0, mode: "a" }, listFirstBoot: true });
+      assert.equal(whole.firstStop?.mode, "r", "the second stage did not reach its last restart");
       const stageOrder = whole.firstStop.calls;
       const n = placed(STAGE2_CUT, stageOrder);
-      const after = await bootAfterCut(tc, { image: uncut.image, clock: uncut.cut.clock, cutFirstBoot: { n, mode: STAGE2_CUT.mode } });
+      const after = await bootAfterCut(tc, { ...secondPoint, cutFirstBoot: { n, mode: STAGE2_CUT.mode } });
       reached(after.firstStop, STAGE2_CUT, n, stageOrder);
       judged(judge({ cut: after.firstStop, order: stageOrder, stopImage: after.firstStopImage, after, clockFinished: true }),
         stateOf(after.firstStopImage));
