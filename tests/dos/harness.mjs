@@ -330,10 +330,10 @@ function recordRerun(testName, signature) {
 // BIOS gives it, by a resident program of the tests on int 09h, died as often).
 export const BREAK_CRASH = /null function or function signature mismatch.*DOS_BreakTest/;
 // And DOSBox-X's death in its BIOS boot entry ("unreachable" in cb_bios_boot__func, called
-// from the CPU loop), seen only on a FAT disk image, when the program has ended after
-// putting back the AUTOEXEC.BAT that started it (a break at the restart warning, E at the
-// unidentified system): the emulated PC reaches its boot entry though nothing restarts it.
-// About one such run in eight on a loaded host; no trigger in the program was found.
+// from the CPU loop), seen only on a FAT disk image: after the program put back the
+// AUTOEXEC.BAT that started it (a break at the restart warning, E at the unidentified
+// system), and in the harness's own test of a FAT image with no program of ours at all.
+// The emulated PC reaches its boot entry though nothing restarts it.
 export const BOOT_ENTRY_CRASH = /unreachable \| wasm-function\[\d+\] BIOS::cb_bios_boot__func/;
 const SECOND_RUN_CRASHES = [BREAK_CRASH, BOOT_ENTRY_CRASH];
 
