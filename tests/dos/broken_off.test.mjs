@@ -135,7 +135,7 @@ test("started from C:\\UTILS the test and the installation are refused before an
 
 // A root directory with two free entries: the test's store takes one, and DOSBox-X's REN on
 // a root without room deletes the file it renames. The program writes it back from the
-// bytes it kept: each boot file stands again under its own name with its bytes and
+// bytes it kept: each boot file stands under its own name with its bytes and
 // attributes, and the screen says so.
 test("in a nearly full root the boot files keep their bytes and the screen says what happened",
   { skip }, async (t) => {

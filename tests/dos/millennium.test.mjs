@@ -79,7 +79,7 @@ test("the whole millennium test passes on a clock that reaches 2000 and restores
     const warning = "Please Remove All Floppy Disks And Press <ENTER>";
     await pc.waitForText(warning, { timeoutMs: 45000 });
     await pressForRestart(pc, "Enter", 2);
-    // The year 2000 came: the PC restarts once more, for 29 February 2000.
+    // The year 2000 came: the PC restarts a second time, for 29 February 2000.
     const second = await pc.waitForText("To Check The 29th Of February 2000", { timeoutMs: 30000 });
     assert.match(second.row(8), /The Year 2000 Has Come/);
     assert.match(second.row(14), /Please Remove All Floppy Disks And Press <ENTER>/);
@@ -96,7 +96,7 @@ test("the whole millennium test passes on a clock that reaches 2000 and restores
     // The user's files are back before the verdict shows.
     await expectUserFilesBack(pc);
 
-    // The user's AUTOEXEC.BAT runs again after the last restart.
+    // The user's AUTOEXEC.BAT runs after the last restart.
     await t.test("the last restart boots into the user's own AUTOEXEC.BAT", async () => {
       await pressForRestart(pc, "Enter", 4);
       await waitForUserBoots(pc, 2);

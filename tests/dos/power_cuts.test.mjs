@@ -86,7 +86,7 @@ test("power cuts at named calls of the millennium test leave a machine that boot
 
     const clockCuts = CUTS.slice(0, 3).map(cutOfPreparation);
     const stageCut = t.test(`cut ${STAGE2_CUT.name}`, async (tc) => {
-      // The first point passes on the emulated PC's clock, so the stage restarts once more
+      // The first point passes on the emulated PC's clock, so the stage restarts a second time
       // for 29 February 2000; the boot after that restart judges and puts the files back.
       const first = await bootAfterCut(tc, { image: uncut.image, clock: uncut.cut.clock, cutFirstBoot: { n: 0, mode: "a" }, listFirstBoot: true });
       assert.equal(first.firstStop?.mode, "r", "the second stage did not reach its second restart");

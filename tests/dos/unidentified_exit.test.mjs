@@ -1,5 +1,5 @@
 // E at "I cannot identify your operating system!" under DOS 7: the two boot files the
-// test had replaced are the user's again, no store is left where there was none, and the
+// test had replaced are the user's, no store is left where there was none, and the
 // user's AUTOEXEC.BAT reads on to its end. On a folder drive: on a FAT disk image DOSBox-X
 // itself comes down on this path now and then (in its BIOS boot handler, under DOS 6.22
 // as under 7.10), whatever the program's last calls are.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/boot_files.hpp"
+#include "boot_file_samples.hpp"
 #include "platform/sim/machine.hpp"
 
 namespace {
@@ -13,23 +14,6 @@ std::string BytesOf(const LineList& lines) {
   std::string bytes;
   for (uint8_t i = 0; i < lines.Count; ++i) bytes += std::string(lines.Lines[i]) + "\r\n";
   return bytes;
-}
-
-// Built here from the file's description, independently of the table in the program.
-std::string ExpectedMsdosSys() {
-  std::string s =
-      "[Paths]\r\nWinDir=C:\\WINDOWS\r\nWinBootDir=C:\\WINDOWS\r\nHostWinBootDrv=C\r\n\r\n"
-      "[Options]\r\nBootMulti=1\r\nBootGUI=0\r\nNetwork=0\r\n;\r\n"
-      ";The following lines are required for compatibility with other programs.\r\n"
-      ";Do not remove them (MSDOS.SYS needs to be >1024 bytes).\r\n";
-  for (char letter = 'a'; letter <= 's'; ++letter) {
-    std::string filler(69, 'x');
-    if (letter == 'a') filler = std::string(43, 'z') + std::string(26, 'x');
-    if (letter == 'c') filler = std::string(22, 'x') + std::string(23, 'z') + std::string(24, 'x');
-    s += ";" + filler + letter + "\r\n";
-  }
-  s += "\r\nBootWarn=0\r\nLogo=0\r\n";
-  return s;
 }
 
 TEST(ReplacementBootFiles, AutoexecIsThirtyFourBytesEndingInTheSecondStage) {
@@ -50,7 +34,7 @@ std::string WrittenMsdosSys() {
 }
 
 TEST(ReplacementBootFiles, MsdosSysIsThePaddedOptionsFileOf1661Bytes) {
-  const std::string expected = ExpectedMsdosSys();
+  const std::string expected = TestMsdosSysFile();
   ASSERT_EQ(expected.size(), 1661u);
   EXPECT_EQ(kTestMsdosSys.Count, 34);
   EXPECT_EQ(WrittenMsdosSys(), expected);
@@ -84,7 +68,7 @@ TEST(ReplacementBootFiles, AreWrittenOverAFileOfTheSameNameWithOrdinaryAttribute
             sim::RunEnd::Returned);
   EXPECT_EQ(m.Disk().Contents("AUTOEXEC.BAT"), BytesOf(kTestAutoexec));
   EXPECT_EQ(m.Disk().Contents("CONFIG.SYS"), BytesOf(kTestConfig));
-  EXPECT_EQ(m.Disk().Contents("MSDOS.SYS"), ExpectedMsdosSys());
+  EXPECT_EQ(m.Disk().Contents("MSDOS.SYS"), TestMsdosSysFile());
   for (const char* name : {"AUTOEXEC.BAT", "CONFIG.SYS", "MSDOS.SYS"})
     EXPECT_EQ(m.Disk().AttributesOf(name) & 7, 0) << name;
 }
@@ -138,7 +122,7 @@ TEST(ReplacementBootFiles, AreWrittenInOneWriteEachWhenTheyFitTheBuffer) {
   EXPECT_EQ(m.WriteCount() - before, 2u) << "the create and one write: a cut leaves no bare \"Kardolen\"";
   EXPECT_EQ(m.Disk().Contents("AUTOEXEC.BAT"), BytesOf(kTestAutoexec));
   (void)m.Call([] { WriteTestMsdosSys(); });
-  EXPECT_EQ(m.Disk().Contents("MSDOS.SYS"), ExpectedMsdosSys());
+  EXPECT_EQ(m.Disk().Contents("MSDOS.SYS"), TestMsdosSysFile());
 }
 
 }  // namespace

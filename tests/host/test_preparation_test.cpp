@@ -254,7 +254,7 @@ struct RenameCase {
 };
 
 // The start states in which a boot file does not become its copy. Whatever the rename did,
-// each file stands again under its own name with its bytes and attributes before the
+// each file stands under its own name with its bytes and attributes before the
 // message shows, and the message says what happened.
 TEST(TestPreparation, StopsAndPutsBackWhatWasRenamedWhenARenameDidNotHappen) {
   const RenameCase cases[] = {
