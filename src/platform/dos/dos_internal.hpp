@@ -68,13 +68,19 @@ void TakeRestOfKey();
 
 // Installs the Ctrl-Break and critical-error entries (called by the start-up).
 extern "C" void InstallBreakHandlers();
+// Gives the BIOS's Ctrl-Break vector back (called as the program ends).
+void RestoreBiosBreakHandler();
 
 extern "C" {
 void kardolen_critical_error_entry();
+void kardolen_bios_break_entry();
 void kardolen_break_entry();
 void kardolen_tick_entry();
 extern volatile uint16_t kardolen_critical_error_code;
 extern FarPointer kardolen_saved_break_vector;
-// Set by the Ctrl-Break entry when DOS reported a break during one of its functions.
+extern FarPointer kardolen_saved_bios_break_vector;
+// Set by the Ctrl-Break entries when a break came.
 extern volatile uint8_t kardolen_break_pending;
+// Set while the command interpreter run by ExecuteProgram is the current program.
+extern volatile uint8_t kardolen_child_running;
 }

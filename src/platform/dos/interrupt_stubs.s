@@ -1,4 +1,4 @@
-# The program's interrupt entries: Ctrl-Break (23h), critical error (24h) and the timer
+# The program's interrupt entries: Ctrl-Break (1Bh and 23h), critical error (24h) and the timer
 # tick (1Ch). Each may be entered with DS, ES and SS belonging to DOS or the BIOS, so each
 # reaches its own data through CS (the program's one segment).
         .code16
@@ -15,24 +15,28 @@ kardolen_critical_error_entry:
         movb    $3, %al
         iret
 
-# Ctrl-Break: DOS calls this from inside one of its functions, the program's last one
-# (TerminateProcess asks DOS for a break it still holds) among them. The break is only
-# noted and DOS goes on with its function (IRET): ending the program from inside DOS
-# (int 21h 4Ch within int 23h) would run the end-of-program actions twice and is a path
-# DOSBox-X gets wrong. WaitKey and TerminateProcess end the program on the note.
-# When another program is current (the command interpreter we run), the break is theirs:
-# pass it to the handler that was there before ours.
+# Ctrl-Break from the BIOS (int 1Bh, called by the keyboard interrupt): the break is only
+# noted, and DOS, whose own entry is passed over, never learns of it. DOS would act on it
+# from inside one of its functions, printing its "^C" and running int 23h from there, a
+# path DOSBox-X gets wrong. The BIOS also leaves the key word 0000h, on which WaitKey ends
+# the program. While the command interpreter we run is current, the break is its own:
+# pass it to the entry that was there before ours.
+        .globl  kardolen_bios_break_entry
+kardolen_bios_break_entry:
+        cmpb    $0, %cs:kardolen_child_running
+        jne     1f
+        movb    $1, %cs:kardolen_break_pending
+        iret
+1:      ljmpw   *%cs:kardolen_saved_bios_break_vector
+
+# Ctrl-Break from DOS (int 23h): a Ctrl-C DOS found in the input while it wrote or read.
+# Noted the same way and DOS goes on with its function (IRET): ending the program from
+# inside DOS (int 21h 4Ch within int 23h) would run the end-of-program actions twice.
+# WaitKey and TerminateProcess end the program on the note. The command interpreter's
+# breaks are its own here too.
         .globl  kardolen_break_entry
 kardolen_break_entry:
-        pushw   %ax
-        pushw   %bx
-        movb    $0x62, %ah              # int 21h 62h: current PSP in BX
-        int     $0x21
-        movw    %cs, %ax
-        subw    $__psp_distance, %ax    # our own PSP
-        cmpw    %ax, %bx
-        popw    %bx
-        popw    %ax
+        cmpb    $0, %cs:kardolen_child_running
         jne     1f
         movb    $1, %cs:kardolen_break_pending
         iret
@@ -76,16 +80,19 @@ kardolen_tick_entry:
 
         .data
         .globl  kardolen_critical_error_code, kardolen_saved_break_vector, kardolen_break_pending
+        .globl  kardolen_saved_bios_break_vector, kardolen_child_running
         .globl  kardolen_tick_handler, kardolen_tick_chain
         .balign 4
 kardolen_critical_error_code:   .word 0
 kardolen_saved_break_vector:    .word 0, 0
+kardolen_saved_bios_break_vector: .word 0, 0
 kardolen_tick_handler:          .long 0
 kardolen_tick_chain:            .word 0, 0
 tick_saved_esp:                 .long 0
 tick_saved_ss:                  .word 0
 tick_busy:                      .byte 0
 kardolen_break_pending:         .byte 0
+kardolen_child_running:         .byte 0
 
         .bss
         .balign 4

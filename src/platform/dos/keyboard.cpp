@@ -1,6 +1,6 @@
 // Keys through DOS. DOS's own Ctrl-C check (function 08h) runs the break handler from
 // inside DOS, and DOSBox-X then loses the exit code; reading with 07h and ending on the
-// break's codes here, or on a break DOS reported while it read, gives exit code 255 on
+// break's codes here, or on a break noted while it read, gives exit code 255 on
 // every DOS. Standard input that is not the console (KARDOLEN < NUL) gives no keys: the
 // keyboard is then read through the BIOS.
 #include "platform/dos/dos_internal.hpp"

@@ -87,6 +87,7 @@ void ExecuteProgram(const Text& path, const char* tail) {
   ExecParameters parameters{0, NearOffset(command_tail), own, kPspFirstFcb, psp,
                             kPspSecondFcb, psp};
 
+  kardolen_child_running = 1;
   // int 21h 4B00h: load and run DS:DX with the parameter block ES:BX and wait for it.
   asm volatile(
       "pushal\n\t"
@@ -111,28 +112,14 @@ void ExecuteProgram(const Text& path, const char* tail) {
       : "d"(NearOffset(path.Chars())), "b"(NearOffset(&parameters)),
         [saved_ss] "i"(&g_exec_saved_ss), [saved_esp] "i"(&g_exec_saved_esp)
       : "cc", "memory");
+  kardolen_child_running = 0;
 }
 
-namespace {
-
-// A Ctrl-Break that DOS has noted but not yet acted on would fall on the command
-// interpreter or the next program (DOSBox-X breaks the batch file's next command with it
-// and can crash). Asking DOS for the input status lets it act on the break now, through
-// our Ctrl-Break entry, which only notes it.
-void LetDosTakeItsBreak() {
-  uint16_t ax = 0x0B00;
-  // int 21h 0Bh: standard input status; DOS checks for a break first.
-  asm volatile("int $0x21" : "+a"(ax) : : "cc", "memory");
-}
-
-}  // namespace
-
-// DOS shows "^C" and a line end before it enters the break entry, which notes the break.
-// Written through DOS rather than the console, the program's own also lets DOSBox-X drop
-// the note it keeps of a typed Ctrl-C, which would otherwise cut into the next line the
+// One "^C" at the top of the cleared screen. Written through DOS rather than the console,
+// it also lets DOSBox-X drop the note it keeps of a typed Ctrl-C or Ctrl-Break (through our
+// Ctrl-Break entry, which only notes it), which would otherwise cut into the next line the
 // command interpreter prints.
 void ShowBreakOnce() {
-  LetDosTakeItsBreak();
   ClearForTheEnd();
   static const char kBreakMark[] = "^C\r\n";
   uint16_t ax = 0x4000;
@@ -147,9 +134,8 @@ void ShowBreakOnce() {
 void TerminateProcess(uint8_t code) {
   CloseOpenFiles();
   TakeRestOfKey();
-  LetDosTakeItsBreak();
-  // A break that DOS reported after the last key was read still ends the program as a
-  // break does.
+  RestoreBiosBreakHandler();
+  // A break that came after the last key was read still ends the program as a break does.
   if (kardolen_break_pending) code = 255;
   // int 21h 4Ch: end the program with the exit code in AL.
   asm volatile("int $0x21" : : "a"(static_cast<uint16_t>(0x4C00 | code)) : "memory");
