@@ -16,8 +16,8 @@
 // throws EmulatorStopped with the emulator's own message, the test fails with it, and the
 // crash is counted: `npm test` (tests/dos/suite.mjs) prints "emulator crashes: N" after
 // node:test's summary, with each crash's test and signature. Every test runs once, but
-// after DOSBox-X's crash in its DOS break path or in its BIOS boot entry (BREAK_CRASH and
-// BOOT_ENTRY_CRASH below), which runs it a second time, printed and counted.
+// after DOSBox-X's crash in its BIOS boot entry (BOOT_ENTRY_CRASH below), which runs it a
+// second time, printed and counted.
 //
 // Adding a test: a file tests/dos/NAME.test.mjs that imports test, boot and what it needs
 // from here (and the stamps, user files and screens from fixture.mjs and screens.mjs);
@@ -324,18 +324,16 @@ function recordRerun(testName, signature) {
 // A crash of the emulator fails its test like any other fault, with its signature (the
 // backend's cause and the first frames of its stack) printed; the test runs once. One
 // signature alone is let through to a second run, printed and counted by the suite:
-// DOSBox-X's own death in its DOS break path, a null function called while DOS_BreakTest
-// runs the int 23h handler as a nested machine or ends the program from inside DOS's own
-// "^C" (about one Ctrl-Break in 17, and Ctrl-C now and then; a Ctrl-Break given as the
-// BIOS gives it, by a resident program of the tests on int 09h, died as often).
-export const BREAK_CRASH = /null function or function signature mismatch.*DOS_BreakTest/;
-// And DOSBox-X's death in its BIOS boot entry ("unreachable" in cb_bios_boot__func, called
+// DOSBox-X's death in its BIOS boot entry ("unreachable" in cb_bios_boot__func, called
 // from the CPU loop), seen only on a FAT disk image: after the program put back the
 // AUTOEXEC.BAT that started it (a break at the restart warning, E at the unidentified
 // system), and in the harness's own test of a FAT image with no program of ours at all.
 // The emulated PC reaches its boot entry though nothing restarts it.
+// (DOSBox-X's deaths in its DOS break path, while its own int 1Bh entry had DOS print "^C"
+// and run int 23h from inside a DOS function, went with the program's own int 1Bh entry;
+// such a crash now fails its test like any other.)
 export const BOOT_ENTRY_CRASH = /unreachable \| wasm-function\[\d+\] BIOS::cb_bios_boot__func/;
-const SECOND_RUN_CRASHES = [BREAK_CRASH, BOOT_ENTRY_CRASH];
+const SECOND_RUN_CRASHES = [BOOT_ENTRY_CRASH];
 
 export function test(name, options, fn) {
   if (typeof options === "function") [options, fn] = [{}, options];
@@ -349,7 +347,7 @@ export function test(name, options, fn) {
         t.diagnostic(`the emulator crashed: ${signature}`);
         if (run > 1 || !SECOND_RUN_CRASHES.some((known) => known.test(signature))) throw error;
         recordRerun(t.fullName ?? name, signature);
-        t.diagnostic("DOSBox-X's crash in its DOS break path or its boot entry: the test's second run, counted by the suite");
+        t.diagnostic("DOSBox-X's crash in its BIOS boot entry: the test's second run, counted by the suite");
       }
     }
   });

@@ -34,6 +34,6 @@ console.log(`emulator crashes: ${crashes.length}`);
 for (const crash of crashes) {
   console.log(`  ${crash.file}: ${crash.test}: ${crash.message}${crash.expected ? ` [expected by the test: ${crash.expected}]` : ""}`);
 }
-console.log(`tests run a second time after DOSBox-X's crash in its DOS break path or its boot entry: ${reruns.length}`);
+console.log(`tests run a second time after DOSBox-X's crash in its BIOS boot entry: ${reruns.length}`);
 for (const rerun of reruns) console.log(`  ${rerun.file}: ${rerun.test}`);
 process.exit(code);
