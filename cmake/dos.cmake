@@ -23,6 +23,9 @@ file(GLOB KARDOLEN_DOS_ASM CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/do
 set(KARDOLEN_DOS_LINKER_SCRIPT ${CMAKE_SOURCE_DIR}/src/platform/dos/kardolen.ld)
 # The size limits the script includes.
 set(KARDOLEN_DOS_LIMITS ${CMAKE_SOURCE_DIR}/src/platform/dos/limits.ld)
+# Read by the assembler ahead of the compiled code at the join: the calls in their short
+# form (see the file).
+set(KARDOLEN_DOS_SHORT_CALLS ${CMAKE_SOURCE_DIR}/src/platform/dos/short_calls.inc)
 set(KARDOLEN_DOS_COMPILE_FLAGS ${KARDOLEN_DOS_FLAGS} ${KARDOLEN_DOS_EXTRA_FLAGS})
 
 find_program(KARDOLEN_AS as REQUIRED)
@@ -55,7 +58,7 @@ function(kardolen_link_dos_exe exe objects)
   add_custom_command(
     OUTPUT ${exe}
     COMMAND ${CMAKE_CXX_COMPILER} ${KARDOLEN_DOS_COMPILE_FLAGS} ${KARDOLEN_DOS_JOIN_FLAGS}
-            -o ${joined} $<TARGET_OBJECTS:${objects}>
+            -Wa,${KARDOLEN_DOS_SHORT_CALLS} -o ${joined} $<TARGET_OBJECTS:${objects}>
     COMMAND ${KARDOLEN_LD} -m elf_i386 --gc-sections --orphan-handling=error --no-warn-rwx-segments
             -L ${CMAKE_SOURCE_DIR}/src/platform/dos -T ${KARDOLEN_DOS_LINKER_SCRIPT} -Map=${CMAKE_BINARY_DIR}/${stem}.map
             -o ${elf} ${KARDOLEN_DOS_ASM_OBJECTS} ${joined}
@@ -63,7 +66,8 @@ function(kardolen_link_dos_exe exe objects)
     COMMAND ${KARDOLEN_MZCHECK} ${exe}.tmp
     COMMAND ${CMAKE_COMMAND} -E rename ${exe}.tmp ${exe}
     DEPENDS ${KARDOLEN_DOS_ASM_OBJECTS} $<TARGET_OBJECTS:${objects}>
-            ${KARDOLEN_DOS_LINKER_SCRIPT} ${KARDOLEN_DOS_LIMITS} ${KARDOLEN_MZCHECK} ${objects}
+            ${KARDOLEN_DOS_LINKER_SCRIPT} ${KARDOLEN_DOS_LIMITS} ${KARDOLEN_DOS_SHORT_CALLS}
+            ${KARDOLEN_MZCHECK} ${objects}
     COMMAND_EXPAND_LISTS
     COMMENT "Linking ${stem}.EXE")
 endfunction()

@@ -7,17 +7,21 @@
         .text
         .globl _start
 _start:
-        # Start-up: DOS version, the 64 KB block, the Ctrl-Break and critical-error
-        # vectors, the printer opened in raw mode, the PSP.
+        # Start-up: DOS version, the 64 KB block, the Ctrl-Break (BIOS and DOS) and
+        # critical-error vectors, the printer opened in raw mode, the PSP.
         movw $0x3000, %ax                   # int 21h 30h: DOS version
         int $0x21
         movw $0x4a00, %ax                   # int 21h 4Ah: keep 64 KB (ES = PSP)
         movw $0x1000, %bx
         int $0x21
-        movw $0x3523, %ax                   # int 21h 35h: the Ctrl-Break vector
+        movw $0x351b, %ax                   # int 21h 35h: the BIOS's Ctrl-Break vector
+        int $0x21
+        movw $0x251b, %ax                   # int 21h 25h: set it
+        movw $no_op, %dx
+        int $0x21
+        movw $0x3523, %ax                   # int 21h 35h: DOS's Ctrl-Break vector
         int $0x21
         movw $0x2523, %ax                   # int 21h 25h: set it, then int 24h's
-        movw $no_op, %dx
         int $0x21
         movw $0x2524, %ax
         int $0x21
@@ -37,10 +41,11 @@ _start:
 
         call clear_screen                   # the screen cleared
 
-        # The stamp loaded: made sure of, then read to its end.
-        call ensure_store
-        call expose_store
-        call open_store
+        # The stamp loaded: read to its end, the file opened for reading only.
+        movw $0x3d00, %ax                   # int 21h 3Dh: open for reading
+        movw $store, %dx
+        int $0x21
+        movw %ax, %bx
         movw $0x4202, %ax                   # int 21h 42h: its length
         call seek
         movw $0x4200, %ax                   # back to its start
@@ -57,6 +62,11 @@ _start:
         movb $0x2a, %ah
         int $0x21
 
+        movb $0x01, %ah                     # int 10h 01h: the cursor shown
+        movw $0x0607, %cx
+        int $0x10
+        call clear_screen                   # and the screen cleared again
+
         # The stamp saved: written over in place, then the file cut after it.
         call ensure_store
         call expose_store
@@ -71,14 +81,10 @@ _start:
         call close_store
         call protect_store
 
-        movb $0x01, %ah                     # int 10h 01h: the cursor shown
-        movw $0x0607, %cx
-        int $0x10
-        call clear_screen                   # and cleared again
         movb $0x3e, %ah                     # int 21h 3Eh: the printer closed
         movw printer_handle, %bx
         int $0x21
-        movb $0x0b, %ah                     # int 21h 0Bh: DOS takes any break it holds
+        movw $0x251b, %ax                   # int 21h 25h: the BIOS's Ctrl-Break vector back
         int $0x21
         movw $0x4c00, %ax                   # int 21h 4Ch: end with 0
         int $0x21
