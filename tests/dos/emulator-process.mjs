@@ -64,6 +64,16 @@ const ops = {
     ci.sendKeyEvent(code, down);
     return { result: null };
   },
+  // A whole key press in one message: the presses stamped now and the releases holdMs
+  // later. Two messages would stamp the release whenever this process got round to it;
+  // on a loaded host that can be most of a second later, and the emulated keyboard then
+  // repeats the key.
+  async press([codes, holdMs]) {
+    const at = Date.now() - ci.startedAt;
+    for (const code of codes) ci.addKey(code, true, at);
+    for (const code of codes.slice().reverse()) ci.addKey(code, false, at + holdMs);
+    return { result: null };
+  },
   async fsTree() {
     return { result: await ci.fsTree() };
   },

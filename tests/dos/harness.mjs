@@ -650,15 +650,13 @@ class PC {
     }
   }
 
-  // One key (or chord) at once, held KEY_HOLD_MS.
+  // One key (or chord) at once, held KEY_HOLD_MS by the emulator's own clock of key events.
   async sendKey(name) {
     const parts = name.length > 1 && name.includes("+") ? name.split("+") : [name];
     const codes = parts.map(keyCode);
     this.complete = null;
-    for (const code of codes) await this.call("key", code, true);
-    await sleep(KEY_HOLD_MS);
-    for (const code of codes.slice().reverse()) await this.call("key", code, false);
-    await sleep(KEY_GAP_MS);
+    await this.call("press", codes, KEY_HOLD_MS);
+    await sleep(KEY_HOLD_MS + KEY_GAP_MS);
   }
 
   async press(...names) {
