@@ -6,7 +6,8 @@
 import assert from "node:assert/strict";
 
 import {
-  TEST_MSDOS_SIZE, TEST_STEP_DAY_NUMBERS, USER_CONFIG, USER_MSDOS, bytes, crlf, encodeDateStamp, sleep,
+  MENU_DETECT, MENU_INSTALL, TEST_MSDOS_SIZE, TEST_STEP_DAY_NUMBERS, USER_CONFIG, USER_MSDOS, assertSameDisk,
+  bytes, crlf, diskState, encodeDateStamp, menuDown,
 } from "./fixture.mjs";
 import { boot, clockReader, exe, needExe, recordExitCode, test } from "./harness.mjs";
 
@@ -15,25 +16,6 @@ const skip = needExe();
 // The record a finished test of last year left: 1 June 1998 10:15, its clock put back.
 const STALE_STORE = encodeDateStamp({ day: 1, month: 6, year: 1998, hour: 10, minute: 15,
   dayNumber: TEST_STEP_DAY_NUMBERS.ClockBackPassed });
-
-// Every file on C: with its bytes and attributes, for comparing the disk before and after.
-async function disk(pc) {
-  const state = {};
-  for (const name of (await pc.files()).sort()) {
-    const b = await pc.readFile(name);
-    state[name] = { attributes: await pc.attributes(name), bytes: b === null ? null : [...b] };
-  }
-  return state;
-}
-
-function assertSameDisk(after, before, except = []) {
-  const keep = (s) => Object.fromEntries(Object.entries(s).filter(([n]) => !except.includes(n)));
-  assert.deepEqual(Object.keys(keep(after)), Object.keys(keep(before)), "the same files");
-  for (const name of Object.keys(keep(before))) {
-    assert.equal(after[name].attributes, before[name].attributes, `${name}'s attributes`);
-    assert.deepEqual(after[name].bytes, before[name].bytes, `${name}'s bytes`);
-  }
-}
 
 // DOSBox-X gives Ctrl-Break for Ctrl + Pause; pressed once, on a complete screen.
 async function pressBreak(pc) {
@@ -56,9 +38,9 @@ test("a break at the restart warning beside a stale store puts back every file a
       attributes: { "AUTOEXEC.BAT": 0x20, "CONFIG.SYS": 0x21, "MSDOS.SYS": 7, "DATETIME.Y2K": 7 },
     });
     await pc.waitForFile("BEFORE.CLK");
-    const before = await disk(pc);
+    const before = await diskState(pc);
     await pc.reachMenu();
-    await pc.pressFor("Down", /Detect For Year 2000 Problems[\s\S]*Detect For Year 2000 Problems/);
+    await menuDown(pc, MENU_DETECT);
     await pc.pressFor("Enter", "Use <C> To Continue    <E> To Exit");
     await pc.pressFor("C", "Press <Y> to confirm this or <N> to quit program");
     await pc.pressFor("Y", "Testing Your System");
@@ -77,7 +59,7 @@ test("a break at the restart warning beside a stale store puts back every file a
     assert.equal(await pc.exitCode(), 255);
     await pc.waitForFile("DONE.TXT");
 
-    assertSameDisk(await disk(pc), before, ["EXITCODE.TXT", "CLOCK.BIN", "BEFORE.CLK", "DONE.TXT"]);
+    assertSameDisk(await diskState(pc), before, ["EXITCODE.TXT", "CLOCK.BIN", "BEFORE.CLK", "DONE.TXT"]);
     const start = await pc.readClock("BEFORE.CLK");
     const end = await pc.readClock();
     assert.deepEqual([end.year, end.month, end.day], [start.year, start.month, start.day],
@@ -95,13 +77,13 @@ test("KARDOLEN Stage_2 typed by hand over a 16-byte AUTOEXEC.BAT changes nothing
       attributes: { "AUTOEXEC.BAT": 0x20, "CONFIG.SYS": 0x20 },
     });
     await pc.waitForText("C:\\>");
-    const before = await disk(pc);
+    const before = await diskState(pc);
     assert.equal(before["AUTOEXEC.BAT"].bytes.length, 16);
     await pc.type("KARDOLEN Stage_2\n");
     const screen = await pc.waitForText("No millennium test is in progress - nothing was changed.");
     assert.doesNotMatch(screen.text, /BIOS Test Failed|Finished Testing/);
     await pc.waitForText(/nothing was changed\.[\s\S]*C:\\>/);
-    assertSameDisk(await disk(pc), before);
+    assertSameDisk(await diskState(pc), before);
     assert.equal(await pc.readFile("DATETIME.Y2K"), null, "no store is made");
   });
 
@@ -116,21 +98,20 @@ test("started from C:\\UTILS the test and the installation are refused before an
       },
       attributes: { "CONFIG.SYS": 0x21 },
     });
-    const before = await disk(pc);
+    const before = await diskState(pc);
     await pc.reachMenu();
-    await pc.pressFor("Down", /Detect For Year 2000 Problems[\s\S]*Detect For Year 2000 Problems/);
-    await pc.pressFor("Down", /Install The Date Checker[\s\S]*Install The Date Checker/);
+    await menuDown(pc, MENU_DETECT);
+    await menuDown(pc, MENU_INSTALL);
     let refusal = await pc.pressFor("Enter", "Please Start This Program As");
     assert.match(refusal.row(10), /C:\\KARDOLEN\.EXE/);
     await pc.pressFor("Space", "Use The Cursor Keys To Point - ENTER To Select");
-    await pc.pressFor("Down", /Detect For Year 2000 Problems[\s\S]*Detect For Year 2000 Problems/);
+    await menuDown(pc, MENU_DETECT);
     await pc.pressFor("Enter", "Use <C> To Continue    <E> To Exit");
     refusal = await pc.pressFor("C", "Please Start This Program As");
     assert.match(refusal.row(10), /C:\\KARDOLEN\.EXE/);
-    await sleep(400);
     await pc.press("Space");
     assert.equal(await pc.exitCode(), 0);
-    assertSameDisk(await disk(pc), before, ["EXITCODE.TXT"]);
+    assertSameDisk(await diskState(pc), before, ["EXITCODE.TXT"]);
   });
 
 // A root directory with two free entries: the test's store takes one, and DOSBox-X's REN on
@@ -150,20 +131,19 @@ test("in a nearly full root the boot files keep their bytes and the screen says 
       disk: "fat", dos: "6.22", files, attributes: { "AUTOEXEC.BAT": 0x21, "CONFIG.SYS": 0x20 },
     });
     await pc.waitForText("C:\\>");
-    const before = await disk(pc);
+    const before = await diskState(pc);
     assert.equal(Object.keys(before).length + HARNESS_ENTRIES, ROOT_ENTRIES - 2, "two entries free");
     await pc.type("KARDOLEN\n");
     await pc.reachMenu();
-    await pc.pressFor("Down", /Detect For Year 2000 Problems[\s\S]*Detect For Year 2000 Problems/);
+    await menuDown(pc, MENU_DETECT);
     await pc.pressFor("Enter", "Use <C> To Continue    <E> To Exit");
     // The store took one entry; the REN of AUTOEXEC.BAT then deleted it.
     const screen = await pc.pressFor("C", "Your Boot File Could Not Be Saved:");
     assert.match(screen.row(10), /AUTOEXEC\.BAT -> AUTOEXEC\.Y2K/, screen.text);
     assert.match(screen.row(12), /It Was Written Back - Nothing Was Replaced\./, screen.text);
-    await sleep(400);
     await pc.press("Space");
     await pc.waitForText(/C:\\>\s*$/);
-    assertSameDisk(await disk(pc), before);
+    assertSameDisk(await diskState(pc), before);
   });
 
 // Boot files the user made after a test broke off are not the test's: Recover keeps them
@@ -181,16 +161,15 @@ test("Recover keeps the user's newer boot files as .NEW beside the copies it put
       attributes: { "AUTOEXEC.BAT": 0x21, "CONFIG.SYS": 0x20, "AUTOEXEC.Y2K": 0x20, "CONFIG.Y2K": 0x20 },
     });
     await pc.waitForText("C:\\>");
-    const before = await disk(pc);
+    const before = await diskState(pc);
     await pc.type("KARDOLEN Recover\n");
     const screen = await pc.waitForText("Your Newer Boot Files Are Kept As:");
     assert.match(screen.row(12), /CONFIG\.NEW/, screen.text);
     assert.match(screen.row(13), /AUTOEXEC\.NEW/, screen.text);
     assert.doesNotMatch(screen.text, /file\(s\) copied|Overwrite/i);
-    await sleep(400);
     await pc.press("Space");
     await pc.waitForText(/C:\\>\s*$/);
-    const after = await disk(pc);
+    const after = await diskState(pc);
     assert.deepEqual(Object.keys(after).sort(),
       ["AUTOEXEC.BAT", "AUTOEXEC.NEW", "CONFIG.NEW", "CONFIG.SYS", "KARDOLEN.EXE"]);
     assert.deepEqual(after["AUTOEXEC.NEW"], before["AUTOEXEC.BAT"], "the user's newer AUTOEXEC.BAT, read-only");

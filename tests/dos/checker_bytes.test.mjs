@@ -5,7 +5,7 @@
 // the DOS prompt.
 import assert from "node:assert/strict";
 
-import { CHECKER_PREFIX, bytes, sleep } from "./fixture.mjs";
+import { CHECKER_PREFIX, MENU_DETECT, MENU_INSTALL, bytes, menuDown } from "./fixture.mjs";
 import { boot, exe, needExe, recordExitCode, test } from "./harness.mjs";
 
 const printable = (b) => [...b].map((c) => (c >= 32 && c < 127 ? String.fromCharCode(c)
@@ -40,13 +40,12 @@ test("the menu installation copies AUTOEXEC.BAT whole, whatever its line ends",
     for (const c of CASES) {
       await pc.reachMenu();
       await pc.writeFile("AUTOEXEC.BAT", bytes(c.user));
-      await pc.pressFor("Down", /Detect For Year 2000 Problems[\s\S]*Detect For Year 2000 Problems/);
-      await pc.pressFor("Down", /Install The Date Checker[\s\S]*Install The Date Checker/);
+      await menuDown(pc, MENU_DETECT);
+      await menuDown(pc, MENU_INSTALL);
       await pc.pressFor("Enter", "Do You Want Me To Do That For You (Y/N)?", { timeoutMs: 30000 });
       const written = await pc.readFile("AUTOEXEC.BAT");
       assert.equal(printable(written), printable(bytes(installedFrom(c.user))), c.what);
       assert.equal(await pc.readFile("AUTOEXEC.Y2K"), null, `${c.what}: the work file became AUTOEXEC.BAT`);
-      await sleep(400);
       await pc.press("N");
       await pc.pressFor("Space", "Use The Cursor Keys To Point - ENTER To Select");
       // The menu comes back with the bar on item 1; Up wraps to item 5.
@@ -83,8 +82,8 @@ const HIDDEN = 2, SYSTEM = 4, READ_ONLY = 1;
 
 async function installFromMenu(pc, until) {
   await pc.reachMenu();
-  await pc.pressFor("Down", /Detect For Year 2000 Problems[\s\S]*Detect For Year 2000 Problems/);
-  await pc.pressFor("Down", /Install The Date Checker[\s\S]*Install The Date Checker/);
+  await menuDown(pc, MENU_DETECT);
+  await menuDown(pc, MENU_INSTALL);
   return pc.pressFor("Enter", until, { timeoutMs: 30000 });
 }
 

@@ -5,6 +5,8 @@
 //   import { USER_AUTOEXEC, bytes, encodeDateStamp } from "./fixture.mjs";
 //   files: { "AUTOEXEC.BAT": USER_AUTOEXEC, "DATETIME.Y2K": encodeDateStamp(JUNE_1999) }
 
+import assert from "node:assert/strict";
+
 // ---------------------------------------------------------------- bytes and text
 // The lines, each ended by CR LF.
 export const crlf = (lines) => lines.map((l) => l + "\r\n").join("");
@@ -98,3 +100,36 @@ export const CHECKER_LINES = [
   "Rem Must NOT Be Removed From The Beginning Of This AutoExec File",
 ];
 export const CHECKER_PREFIX = crlf(CHECKER_LINES);
+
+// ---------------------------------------------------------------- the main menu
+// The items' headings: Down moves the bar onto the next item, whose heading then shows
+// twice (the item and its description beside it).
+export const MENU_DETECT = "Detect For Year 2000 Problems";
+export const MENU_INSTALL = "Install The Date Checker";
+export const menuDown = (pc, heading, options) =>
+  pc.pressFor("Down", new RegExp(`${heading}[\\s\\S]*${heading}`), options);
+
+// ---------------------------------------------------------------- the whole disk
+// Every file on C: with its bytes and, on a FAT disk image, its attributes (a folder C:
+// keeps none), for comparing the disk before and after.
+export async function diskState(pc) {
+  const state = {};
+  for (const name of (await pc.files()).sort()) {
+    const b = await pc.readFile(name);
+    state[name] = {
+      attributes: pc.disk === "fat" ? await pc.attributes(name) : null,
+      bytes: b === null ? null : [...b],
+    };
+  }
+  return state;
+}
+
+// The same files with the same bytes and attributes, but for the names in `except`.
+export function assertSameDisk(after, before, except = []) {
+  const keep = (s) => Object.fromEntries(Object.entries(s).filter(([n]) => !except.includes(n)));
+  assert.deepEqual(Object.keys(keep(after)), Object.keys(keep(before)), "the same files");
+  for (const name of Object.keys(keep(before))) {
+    assert.equal(after[name].attributes, before[name].attributes, `${name}'s attributes`);
+    assert.deepEqual(after[name].bytes, before[name].bytes, `${name}'s bytes`);
+  }
+}

@@ -493,8 +493,12 @@ async function bootImage(t, { image, dos, printer, machine, cpu, cycles, timeout
   return pc;
 }
 
+// One cell that differs alone is the cursor blinking where its picture reads as a glyph (over
+// a shade, a blank); a window being drawn changes many between two looks.
+const CURSOR_CELLS = 1;
+
 // The two screens show the same cells, the clock, cells of no font glyph (the blinking
-// cursor, a glyph the program loaded) and one cell more aside. (A monochrome screen reader gives
+// cursor, a glyph the program loaded) and CURSOR_CELLS more aside. (A monochrome screen reader gives
 // codes alone.)
 // `ignore`: more runs of cells { row, from, to } left out, such as a blinking one.
 function sameCells(a, b, ignore = []) {
@@ -507,9 +511,7 @@ function sameCells(a, b, ignore = []) {
     const x = i % 80;
     if (a.codes[y][x] !== b.codes[y][x] || a.attrs?.[y][x] !== b.attrs?.[y][x]) changed++;
   }
-  // One cell alone is the cursor blinking where its picture reads as a glyph (over a shade,
-  // a blank); a window being drawn changes many between two looks.
-  return changed <= 1;
+  return changed <= CURSOR_CELLS;
 }
 
 // The emulators library logs this when the wasm backend has died but the process goes on.

@@ -7,6 +7,7 @@ import assert from "node:assert/strict";
 import { TEST_AUTOEXEC, TEST_CONFIG, TEST_STEP_DAY_NUMBERS, USER_AUTOEXEC, USER_CONFIG, bytes, encodeDateStamp }
   from "./fixture.mjs";
 import { boot, exe, needExe, setClock, test } from "./harness.mjs";
+import { MENU_DETECT, MENU_INSTALL, menuDown } from "./fixture.mjs";
 
 // A BIOS that cannot carry the date brings every boot up in 1980. In the emulated PC the
 // clock survives a restart, so the boot after the program's restart is made to find 1
@@ -61,8 +62,8 @@ test("after the menu's installation, a boot in 1980 gets the installation day pr
       autoexec: ["@echo off", ...setClock({ date: "06/20/1999" }), "KARDOLEN"],
     });
     await pc.reachMenu();
-    await pc.pressFor("Down", /Detect For Year 2000 Problems[\s\S]*Detect For Year 2000 Problems/);
-    await pc.pressFor("Down", /Install The Date Checker[\s\S]*Install The Date Checker/);
+    await menuDown(pc, MENU_DETECT);
+    await menuDown(pc, MENU_INSTALL);
     await pc.pressFor("Enter", "Do You Want Me To Do That For You (Y/N)?", { timeoutMs: 30000 });
     await expectProposalAfterRestart(pc, "Y", "20:06:1999");
   });

@@ -4,8 +4,9 @@
 import assert from "node:assert/strict";
 
 import {
-  CHECKER_PREFIX, SHORT_TEST_MSDOS, TEST_AUTOEXEC, TEST_CONFIG, TEST_MSDOS_SIZE, TEST_STEP_DAY_NUMBERS, USER_AUTOEXEC,
-  USER_CONFIG, USER_MSDOS, asText, stageAtNextBoot, bytes, decodeDateStamp, encodeDateStamp, sleep, waitUntil,
+  CHECKER_PREFIX, MENU_DETECT, MENU_INSTALL, SHORT_TEST_MSDOS, TEST_AUTOEXEC, TEST_CONFIG, TEST_MSDOS_SIZE,
+  TEST_STEP_DAY_NUMBERS, USER_AUTOEXEC, USER_CONFIG, USER_MSDOS, asText, bytes, decodeDateStamp,
+  encodeDateStamp, menuDown, stageAtNextBoot, waitUntil,
 } from "./fixture.mjs";
 import { boot, exe, needExe, setClock, test } from "./harness.mjs";
 
@@ -48,7 +49,7 @@ function userFiles({ msdos = true } = {}) {
 // Menu item 2 up to the restart warning; returns once the warning shows.
 async function runTestToRestartWarning(pc, { dosKey = "y" } = {}) {
   await pc.reachMenu();
-  await pc.pressFor("Down", /Detect For Year 2000 Problems[\s\S]*Detect For Year 2000 Problems/);
+  await menuDown(pc, MENU_DETECT);
   await pc.pressFor("Enter", "Use <C> To Continue    <E> To Exit");
   await pc.pressFor("C", "Press <Y> to confirm this or <N> to quit program");
   await pc.pressFor(dosKey.toUpperCase(), "Testing Your System");
@@ -211,12 +212,11 @@ test("the menu installation puts the checker's four lines above AUTOEXEC.BAT byt
     const pc = await boot(t, { files: userFiles({ msdos: false }), autoexec: USER_AUTOEXEC });
     await pc.reachMenu();
     await pc.deleteFile("RUNKARD.TXT");
-    await pc.pressFor("Down", /Detect For Year 2000 Problems[\s\S]*Detect For Year 2000 Problems/);
-    await pc.pressFor("Down", /Install The Date Checker[\s\S]*Install The Date Checker/);
+    await menuDown(pc, MENU_DETECT);
+    await menuDown(pc, MENU_INSTALL);
     await pc.pressFor("Enter", "Do You Want Me To Do That For You (Y/N)?", { timeoutMs: 30000 });
     assert.equal(asText(await pc.readFile("AUTOEXEC.BAT")), CHECKER_PREFIX + USER_AUTOEXEC);
     assert.equal(await pc.readFile("AUTOEXEC.Y2K"), null, "the work file became AUTOEXEC.BAT");
-    await sleep(400);
     await pc.press("N");
     await pc.pressFor("Space", "Use The Cursor Keys To Point - ENTER To Select");
     const store = await pc.readFile("DATETIME.Y2K");

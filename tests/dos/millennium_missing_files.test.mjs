@@ -3,14 +3,16 @@
 // copy of a file that was not there.
 import assert from "node:assert/strict";
 
-import { TEST_AUTOEXEC, TEST_CONFIG, TEST_MSDOS_SIZE, USER_AUTOEXEC, asText } from "./fixture.mjs";
+import {
+  MENU_DETECT, TEST_AUTOEXEC, TEST_CONFIG, TEST_MSDOS_SIZE, USER_AUTOEXEC, asText, menuDown,
+} from "./fixture.mjs";
 import { boot, exe, needExe, test } from "./harness.mjs";
 
 test("without MSDOS.SYS and CONFIG.SYS under DOS 7 the replacements stand and only AUTOEXEC.BAT has a copy",
   { skip: needExe() }, async (t) => {
     const pc = await boot(t, { files: { "KARDOLEN.EXE": exe(), "RUNKARD.TXT": "go" }, autoexec: USER_AUTOEXEC, dos: "7.10" });
     await pc.reachMenu();
-    await pc.pressFor("Down", /Detect For Year 2000 Problems[\s\S]*Detect For Year 2000 Problems/);
+    await menuDown(pc, MENU_DETECT);
     await pc.pressFor("Enter", "Use <C> To Continue    <E> To Exit");
     await pc.pressFor("C", "Press <Y> to confirm this or <N> to quit program");
     await pc.pressFor("Y", "Testing Your System");

@@ -5,7 +5,7 @@ import assert from "node:assert/strict";
 import { after, before } from "node:test";
 
 import { decodeCp437Text } from "./cp437.mjs";
-import { CHECKER_LINES, CHECKER_PREFIX, crlf } from "./fixture.mjs";
+import { CHECKER_LINES, CHECKER_PREFIX, MENU_DETECT, MENU_INSTALL, crlf, menuDown } from "./fixture.mjs";
 import { boot, exe, test } from "./harness.mjs";
 import { makeRelease, needRelease, readFloppy } from "../release/release.mjs";
 
@@ -49,8 +49,8 @@ test("installed from the floppy as README.TXT says, the program puts the checker
     files: { "INSTALL.BAT": ["@echo off", "A:", ...install].join("\n") + "\n" },
   });
   await pc.reachMenu();
-  await pc.pressFor("Down", /Detect For Year 2000 Problems[\s\S]*Detect For Year 2000 Problems/);
-  await pc.pressFor("Down", /Install The Date Checker[\s\S]*Install The Date Checker/);
+  await menuDown(pc, MENU_DETECT);
+  await menuDown(pc, MENU_INSTALL);
   await pc.pressFor("Enter", "Do You Want Me To Do That For You (Y/N)?", { timeoutMs: 30000 });
   // N answers the question and leaves the window as it is, waiting for a key; only that
   // key (which the question would not take) brings the menu back.

@@ -125,7 +125,7 @@ export const scenarios = {
       await pc.pressFor("Right", (s) => still(s) !== before);
       camera.save("06-terms-do-not-accept", await waitStill(pc));
       await pc.pressFor("Left", (s) => still(s) === before);
-      await sleep(400);
+      await waitStill(pc);
       const splash = await catchSplash(pc);
       camera.fleeting("07-splash", splash);
       await shoot(camera, pc, "08-menu-item1", MENU_HINT);

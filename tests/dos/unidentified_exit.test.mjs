@@ -5,7 +5,9 @@
 // as under 7.10), whatever the program's last calls are.
 import assert from "node:assert/strict";
 
-import { USER_AUTOEXEC, USER_CONFIG, USER_MSDOS, asText, bytes, waitUntil } from "./fixture.mjs";
+import {
+  MENU_DETECT, USER_AUTOEXEC, USER_CONFIG, USER_MSDOS, asText, bytes, menuDown, waitUntil,
+} from "./fixture.mjs";
 import { boot, exe, needExe, test } from "./harness.mjs";
 
 // The user's own, with a last line that says DOS read on to its end.
@@ -21,7 +23,7 @@ test("E at the unidentified system under DOS 7 puts the boot files back and ends
     });
     await pc.reachMenu();
     await pc.deleteFile("RUNKARD.TXT");
-    await pc.pressFor("Down", /Detect For Year 2000 Problems[\s\S]*Detect For Year 2000 Problems/);
+    await menuDown(pc, MENU_DETECT);
     await pc.pressFor("Enter", "Use <C> To Continue    <E> To Exit");
     await pc.pressFor("C", "Press <Y> to confirm this or <N> to quit program");
     await pc.pressFor("N", "I cannot identify your operating system!");

@@ -1,6 +1,7 @@
 // The figures tools/bench takes from the emulated PC, in one run of DOSBox-X:
 // - the largest free block DOS has at the prompt and while KARDOLEN runs its command
-//   interpreter (MEMPROBE.COM stands in for the interpreter: KARDOLEN Recover EXECs it);
+//   interpreter (MEMPROBE.COM stands in for the interpreter: the installation from the
+//   menu EXECs it for its DEL);
 // - the time of N runs of `KARDOLEN DateChk` with a store in place against N runs of a
 //   do-nothing program of KARDOLEN.EXE's size, and against N runs of STORCALL.EXE, which
 //   makes DateChk's DOS and BIOS calls and nothing else: the host's wall time of DOSBox-X
@@ -83,10 +84,6 @@ const pc = await boot(null, {
     "READSTOR.EXE": sameSizeExe(kardolen, "read_store.s"),
     "GATE.COM": assembleCom(path.join(here, "gate.s")),
     "DATETIME.Y2K": stampBytes(1, 1, 1999),
-    // Recover finds a test's copies and runs the interpreter to put them back.
-    "AUTOEXEC.Y2K": "@echo off\n",
-    "CONFIG.Y2K": "FILES=30\n",
-    "MSDOS.Y2K": "[Options]\n",
   },
   autoexec: [
     "@echo off",
@@ -96,8 +93,9 @@ const pc = await boot(null, {
     `echo ${MARK} ready`,
     "C:\\GATE.COM",
     ...timedRounds(),
+    // The installation from the menu runs the interpreter (its DEL) while KARDOLEN waits.
     "set COMSPEC=C:\\MEMPROBE.COM",
-    "KARDOLEN Recover",
+    "KARDOLEN",
   ],
   cycles: CYCLES,
   timeoutMs: 60000,
@@ -129,6 +127,10 @@ try {
   await waitForMark("ready", 120000);
   await pc.press("Enter");
   await waitForMark(String(LOOPS.length * ROUNDS), 600000);
+  await pc.reachMenu();
+  await pc.pressFor("Down", /Detect For Year 2000 Problems[\s\S]*Detect For Year 2000 Problems/);
+  await pc.pressFor("Down", /Install The Date Checker[\s\S]*Install The Date Checker/);
+  await pc.press("Enter");
   const start = Date.now();
   let free = [];
   while (free.length < 2 && Date.now() - start < 120000) {

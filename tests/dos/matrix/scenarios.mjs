@@ -5,8 +5,8 @@
 import assert from "node:assert/strict";
 
 import {
-  JUNE_1999, SHORT_TEST_MSDOS, TEST_CONFIG, USER_AUTOEXEC, USER_CONFIG, USER_MSDOS, asText, bytes, decodeDateStamp,
-  encodeDateStamp, stageAtNextBoot, waitUntil,
+  JUNE_1999, MENU_DETECT, SHORT_TEST_MSDOS, TEST_CONFIG, USER_AUTOEXEC, USER_CONFIG, USER_MSDOS, asText,
+  bytes, decodeDateStamp, encodeDateStamp, menuDown, stageAtNextBoot, waitUntil,
 } from "../fixture.mjs";
 import { boot, exe, recordExitCode, setClock } from "../harness.mjs";
 import { decodeMonoScreenshot } from "./mono-screen.mjs";
@@ -54,7 +54,7 @@ export async function wholeMillenniumTest(t, config) {
   const files = { "KARDOLEN.EXE": exe(), "RUNKARD.TXT": "go", "CONFIG.SYS": bytes(USER_CONFIG), "MSDOS.SYS": bytes(USER_MSDOS) };
   const pc = await bootFor(t, config, { files, autoexec: USER_AUTOEXEC });
   await pc.reachMenu();
-  await pc.pressFor("Down", /Detect For Year 2000 Problems[\s\S]*Detect For Year 2000 Problems/);
+  await menuDown(pc, MENU_DETECT);
   await pc.pressFor("Enter", "Use <C> To Continue    <E> To Exit");
   await pc.pressFor("C", "Press <Y> to confirm this or <N> to quit program");
   await pc.pressFor("Y", "Testing Your System");
