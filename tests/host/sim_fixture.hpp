@@ -26,7 +26,7 @@
 
 #include "boot_file_samples.hpp"
 #include "checker/date_stamp.hpp"
-#include "millennium/test_record.hpp"
+#include "millennium/records.hpp"
 #include "platform/sim/machine.hpp"
 #include "screen_snapshot.hpp"
 

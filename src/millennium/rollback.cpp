@@ -1,4 +1,4 @@
-#include "millennium/test_rollback.hpp"
+#include "millennium/rollback.hpp"
 
 #include "base/count_of.hpp"
 #include "checker/checker.hpp"
