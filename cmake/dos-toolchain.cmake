@@ -11,8 +11,9 @@ set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
 unset(ENV{CXXFLAGS})
 set(KARDOLEN_DOS ON)
 
-# What 16-bit real mode needs of g++ (see the design map): no run-time library, no
-# exceptions or RTTI, no unwind tables, no position independence, DS = ES = SS.
+# What 16-bit real mode needs of g++: no run-time library, no exceptions or RTTI, no
+# unwind tables, no position independence, DS = ES = SS (src/platform/dos/startup.s and
+# kardolen.ld make the one 64 KB segment that holds it).
 set(KARDOLEN_DOS_FLAGS
   -m16 -march=i386 -Os -mregparm=3 -msoft-float -ffreestanding -nostdlib
   -fno-exceptions -fno-rtti -fno-pic -fno-pie -fno-asynchronous-unwind-tables

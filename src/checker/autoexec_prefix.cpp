@@ -28,6 +28,16 @@ constexpr LineList kMinimalAutoexec = {kMinimalAutoexecLines, CountOf(kMinimalAu
 
 // Spelt so in the I/O error report of a failed open.
 constexpr const char kAutoexecName[] = "Autoexec.BAT";
+
+// Whether two spellings name one file: DOS names are not case-sensitive.
+constexpr bool SameDosName(const char* a, const char* b) {
+  for (; *a != '\0' || *b != '\0'; ++a, ++b)
+    if (ToUpperAscii(*a) != ToUpperAscii(*b)) return false;
+  return true;
+}
+static_assert(SameDosName(kAutoexecWorkFile, kAutoexecBootFile.Copy),
+              "the work file is the test's backup of AUTOEXEC.BAT");
+
 // Carried over to the new AUTOEXEC.BAT; a read-only one is not replaced at all.
 constexpr uint8_t kKeptAttributes = kAttrHidden | kAttrSystem;
 

@@ -41,10 +41,11 @@ struct LastRecord {
 // Reads the store's last record without creating, changing or stopping on anything.
 [[nodiscard]] LastRecord TryReadLastRecord();
 // Writes the date and time of `stamp` with `day_number` over the store's last record (an
-// existing store only), reporting a failure (0 or the DOS error number) instead of stopping. `then` runs right after the
-// record has reached the disk, before anything else is written: what it does and the
-// record that says it is done are never apart at a power cut. Once the record is written
-// the result is 0. WriteLastRecord takes the I/O failure path instead.
+// existing store only); returns 0, or the DOS error number instead of stopping. `then`
+// runs right after the record has reached the disk, before anything else is written:
+// what it does and the record that says it is done are never apart at a power cut. Once
+// the record is written the result is 0. WriteLastRecord takes the I/O failure path
+// instead.
 [[nodiscard]] uint16_t TryWriteLastRecord(const DateStamp& stamp, int32_t day_number,
                                           void (*then)(const DateStamp&) = nullptr);
 void WriteLastRecord(const DateStamp& stamp, int32_t day_number,
@@ -72,8 +73,10 @@ struct SavedStore {
 // vouches for its date fields; a store without a record, for no date at all.
 [[nodiscard]] int32_t KnownGoodDayNumber(const DateStamp& record);
 
-// The installation's work file; the millennium test keeps its backup of AUTOEXEC.BAT
-// under this name too.
+// The installation's work file. It is the file kAutoexecBootFile.Copy names, where the
+// millennium test keeps its backup of AUTOEXEC.BAT; spelt so in the installation's and
+// Recover's DOS calls on it and in their I/O error reports, where the test's own messages
+// say AUTOEXEC.Y2K.
 inline constexpr char kAutoexecWorkFile[] = "AutoExec.Y2K";
 // Whether the work file holds what an installation writes from the AUTOEXEC.BAT that
 // stands (the prefix, its bytes, the closing line end it may need): all of it, or a first

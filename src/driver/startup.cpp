@@ -1,4 +1,5 @@
-// Start-up, the dispatch on the first command-line word, and the orderly exit.
+// Start-up: each run's state made afresh, then the dispatch on the first word of the
+// command tail to the menu, the test's second stage, the boot's date check or Recover.
 #include "base/program_state.hpp"
 #include "checker/checker.hpp"
 #include "driver/contact_lines.hpp"

@@ -13,7 +13,7 @@ enum class WithMsdosSys : uint8_t { No, Yes };
 [[nodiscard]] const char* FindLeftoverCopy(WithMsdosSys msdos);
 
 // A file's bytes kept in DOS memory while the file is renamed. Its attributes are the test
-// watch's to put back (test_rollback.hpp).
+// watch's to put back (rollback.hpp).
 struct KeptFile {
   uint16_t Segment;  // 0 when nothing is kept
   uint16_t Length;

@@ -22,7 +22,7 @@
 void ResetTestRollback();
 
 // What the store's last record says of the test. Each of the test's own steps marks its
-// records with a day number of its own, computed from its place here (test_record.cpp):
+// records with a day number of its own, computed from its place here (records.cpp):
 // a step is added at the end, before kLastStep's mark moves to it.
 enum class TestStep : uint8_t {
   NotTheTests,      // no store, an empty one, or a record the test did not write

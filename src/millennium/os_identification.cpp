@@ -4,7 +4,7 @@
 
 #include "base/program_state.hpp"
 #include "base/run_command.hpp"
-#include "millennium/test_rollback.hpp"
+#include "millennium/rollback.hpp"
 #include "platform/platform.hpp"
 #include "screen/colours.hpp"
 #include "screen/keys.hpp"

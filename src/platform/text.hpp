@@ -93,4 +93,6 @@ inline void AppendDecimal(Text& text, int32_t n) {
   while (count > 0) text.Append(digits[--count]);
 }
 
-inline char ToUpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
+constexpr char ToUpperAscii(char c) {
+  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
+}

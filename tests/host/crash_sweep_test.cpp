@@ -167,8 +167,7 @@ TEST(CrashSweep, AFullDiskAtAnyWriteLosesNoFileAndPutsABrokenOffTestBack) {
 
 }  // namespace
 
-// ---- the faults the sweep found, one run each. Each is skipped while its fault is open;
-// the line to remove once it is mended names the fault.
+// ---- the faults the sweep found, one run each, kept so that each stays mended.
 namespace {
 
 const std::string kTestAutoexec = kTestAutoexecFile;

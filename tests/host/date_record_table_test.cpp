@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "checker/date_stamp.hpp"
-#include "millennium/test_record.hpp"
+#include "millennium/records.hpp"
 
 namespace {
 

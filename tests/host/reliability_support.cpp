@@ -1,6 +1,6 @@
 #include "boot_file_samples.hpp"
 #include "checker/day_number.hpp"
-#include "millennium/test_record.hpp"
+#include "millennium/records.hpp"
 #include "reliability_support.hpp"
 #include "sim_fixture.hpp"
 

@@ -4,16 +4,15 @@
 //
 //   class DateCheckTest : public SimTest {};
 //   TEST_F(DateCheckTest, ProposesTheStoredDateWhenTheClockWentBack) {
-//     File("DATETIME.Y2K", stamp, 7);
-//     Clock(1980, 1, 1, 0, 0, 5);
-//     Model(sim::CenturyModel::ResetTo1980);
-//     Dos(7, 10);
+//     File("DATETIME.Y2K", StoreBytes({20, 6, 1999, 8, 45, 30, 0}), 7);
+//     Clock(1980, 1, 1, 0, 0, 5).Model(sim::CenturyModel::ResetTo1980).Dos(7, 10);
 //     Env("winbootdir", "C:\\WINDOWS");
+//     EXPECT_THROW(Run(" DateChk"), sim::KeysExhausted);  // at the proposal, waiting
+//     EXPECT_TRUE(ScreenMatches("datechk_proposal.txt")) << Screen();
 //     Keys().Up().Enter();
 //     sim::RunResult run = Run(" DateChk");
 //     EXPECT_EQ(run.Ended, sim::RunEnd::Exited) << run.Describe() << Screen();
-//     EXPECT_EQ(Row(1).substr(0, 10), "...") << Screen();
-//     EXPECT_TRUE(ScreenMatches("date_check_proposal.txt"));
+//     EXPECT_EQ(Row(1).substr(0, 10), std::string(10, ' ')) << Screen();
 //   }
 //
 // The machine starts as sim::Machine() does (DOS 6.22, C:\COMMAND.COM and C:\KARDOLEN.EXE,
@@ -26,7 +25,7 @@
 
 #include "boot_file_samples.hpp"
 #include "checker/date_stamp.hpp"
-#include "millennium/test_record.hpp"
+#include "millennium/records.hpp"
 #include "platform/sim/machine.hpp"
 #include "screen_snapshot.hpp"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "boot_file_samples.hpp"
-#include "millennium/test_screens.hpp"
+#include "millennium/screens_before_restart.hpp"
 #include "platform/sim/machine.hpp"
 #include "sim_fixture.hpp"
 

@@ -1,5 +1,5 @@
-#include "millennium/test_progress_lines.hpp"
-#include "millennium/test_screens.hpp"
+#include "millennium/progress_lines.hpp"
+#include "millennium/screens_before_restart.hpp"
 #include "platform/platform.hpp"
 #include "screen/colours.hpp"
 #include "screen/key_codes.hpp"
@@ -20,7 +20,7 @@ uint8_t NextPercentage(uint8_t percentage) {
 }  // namespace
 
 void ShowTestProgress() {
-  DrawPackedWindow(kPackedTestProgress);  // texts: test_progress_lines.hpp
+  DrawPackedWindow(kPackedTestProgress);  // texts: progress_lines.hpp
   uint8_t percentage = 0;
   WriteAt(kPercentColumn, kPercentRow, IntToText(percentage));
   WritePackedPlacedLines(kPackedBarBox);

@@ -9,11 +9,11 @@
 #include "millennium/boot_file_guard.hpp"
 #include "millennium/clock_restore.hpp"
 #include "millennium/millennium.hpp"
+#include "millennium/passed_screen.hpp"
+#include "millennium/records.hpp"
 #include "millennium/rollover_points.hpp"
+#include "millennium/screens_before_restart.hpp"
 #include "millennium/stage_messages.hpp"
-#include "millennium/test_passed.hpp"
-#include "millennium/test_record.hpp"
-#include "millennium/test_screens.hpp"
 #include "platform/platform.hpp"
 #include "screen/clock.hpp"
 #include "screen/cursor_at_end.hpp"
@@ -23,7 +23,7 @@
 
 namespace {
 
-void PutEverythingBack() {
+void PutMsdosSysAndBootFilesBack() {
   // MSDOS.SYS before AUTOEXEC.BAT: a power cut while it is away would otherwise boot
   // Windows, whose guard stops this stage and Recover alike; with the replacement
   // AUTOEXEC.BAT still there, this stage runs again before Windows starts.
@@ -58,7 +58,7 @@ ExitLink g_second_warning;
 void PutBackAtSecondWarning() {
   if (!LeaveAtEnd(g_second_warning)) return;
   WriteLastRecord(g_second_record, DayNumberOfStep(TestStep::SecondNotMade), SetClockBackFrom);
-  PutEverythingBack();
+  PutMsdosSysAndBootFilesBack();
   SaySecondPointNotMade(TestFileLeft());
 }
 
@@ -123,13 +123,13 @@ void CompleteTest() {
       // The test's files stand, but the store lost its record (deleted, or put back by a
       // rollback): the files go back; the clock has nothing to be set back from.
       DrawSplash();
-      PutEverythingBack();
+      PutMsdosSysAndBootFilesBack();
       ShowNoTestRecord(TestFileLeft());
       RestartIntoUsersFiles();
     case TestStep::Unreadable:
       (void)CutBackTornStore();
       DrawSplash();
-      PutEverythingBack();
+      PutMsdosSysAndBootFilesBack();
       ShowStoreUnreadable(TestFileLeft());
       RestartIntoUsersFiles();
     case TestStep::ClockMoving:
@@ -145,7 +145,7 @@ void CompleteTest() {
         SetClockBackFrom(record.Stamp);
       }
       DrawSplash();
-      PutEverythingBack();
+      PutMsdosSysAndBootFilesBack();
       ShowClockSetBackWithoutVerdict(TestFileLeft());
       RestartIntoUsersFiles();
     }
@@ -178,7 +178,7 @@ void CompleteTest() {
     case TestStep::SecondNotMade:
       SetClockBackFrom(record.Stamp);
       DrawSplash();
-      PutEverythingBack();
+      PutMsdosSysAndBootFilesBack();
       ShowSecondPointNotMade(TestFileLeft());
       RestartIntoUsersFiles();
     case TestStep::Started:
@@ -188,14 +188,14 @@ void CompleteTest() {
       if (record.Step == TestStep::Started)
         WriteLastRecord(record.Stamp, DayNumberOfStep(TestStep::ClockBack));
       DrawSplash();
-      PutEverythingBack();
+      PutMsdosSysAndBootFilesBack();
       ShowTestBrokenOff(TestFileLeft());
       RestartIntoUsersFiles();
   }
 
   // The title bar shows the clock as it is now, set back.
   DrawSplash();
-  PutEverythingBack();
+  PutMsdosSysAndBootFilesBack();
   if (ProgramState.TestPassed) {
     ShowTestPassed();
   } else {

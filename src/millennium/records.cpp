@@ -1,4 +1,4 @@
-#include "millennium/test_record.hpp"
+#include "millennium/records.hpp"
 
 #include "checker/checker.hpp"
 #include "platform/platform.hpp"

@@ -1,4 +1,4 @@
-#include "millennium/test_screens.hpp"
+#include "millennium/screens_before_restart.hpp"
 #include "platform/platform.hpp"
 #include "screen/colours.hpp"
 #include "screen/packed_text.hpp"
@@ -7,7 +7,7 @@
 
 
 void ShowTestDisclaimer() {
-  // texts: test_disclaimer_lines.hpp; the window with the warning in red, below the disclaimer
+  // texts: disclaimer_lines.hpp; the window with the warning in red, below the disclaimer
   DrawPackedWindow(kPackedDisclaimerWarning);
   WritePackedPlacedLines(kPackedDisclaimer, kBlack, kLightGreen);
 }

@@ -1,4 +1,4 @@
-#include "millennium/test_passed.hpp"
+#include "millennium/passed_screen.hpp"
 
 #include "base/program_state.hpp"
 #include "platform/platform.hpp"
@@ -10,7 +10,7 @@
 #include "screen/primitives.hpp"
 
 void ShowTestPassed() {
-  DrawPackedWindow(kPackedTestFinishedWindow);  // texts: test_passed_lines.hpp
+  DrawPackedWindow(kPackedTestFinishedWindow);  // texts: passed_screen_lines.hpp
   ProgramState.LastKey = WaitForKey(kKeysSpace);
 
   DrawPackedWindow(kPackedTestPassedWindow);

@@ -1,4 +1,6 @@
-// Setting the clock back after the test: one minute after the recorded moment.
+// The test's second stage (KARDOLEN Stage_2 after each restart): the clock set back one
+// minute after the recorded moment, the verdicts, the boot files put back, a torn store,
+// and the stage run where no test is in progress.
 #include <gtest/gtest.h>
 
 #include "base/boot_files.hpp"

@@ -1,5 +1,6 @@
 #pragma once
-// Reading the step back from a record of the millennium test's (see DayNumberOfStep).
+// The millennium test's records in the date store: the step read back from one (see
+// DayNumberOfStep), and the two written around each move of the clock.
 #include <stdint.h>
 
 #include "millennium/millennium.hpp"

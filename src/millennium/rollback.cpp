@@ -1,4 +1,4 @@
-#include "millennium/test_rollback.hpp"
+#include "millennium/rollback.hpp"
 
 #include "base/count_of.hpp"
 #include "checker/checker.hpp"
@@ -57,7 +57,7 @@ bool PutFileBack(const BootFile& file, const FileBefore& before) {
 
 // MSDOS.SYS first and AUTOEXEC.BAT last, as the second stage goes: what is left half done
 // then still boots into DOS.
-bool PutEverythingBack() {
+bool PutBootFilesAndStoreBack() {
   bool all_back = true;
   for (int i = CountOf(kFiles) - 1; i >= 0; --i) {
     if (kFiles[i] == &kMsdosBootFile && !g_rollback.WithMsdos) continue;
@@ -82,7 +82,7 @@ void WriteEndLine(const char* line) {
 void RollBackAtEnd() {
   if (!LeaveAtEnd(g_rollback_at_end) || !g_rollback.Armed) return;
   g_rollback.Armed = false;
-  const bool all_back = PutEverythingBack();
+  const bool all_back = PutBootFilesAndStoreBack();
   WriteEndLine(all_back ? kNothingChanged : kRunRecover);
 }
 
@@ -112,7 +112,7 @@ bool ArmTestRollback(WithMsdosSys msdos) {
 bool PutBackBeforeTest() {
   if (!g_rollback.Armed) return true;
   Disarm();
-  if (PutEverythingBack()) return true;
+  if (PutBootFilesAndStoreBack()) return true;
   Link(g_not_all_back_at_end, SayNotAllBackAtEnd);
   return false;
 }
