@@ -61,11 +61,7 @@ std::string Inside(sim::Machine& m, int y, int x1, int x2) {
 class SecondStage : public ::testing::Test {
  protected:
   void SetUp() override {
-    m.Disk().Put("AUTOEXEC.BAT", kTestAutoexecFile);
-    m.Disk().Put("CONFIG.SYS", kTestConfigFile);
-    m.Disk().Put("AUTOEXEC.Y2K", kUserAutoexec);
-    m.Disk().Put("CONFIG.Y2K", kUserConfig);
-    m.Disk().Put("DATETIME.Y2K", TestRecordBytes({15, 3, 1999, 14, 30, 5}, TestStep::SecondMoved), 7);
+    PutInterruptedTest(m, InterruptedTest().At(TestStep::SecondMoved));
     m.Clock().Set(2000, 2, 29, 0, 0, 8);
   }
   sim::RunResult Run() { return m.Run(" Stage_2"); }

@@ -170,23 +170,11 @@ TEST(CrashSweep, AFullDiskAtAnyWriteLosesNoFileAndPutsABrokenOffTestBack) {
 // ---- the faults the sweep found, one run each, kept so that each stays mended.
 namespace {
 
-const std::string kTestAutoexec = kTestAutoexecFile;
 const std::string kTestConfig = kTestConfigFile;
-
-// The test's replacements stand, the user's files are its copies: a test interrupted
-// after its first half, before the clock was moved.
-void InterruptedTest(sim::Machine& m, bool with_config) {
-  m.Clock().Set(1999, 3, 15, 14, 30, 5);
-  m.Disk().Put("DATETIME.Y2K", TestRecordBytes({15, 3, 1999, 14, 30, 5}, TestStep::Started), 7);
-  m.Disk().Put("AUTOEXEC.BAT", kTestAutoexec);
-  m.Disk().Put("AUTOEXEC.Y2K", kUserAutoexec);
-  m.Disk().Put("CONFIG.SYS", kTestConfig);
-  if (with_config) m.Disk().Put("CONFIG.Y2K", kUserConfig);
-}
 
 TEST(SweptFault, RecoverPutsBackAutoexecWhenTheUserHadNoConfigSys) {
   sim::Machine m;
-  InterruptedTest(m, false);
+  PutInterruptedTest(m, InterruptedTest().At(TestStep::Started).WithoutConfig());
   m.Keys().Type("x");
   (void)m.Run(" Recover");
   EXPECT_EQ(m.Disk().TryContents("AUTOEXEC.BAT"), kUserAutoexec) << m.Disk().Listing();
@@ -195,7 +183,7 @@ TEST(SweptFault, RecoverPutsBackAutoexecWhenTheUserHadNoConfigSys) {
 
 TEST(SweptFault, RecoverRemovesACopyThatKeptTheReadOnlyAttribute) {
   sim::Machine m;
-  InterruptedTest(m, true);
+  PutInterruptedTest(m, InterruptedTest().At(TestStep::Started));
   m.Disk().Put("AUTOEXEC.Y2K", kUserAutoexec, kAttrReadOnly);
   m.Keys().Type("x");
   (void)m.Run(" Recover");
@@ -206,7 +194,7 @@ TEST(SweptFault, RecoverRemovesACopyThatKeptTheReadOnlyAttribute) {
 
 TEST(SweptFault, RecoverOnAFullDiskPutsTheBootFilesBackByRenaming) {
   sim::Machine m;
-  InterruptedTest(m, true);
+  PutInterruptedTest(m, InterruptedTest().At(TestStep::Started));
   m.Disk().SetFreeBytes(0);
   m.Keys().Type("xx");
   (void)m.Run(" Recover");
@@ -217,7 +205,7 @@ TEST(SweptFault, RecoverOnAFullDiskPutsTheBootFilesBackByRenaming) {
 TEST(SweptFault, ACutBetweenTheRenameAndTheReplacementOfMsdosSysCanBeRecovered) {
   sim::Machine m;
   m.SetDosVersion(7, 10);
-  InterruptedTest(m, true);
+  PutInterruptedTest(m, InterruptedTest().At(TestStep::Started));
   m.Disk().Put("MSDOS.Y2K", kUserMsdos);  // the rename keeps attributes 0
   m.Keys().Type(" \r\x1bxx");
   const sim::BootLog boot = m.Boot(2);
@@ -246,7 +234,7 @@ TEST(SweptFault, TheSecondStageLeavesAFirstPartItsWriterCannotLeave) {
 
 TEST(SweptFault, ADateStoreTornByACutStillLetsTheSecondStagePutTheFilesBack) {
   sim::Machine m;
-  InterruptedTest(m, true);
+  PutInterruptedTest(m, InterruptedTest().At(TestStep::Started));
   m.Disk().Put("DATETIME.Y2K", StoreBytes({15, 3, 1999, 14, 30, 5, 8813}).substr(0, 8));
   m.Keys().Type(" \r\x1bxx");
   const sim::BootLog boot = m.Boot(2);

@@ -17,20 +17,6 @@ namespace {
 
 using sim::RunEnd;
 
-// A test interrupted after its first half: replacements in place, copies beside them.
-void PutInterruptedTest(sim::Machine& m, bool with_msdos) {
-  m.Disk().Put("AUTOEXEC.BAT", kTestAutoexecFile);
-  m.Disk().Put("CONFIG.SYS", kTestConfigFile);
-  m.Disk().Put("AUTOEXEC.Y2K", kUserAutoexec);
-  m.Disk().Put("CONFIG.Y2K", kUserConfig);
-  if (with_msdos) {
-    m.Disk().Put("MSDOS.SYS", TestMsdosSysFile(), 7);
-    m.Disk().Put("MSDOS.Y2K", kUserMsdos);
-  }
-  m.Disk().Put("DATETIME.Y2K", TestRecordBytes({15, 3, 1999, 14, 30, 5}), 7);
-  m.Clock().Set(1999, 12, 31, 23, 59, 59);
-}
-
 struct RestoreCase {
   const char* what;
   uint8_t dos_major;
@@ -47,7 +33,7 @@ TEST(Recover, CopiesTheBootFilesBackAndSetsTheClockBack) {
     SCOPED_TRACE(c.what);
     sim::Machine m;
     m.SetDosVersion(c.dos_major, 10);
-    PutInterruptedTest(m, c.with_msdos);
+    PutInterruptedTest(m, InterruptedTest().WithMsdos(c.with_msdos));
     const std::optional<std::string> msdos_before = m.Disk().TryContents("MSDOS.SYS");
     for (const char* word : {" Recover", " RECOVER"}) {
       sim::RunResult run = m.Run(word);
@@ -97,7 +83,7 @@ TEST(Recover, ChangesNothingWhenNoCopyIsThere) {
     SCOPED_TRACE(c.what);
     sim::Machine m;
     m.SetDosVersion(c.dos_major, 10);
-    PutInterruptedTest(m, c.with_msdos);
+    PutInterruptedTest(m, InterruptedTest().WithMsdos(c.with_msdos));
     for (const char* name : c.missing) m.Disk().Remove(name);
     // No replacement of the test's stands either: the user's own files are there.
     m.Disk().Put("AUTOEXEC.BAT", kUserAutoexec);
@@ -132,7 +118,7 @@ TEST(Recover, CutsBackAStoreTornByACut) {
     SCOPED_TRACE(copies ? "the copies beside the test's files" : "the user's files untouched");
     sim::Machine m;
     if (copies) {
-      PutInterruptedTest(m, false);
+      PutInterruptedTest(m);
     } else {
       m.Disk().Put("AUTOEXEC.BAT", kUserAutoexec);
       m.Disk().Put("CONFIG.SYS", kUserConfig);
@@ -189,7 +175,7 @@ TEST(Recover, PutsBackEachCopyThatIsThere) {
     SCOPED_TRACE(c.what);
     sim::Machine m;
     m.SetDosVersion(c.dos_major, 10);
-    PutInterruptedTest(m, c.dos_major == 7);
+    PutInterruptedTest(m, InterruptedTest().WithMsdos(c.dos_major == 7));
     for (const char* name : c.missing) m.Disk().Remove(name);
     for (const auto& [name, bytes] : c.put) m.Disk().Put(name, bytes);
     const sim::RunResult run = m.Run(" Recover");  // no keys: nothing is asked
@@ -209,7 +195,7 @@ TEST(Recover, PutsBackEachCopyThatIsThere) {
 
 TEST(Recover, LeavesTheClockAsItIsWhenTheStoreHoldsNoRecord) {
   sim::Machine m;
-  PutInterruptedTest(m, false);
+  PutInterruptedTest(m);
   m.Disk().Put("DATETIME.Y2K", "", 7);
   m.Clock().Set(1999, 6, 1, 9, 15, 0);
   EXPECT_EQ(m.Run(" Recover").Ended, RunEnd::Exited);
@@ -220,7 +206,7 @@ TEST(Recover, LeavesTheClockAsItIsWhenTheStoreHoldsNoRecord) {
 
 TEST(Recover, CarriesAMinuteOf59IntoTheHour) {
   sim::Machine m;
-  PutInterruptedTest(m, false);
+  PutInterruptedTest(m);
   m.Disk().Put("DATETIME.Y2K", TestRecordBytes({28, 2, 1999, 23, 59, 40}), 7);
   EXPECT_EQ(m.Run(" Recover").Ended, RunEnd::Exited);
   EXPECT_EQ(m.Clock().Date(), (sim::CivilDate{1999, 3, 1}));
@@ -230,7 +216,7 @@ TEST(Recover, CarriesAMinuteOf59IntoTheHour) {
 
 TEST(Recover, KeepsACopyThatCouldNotBeCopiedBack) {
   sim::Machine m;
-  PutInterruptedTest(m, false);
+  PutInterruptedTest(m);
   m.Disk().Put("AUTOEXEC.BAT", kTestAutoexecFile, 1);  // read-only: the copy cannot replace it
   EXPECT_THROW(m.Run(" Recover"), sim::KeysExhausted);
   EXPECT_EQ(Trimmed(m.Screen().Row(12).substr(20, 39)), "A Copy Could Not Be Put Back");
@@ -245,7 +231,7 @@ TEST(Recover, RenamesTheCopiesBackOnAFullDisk) {
   for (uint8_t dos : {6, 7}) {
     sim::Machine m;
     m.SetDosVersion(dos, 10);
-    PutInterruptedTest(m, true);
+    PutInterruptedTest(m, InterruptedTest().WithMsdos());
     m.Disk().Remove("MSDOS.SYS");
     m.Call([] { WriteTestMsdosSys(); });
     m.Disk().SetFreeBytes(0);
@@ -265,7 +251,7 @@ TEST(Recover, AsksNoHiddenQuestionOfACopyThatWouldOverwriteTheReplacements) {
     sim::Machine m;
     m.SetDosVersion(dos, 22);
     m.SetCopyAsksBeforeOverwriting(true);  // COPY of DOS 6.2 and later, run by "/c"
-    PutInterruptedTest(m, true);
+    PutInterruptedTest(m, InterruptedTest().WithMsdos());
     // The replacements as the test writes them.
     m.Disk().Remove("MSDOS.SYS");
     m.Call([] {
@@ -315,7 +301,7 @@ TEST(Recover, KeepsANewerBootFileOfTheUsersAsideBeforeItsCopyComesBack) {
     sim::Machine m;
     m.SetDosVersion(c.dos_major, 10);
     m.SetCopyAsksBeforeOverwriting(true);
-    PutInterruptedTest(m, c.dos_major == 7);
+    PutInterruptedTest(m, InterruptedTest().WithMsdos(c.dos_major == 7));
     for (const auto& [name, bytes, attributes] : c.put) m.Disk().Put(name, bytes, attributes);
     EXPECT_THROW(m.Run(" Recover"), sim::KeysExhausted);
     const auto shows = [&](int row, const std::string& text) {
@@ -400,7 +386,7 @@ TEST(Recover, PutsBackEveryBackupShapeTheProgramLeavesBesideTheTestsAutoexec) {
     for (bool torn : {false, true}) {
       SCOPED_TRACE(std::string(c.what) + (torn ? ", the replacement torn empty" : ""));
       sim::Machine m;
-      PutInterruptedTest(m, false);
+      PutInterruptedTest(m);
       m.Disk().Put("AUTOEXEC.Y2K", c.backup);
       if (torn) {
         m.Disk().Put("AUTOEXEC.BAT", "");
@@ -447,7 +433,7 @@ TEST(Recover, SetsTheClockBackOnlyWhereThisTestMovedIt) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     sim::Machine m;
-    PutInterruptedTest(m, false);
+    PutInterruptedTest(m);
     m.Disk().Remove("DATETIME.Y2K");
     if (c.store) m.Disk().Put("DATETIME.Y2K", *c.store, 7);
     if (c.store_is_directory) m.Disk().Put("DATETIME.Y2K", "", kAttrDirectory);
@@ -465,7 +451,7 @@ TEST(Recover, SetsTheClockBackOnlyWhereThisTestMovedIt) {
     if (!c.set_back) continue;
     // A second Recover over the same store (the copies put there again) leaves the clock.
     const std::string store_after = m.Disk().Contents("DATETIME.Y2K");
-    PutInterruptedTest(m, false);
+    PutInterruptedTest(m);
     m.Disk().Put("DATETIME.Y2K", store_after, 7);
     m.Clock().Set(1999, 3, 15, 14, 45, 0);
     (void)m.Run(" Recover");
