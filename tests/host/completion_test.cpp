@@ -236,8 +236,7 @@ TEST_F(SecondStage, GoesOnPastATornDateStoreWithTheClockAsItIs) {
     sim::RunResult run = Run();
     EXPECT_EQ(run.Ended, sim::RunEnd::Restarted) << run.Describe();
     EXPECT_EQ(m.Clock().Date(), (sim::CivilDate{2000, 2, 29})) << m.Clock().Describe();
-    EXPECT_EQ(m.Disk().Contents("AUTOEXEC.BAT"), kUserAutoexec);
-    EXPECT_EQ(m.Disk().Contents("CONFIG.SYS"), kUserConfig);
+    EXPECT_TRUE(UserBootFilesBack(m));
     EXPECT_FALSE(m.Disk().Has("AUTOEXEC.Y2K"));
     EXPECT_EQ(m.Disk().Contents("DATETIME.Y2K"), c.after);
     EXPECT_EQ(m.Disk().AttributesOf("DATETIME.Y2K"), 7);
@@ -251,8 +250,7 @@ TEST_F(SecondStage, LeavesTheProgramFileWithNormalAttributesAndTheClockOff) {
   EXPECT_EQ(run.Ended, sim::RunEnd::Restarted);
   EXPECT_FALSE(run.TimerLeftHooked);
   EXPECT_EQ(m.Disk().AttributesOf("KARDOLEN.EXE"), 0);
-  EXPECT_EQ(m.Disk().Contents("AUTOEXEC.BAT"), kUserAutoexec);
-  EXPECT_EQ(m.Disk().Contents("CONFIG.SYS"), kUserConfig);
+  EXPECT_TRUE(UserBootFilesBack(m));
 }
 
 // KARDOLEN Stage_2 where no test is in progress, or one whose clock change never took

@@ -198,8 +198,7 @@ TEST(SweptFault, RecoverOnAFullDiskPutsTheBootFilesBackByRenaming) {
   m.Disk().SetFreeBytes(0);
   m.Keys().Type("xx");
   (void)m.Run(" Recover");
-  EXPECT_EQ(m.Disk().TryContents("AUTOEXEC.BAT"), kUserAutoexec) << m.Disk().Listing();
-  EXPECT_EQ(m.Disk().TryContents("CONFIG.SYS"), kUserConfig);
+  EXPECT_TRUE(UserBootFilesBack(m));
 }
 
 TEST(SweptFault, ACutBetweenTheRenameAndTheReplacementOfMsdosSysCanBeRecovered) {
@@ -238,9 +237,7 @@ TEST(SweptFault, ADateStoreTornByACutStillLetsTheSecondStagePutTheFilesBack) {
   m.Disk().Put("DATETIME.Y2K", StoreBytes({15, 3, 1999, 14, 30, 5, 8813}).substr(0, 8));
   m.Keys().Type(" \r\x1bxx");
   const sim::BootLog boot = m.Boot(2);
-  EXPECT_EQ(m.Disk().TryContents("AUTOEXEC.BAT"), kUserAutoexec)
-      << boot.Describe() << m.Disk().Listing();
-  EXPECT_EQ(m.Disk().TryContents("CONFIG.SYS"), kUserConfig);
+  EXPECT_TRUE(UserBootFilesBack(m)) << boot.Describe();
 }
 
 TEST(SweptFault, AnInstallationStoppedByAFullDiskLeavesNoWorkFile) {
@@ -286,8 +283,7 @@ TEST(SweptFault, RecoverNeverWaitsAtACopyPromptItHidesBehindNul) {
   m.Keys().Clear();
   // No key: a recovery that works asks nothing.
   EXPECT_NO_THROW((void)m.Run(" Recover"));
-  EXPECT_EQ(m.Disk().TryContents("AUTOEXEC.BAT"), kUserAutoexec) << m.Disk().Listing();
-  EXPECT_EQ(m.Disk().TryContents("CONFIG.SYS"), kUserConfig);
+  EXPECT_TRUE(UserBootFilesBack(m));
 }
 
 // A stamp saved over the last one: wherever the power fails, the store left still loads.

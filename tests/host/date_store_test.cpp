@@ -34,14 +34,7 @@ TEST(DateStampBytes, Are16LittleEndianFieldsInTheirFixedOrder) {
   EncodeDateStamp(stamp, bytes);
   for (int i = 0; i < kDateStampSize; ++i) EXPECT_EQ(bytes[i], expected[i]) << "byte " << i;
 
-  const DateStamp back = DecodeDateStamp(expected);
-  EXPECT_EQ(back.Day, 15);
-  EXPECT_EQ(back.Month, 3);
-  EXPECT_EQ(back.Year, 1999);
-  EXPECT_EQ(back.Hour, 14);
-  EXPECT_EQ(back.Minute, 30);
-  EXPECT_EQ(back.Second, 5);
-  EXPECT_EQ(back.DayNumber, 8813);
+  EXPECT_TRUE(SameStamp(DecodeDateStamp(expected), stamp));
 }
 
 TEST(DateStampBytes, KeepANegativeDayNumberWithItsSign) {
@@ -101,13 +94,8 @@ class DateStoreOnTheSim : public ::testing::Test {
 
 TEST_F(DateStoreOnTheSim, LoadingWithoutAStoreCreatesAnEmptyHiddenOneAndLoadsZeros) {
   const Loaded loaded = Load();
-  EXPECT_EQ(loaded.Stamp.Day, 0);
-  EXPECT_EQ(loaded.Stamp.Month, 0);
-  EXPECT_EQ(loaded.Stamp.Year, 0);
-  EXPECT_EQ(loaded.Stamp.Hour, 0);
-  EXPECT_EQ(loaded.Stamp.Minute, 0);
-  EXPECT_EQ(loaded.Stamp.Second, 0);
-  EXPECT_EQ(loaded.StoredDayNumber, 0);
+  EXPECT_TRUE(
+      SameStamp(StampOf(loaded.Stamp, loaded.StoredDayNumber), DateStamp{0, 0, 0, 0, 0, 0, 0}));
   EXPECT_EQ(Store(), "");
   EXPECT_EQ(StoreAttributes(), kProtected);
 }
@@ -158,13 +146,7 @@ TEST_F(DateStoreOnTheSim, LoadingReadsTheExampleRecordIntoTheStampAndLeavesTheRe
               number = ProgramState.StoredDayNumber;
             }).Ended,
             sim::RunEnd::Returned);
-  EXPECT_EQ(stamp.Day, 15);
-  EXPECT_EQ(stamp.Month, 3);
-  EXPECT_EQ(stamp.Year, 1999);
-  EXPECT_EQ(stamp.Hour, 14);
-  EXPECT_EQ(stamp.Minute, 30);
-  EXPECT_EQ(stamp.Second, 5);
-  EXPECT_EQ(number, 8813);
+  EXPECT_TRUE(SameStamp(StampOf(stamp, number), kMarch1999));
   EXPECT_EQ(stamp.Hundredths, 42) << "hundredths are not stored";
   EXPECT_EQ(stamp.DayOfWeek, 5) << "the day of the week is not stored";
   EXPECT_EQ(StoreAttributes(), kProtected);
@@ -175,11 +157,7 @@ TEST_F(DateStoreOnTheSim, AStoreOfSeveralRecordsLoadsTheLast) {
   const DateStamp second = {31, 12, 1999, 23, 59, 59, 9104};
   PutStore(StoreBytes(first) + StoreBytes(second));
   const Loaded loaded = Load();
-  EXPECT_EQ(loaded.Stamp.Day, 31);
-  EXPECT_EQ(loaded.Stamp.Month, 12);
-  EXPECT_EQ(loaded.Stamp.Year, 1999);
-  EXPECT_EQ(loaded.Stamp.Hour, 23);
-  EXPECT_EQ(loaded.StoredDayNumber, 9104);
+  EXPECT_TRUE(SameStamp(StampOf(loaded.Stamp, loaded.StoredDayNumber), second));
 }
 
 TEST_F(DateStoreOnTheSim, AStoreThatIsNotWholeRecordsEndsTheProgramWithTheReadError) {

@@ -182,8 +182,7 @@ TEST(MillenniumSecondPoint, ABreakAtItsWarningPutsTheFilesAndTheClockBack) {
   ASSERT_EQ(log.Runs.size(), 2u);
   EXPECT_EQ(log.Runs[1].Tail, " Stage_2");
   EXPECT_EQ(log.Runs[1].ExitCode, 255);
-  EXPECT_EQ(m.Disk().Contents("AUTOEXEC.BAT"), kUserAutoexec);
-  EXPECT_EQ(m.Disk().Contents("CONFIG.SYS"), kUserConfig);
+  EXPECT_TRUE(UserBootFilesBack(m));
   EXPECT_FALSE(m.Disk().Has("AUTOEXEC.Y2K"));
   EXPECT_FALSE(m.Disk().Has("CONFIG.Y2K"));
   EXPECT_EQ(m.Clock().Date(), (sim::CivilDate{1999, 3, 15}));
@@ -237,8 +236,7 @@ TEST(MillenniumDeclined, EAtTheDisclaimerChangesNothing) {
   sim::RunResult run = m.Run("");
   EXPECT_EQ(run.Ended, RunEnd::Exited);
   EXPECT_EQ(run.ExitCode, 0);
-  EXPECT_EQ(m.Disk().Contents("AUTOEXEC.BAT"), kUserAutoexec);
-  EXPECT_EQ(m.Disk().Contents("CONFIG.SYS"), kUserConfig);
+  EXPECT_TRUE(UserBootFilesBack(m));
   EXPECT_FALSE(m.Disk().Has("DATETIME.Y2K"));
   EXPECT_TRUE(m.Commands().empty());
   EXPECT_EQ(m.Clock().Date(), (sim::CivilDate{1999, 3, 15}));
@@ -288,9 +286,7 @@ TEST(MillenniumThenRecover, RecoverAfterATestInterruptedBeforeTheRestartPutsEver
   SCOPED_TRACE(m.Disk().Listing());
   EXPECT_EQ(run.Ended, RunEnd::Exited);
   EXPECT_EQ(run.ExitCode, 0);
-  EXPECT_EQ(m.Disk().Contents("AUTOEXEC.BAT"), kUserAutoexec);
-  EXPECT_EQ(m.Disk().Contents("CONFIG.SYS"), kUserConfig);
-  EXPECT_EQ(m.Disk().Contents("MSDOS.SYS"), kUserMsdos);
+  EXPECT_TRUE(UserBootFilesBack(m, true));
   EXPECT_EQ(m.Disk().AttributesOf("MSDOS.SYS"), 7);
   for (const char* copy : {"AUTOEXEC.Y2K", "CONFIG.Y2K", "MSDOS.Y2K"})
     EXPECT_FALSE(m.Disk().Has(copy)) << copy;

@@ -40,12 +40,10 @@ TEST(Recover, CopiesTheBootFilesBackAndSetsTheClockBack) {
       SCOPED_TRACE(m.Disk().Listing());
       EXPECT_EQ(run.Ended, RunEnd::Exited);
       EXPECT_EQ(run.ExitCode, 0);
-      EXPECT_EQ(m.Disk().Contents("AUTOEXEC.BAT"), kUserAutoexec);
-      EXPECT_EQ(m.Disk().Contents("CONFIG.SYS"), kUserConfig);
+      EXPECT_TRUE(UserBootFilesBack(m, c.dos_major == 7));
       EXPECT_FALSE(m.Disk().Has("AUTOEXEC.Y2K"));
       EXPECT_FALSE(m.Disk().Has("CONFIG.Y2K"));
       if (c.dos_major == 7) {
-        EXPECT_EQ(m.Disk().Contents("MSDOS.SYS"), kUserMsdos);
         EXPECT_EQ(m.Disk().AttributesOf("MSDOS.SYS"), 7);
         EXPECT_FALSE(m.Disk().Has("MSDOS.Y2K"));
       } else if (c.with_msdos) {
@@ -237,12 +235,8 @@ TEST(Recover, RenamesTheCopiesBackOnAFullDisk) {
     m.Disk().SetFreeBytes(0);
     EXPECT_EQ(m.Run(" Recover").Ended, RunEnd::Exited);
     SCOPED_TRACE(m.Disk().Listing());
-    EXPECT_EQ(m.Disk().Contents("AUTOEXEC.BAT"), kUserAutoexec);
-    EXPECT_EQ(m.Disk().Contents("CONFIG.SYS"), kUserConfig);
+    EXPECT_TRUE(UserBootFilesBack(m, dos == 7));
     EXPECT_FALSE(m.Disk().Has("AUTOEXEC.Y2K"));
-    if (dos == 7) {
-      EXPECT_EQ(m.Disk().Contents("MSDOS.SYS"), kUserMsdos);
-    }
   }
 }
 
@@ -263,12 +257,8 @@ TEST(Recover, AsksNoHiddenQuestionOfACopyThatWouldOverwriteTheReplacements) {
     sim::RunResult run = m.Run(" Recover");  // no keys: a question would fail the run
     SCOPED_TRACE(m.Disk().Listing());
     EXPECT_EQ(run.Ended, RunEnd::Exited);
-    EXPECT_EQ(m.Disk().Contents("AUTOEXEC.BAT"), kUserAutoexec);
-    EXPECT_EQ(m.Disk().Contents("CONFIG.SYS"), kUserConfig);
-    if (dos == 7) {
-      EXPECT_EQ(m.Disk().Contents("MSDOS.SYS"), kUserMsdos);
-      EXPECT_EQ(m.Disk().AttributesOf("MSDOS.SYS"), 7);
-    }
+    EXPECT_TRUE(UserBootFilesBack(m, dos == 7));
+    if (dos == 7) EXPECT_EQ(m.Disk().AttributesOf("MSDOS.SYS"), 7);
   }
 }
 
@@ -315,9 +305,7 @@ TEST(Recover, KeepsANewerBootFileOfTheUsersAsideBeforeItsCopyComesBack) {
     (void)m.Run(" Recover");
     SCOPED_TRACE(m.Disk().Listing());
     EXPECT_TRUE(m.Commands().empty());
-    EXPECT_EQ(m.Disk().Contents("AUTOEXEC.BAT"), kUserAutoexec);
-    EXPECT_EQ(m.Disk().Contents("CONFIG.SYS"), kUserConfig);
-    if (c.dos_major == 7) EXPECT_EQ(m.Disk().Contents("MSDOS.SYS"), kUserMsdos);
+    EXPECT_TRUE(UserBootFilesBack(m, c.dos_major == 7));
     for (const auto& [name, bytes, attributes] : c.put) {
       const std::string aside = std::string(name).substr(0, std::string(name).find('.')) + ".NEW";
       EXPECT_EQ(m.Disk().TryContents(aside), bytes) << aside;
@@ -442,8 +430,7 @@ TEST(Recover, SetsTheClockBackOnlyWhereThisTestMovedIt) {
     SCOPED_TRACE(m.Disk().Listing());
     EXPECT_EQ(run.Ended, RunEnd::Exited) << run.Describe();
     EXPECT_EQ(run.ExitCode, 0);
-    EXPECT_EQ(m.Disk().Contents("AUTOEXEC.BAT"), kUserAutoexec);
-    EXPECT_EQ(m.Disk().Contents("CONFIG.SYS"), kUserConfig);
+    EXPECT_TRUE(UserBootFilesBack(m));
     EXPECT_EQ(m.Disk().Has("DATETIME.Y2K"), c.store.has_value() || c.store_is_directory);
     const sim::CivilDate expected =
         c.set_back ? sim::CivilDate{1999, 3, 15} : sim::CivilDate{2000, 1, 1};
