@@ -49,20 +49,19 @@ TEST(DateStampBytes, KeepANegativeDayNumberWithItsSign) {
 }
 
 // The store's operations run inside the simulated PC, one program run each.
-class DateStoreOnTheSim : public ::testing::Test {
+class DateStoreOnTheSim : public SimTest {
  protected:
   sim::RunResult Run(const std::function<void()>& body) {
-    return machine_.Call([&] {
+    return machine.Call([&] {
       ProgramState = ProgramStateRecord();
       body();
     });
   }
   void PutStore(const std::string& bytes, uint8_t attributes = kProtected) {
-    disk().Put(kDateStoreFileName, bytes, attributes);
+    Disk().Put(kDateStoreFileName, bytes, attributes);
   }
-  std::string Store() { return disk().Contents(kDateStoreFileName); }
-  uint8_t StoreAttributes() { return disk().AttributesOf(kDateStoreFileName); }
-  sim::Drive& disk() { return machine_.Disk(); }
+  std::string Store() { return Disk().Contents(kDateStoreFileName); }
+  uint8_t StoreAttributes() { return Disk().AttributesOf(kDateStoreFileName); }
 
   // What a load put into ProgramState.
   struct Loaded {
@@ -88,8 +87,6 @@ class DateStoreOnTheSim : public ::testing::Test {
     EXPECT_EQ(r.Ended, sim::RunEnd::Returned) << r.Describe();
     EXPECT_EQ(r.FilesLeftOpen, 0u);
   }
-
-  sim::Machine machine_;
 };
 
 TEST_F(DateStoreOnTheSim, LoadingWithoutAStoreCreatesAnEmptyHiddenOneAndLoadsZeros) {
@@ -126,7 +123,7 @@ TEST_F(DateStoreOnTheSim, SavingLeavesExactlyOneRecordWithAttributes7WhateverWas
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.What);
-    disk().Remove(kDateStoreFileName);
+    Disk().Remove(kDateStoreFileName);
     if (c.Exists) PutStore(c.Bytes, c.Attributes);
     Save(kMarch1999);
     EXPECT_EQ(Hex(Store()), kExampleBytes);
@@ -186,15 +183,15 @@ TEST_F(DateStoreOnTheSim, SavingRightAfterLoadingWritesTheSameBytesBack) {
 }
 
 TEST_F(DateStoreOnTheSim, AWriteProtectedDiskWithoutAStoreEndsTheProgramAndCreatesNothing) {
-  disk().SetWriteProtected(true);
+  Disk().SetWriteProtected(true);
   sim::RunResult r = Run([] { LoadDateStamp(); });
   EXPECT_EQ(r.Ended, sim::RunEnd::Exited) << r.Describe();
   EXPECT_EQ(r.ExitCode, 150);
-  EXPECT_FALSE(disk().Has(kDateStoreFileName));
+  EXPECT_FALSE(Disk().Has(kDateStoreFileName));
 }
 
 TEST_F(DateStoreOnTheSim, AFullDiskEndsTheSaveWithTheShortWriteError) {
-  disk().SetFreeBytes(8);
+  Disk().SetFreeBytes(8);
   sim::RunResult r = Run([] { SaveDateStamp(); });
   EXPECT_EQ(r.Ended, sim::RunEnd::Exited) << r.Describe();
   EXPECT_EQ(r.ExitCode, 101);

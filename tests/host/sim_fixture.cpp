@@ -147,7 +147,11 @@ DateStamp StampOf(const StampFields& fields, int32_t day_number) {
     if (!now) {
       faults += std::string("\n") + file.name + " is missing";
     } else if (*now != file.bytes) {
-      faults += std::string("\n") + file.name + " holds " + Printable(*now);
+      size_t at = 0;
+      while (at < now->size() && at < file.bytes.size() && (*now)[at] == file.bytes[at]) ++at;
+      faults += std::string("\n") + file.name + ": " + std::to_string(now->size()) +
+                " bytes (want " + std::to_string(file.bytes.size()) + "), from byte " +
+                std::to_string(at) + " " + Printable(now->substr(at, 40));
     }
   }
   if (faults.empty()) return ::testing::AssertionSuccess();
