@@ -28,34 +28,33 @@ struct Case {
   AfterFailure after_failure;
 };
 
-class MillenniumScenario : public ::testing::TestWithParam<Case> {};
+class MillenniumScenario : public SimTest, public ::testing::WithParamInterface<Case> {};
 
 TEST_P(MillenniumScenario, EndsWithTheVerdictAndTheUsersFilesBack) {
   const Case& c = GetParam();
-  sim::Machine m;
-  m.SetDosVersion(c.dos_major, c.dos_minor);
-  m.Clock().Set(1999, 3, 15, 14, 30, 5);
-  m.Clock().SetModel(c.model);
-  if (c.has_autoexec) m.Disk().Put("AUTOEXEC.BAT", kUserAutoexec);
-  if (c.has_config) m.Disk().Put("CONFIG.SYS", kUserConfig);
-  if (c.has_msdos) m.Disk().Put("MSDOS.SYS", kUserMsdos, 7);
-  m.Disk().Put("KARDOLEN.EXE", m.Disk().Contents("KARDOLEN.EXE"), 2);
+  Dos(c.dos_major, c.dos_minor);
+  Clock(1999, 3, 15, 14, 30, 5);
+  Model(c.model);
+  if (c.has_autoexec) File("AUTOEXEC.BAT", kUserAutoexec);
+  if (c.has_config) File("CONFIG.SYS", kUserConfig);
+  if (c.has_msdos) File("MSDOS.SYS", kUserMsdos, 7);
+  File("KARDOLEN.EXE", Contents("KARDOLEN.EXE"), 2);
 
-  GoToMenu(m.Keys());
-  m.Keys().Down().Enter().Type("c").Type("y").Enter();  // item 2, C, Y, Enter at the warning
+  KeysToMenu();
+  Keys().Down().Enter().Type("c").Type("y").Enter();  // item 2, C, Y, Enter at the warning
   // A clock that carries the year 2000 restarts once more for 29 February, after Enter.
   const bool second_restart =
       c.model == CenturyModel::Correct || c.model == CenturyModel::SkipsLeapDay2000;
-  if (second_restart) m.Keys().Enter();
-  m.Keys().Type(" ");
+  if (second_restart) Keys().Enter();
+  Keys().Type(" ");
   if (c.verdict == Verdict::Passed) {
-    m.Keys().Enter();
+    Keys().Enter();
   } else {
-    m.Keys().Enter().Press(c.after_failure == AfterFailure::Escape ? 27 : 13);
+    Keys().Enter().Press(c.after_failure == AfterFailure::Escape ? 27 : 13);
   }
 
-  sim::BootLog log = m.RunAndFollow("");
-  SCOPED_TRACE(log.Describe() + m.Disk().Listing() + m.Screen().Dump());
+  sim::BootLog log = RunAndFollow("");
+  SCOPED_TRACE(log.Describe() + Listing() + Screen());
   // With the checker installed, the boot into the user's files runs the check at once.
   const bool installed = c.verdict == Verdict::Failed && c.after_failure == AfterFailure::Install;
   const size_t stages = second_restart ? 2 : 1;
@@ -70,29 +69,29 @@ TEST_P(MillenniumScenario, EndsWithTheVerdictAndTheUsersFilesBack) {
     EXPECT_EQ(log.Runs[1 + stages].Ended, RunEnd::Exited);
   }
   EXPECT_FALSE(log.StoppedAtLimit);
-  EXPECT_TRUE(m.Keys().Empty());
+  EXPECT_TRUE(Keys().Empty());
 
-  std::optional<std::string> autoexec = m.Disk().TryContents("AUTOEXEC.BAT");
+  std::optional<std::string> autoexec = machine.Disk().TryContents("AUTOEXEC.BAT");
   if (c.has_autoexec) {
     EXPECT_EQ(autoexec, installed ? kCheckerPrefixFile + kUserAutoexec : kUserAutoexec);
   } else {
     EXPECT_FALSE(autoexec.has_value());
   }
-  EXPECT_EQ(m.Disk().TryContents("CONFIG.SYS"),
+  EXPECT_EQ(machine.Disk().TryContents("CONFIG.SYS"),
             c.has_config ? std::optional<std::string>(kUserConfig) : std::nullopt);
   if (c.has_msdos) {
-    EXPECT_EQ(m.Disk().TryContents("MSDOS.SYS"), kUserMsdos);
-    EXPECT_EQ(m.Disk().AttributesOf("MSDOS.SYS"), 7);
+    EXPECT_EQ(machine.Disk().TryContents("MSDOS.SYS"), kUserMsdos);
+    EXPECT_EQ(AttributesOf("MSDOS.SYS"), 7);
   } else {
-    EXPECT_FALSE(m.Disk().Has("MSDOS.SYS"));
+    EXPECT_FALSE(Has("MSDOS.SYS"));
   }
   for (const char* copy : {"AUTOEXEC.Y2K", "CONFIG.Y2K", "MSDOS.Y2K"})
-    EXPECT_FALSE(m.Disk().Has(copy)) << copy;
-  EXPECT_EQ(m.Disk().AttributesOf("KARDOLEN.EXE") & 7, 0);
+    EXPECT_FALSE(Has(copy)) << copy;
+  EXPECT_EQ(AttributesOf("KARDOLEN.EXE") & 7, 0);
 
   // The clock is back on the day of the test, a minute past the moment recorded.
-  EXPECT_EQ(m.Clock().Date(), (sim::CivilDate{1999, 3, 15}));
-  EXPECT_EQ(m.Clock().Time().Hour, 14);
+  EXPECT_EQ(machine.Clock().Date(), (sim::CivilDate{1999, 3, 15}));
+  EXPECT_EQ(machine.Clock().Time().Hour, 14);
 }
 
 const Case kCases[] = {
@@ -226,21 +225,22 @@ TEST_F(MillenniumWithoutAutoexec, AFailedTestEndsAtTheInstallationWithTheFilesAl
   EXPECT_FALSE(Has("CONFIG.Y2K"));
 }
 
-TEST(MillenniumDeclined, EAtTheDisclaimerChangesNothing) {
-  sim::Machine m;
-  m.Clock().Set(1999, 3, 15, 14, 30, 5);
-  m.Disk().Put("AUTOEXEC.BAT", kUserAutoexec);
-  m.Disk().Put("CONFIG.SYS", kUserConfig);
-  GoToMenu(m.Keys());
-  m.Keys().Down().Enter().Type("x").Type("e");
+class MillenniumDeclined : public SimTest {};
 
-  sim::RunResult run = m.Run("");
+TEST_F(MillenniumDeclined, EAtTheDisclaimerChangesNothing) {
+  Clock(1999, 3, 15, 14, 30, 5);
+  File("AUTOEXEC.BAT", kUserAutoexec);
+  File("CONFIG.SYS", kUserConfig);
+  KeysToMenu();
+  Keys().Down().Enter().Type("x").Type("e");
+
+  sim::RunResult run = Run("");
   EXPECT_EQ(run.Ended, RunEnd::Exited);
   EXPECT_EQ(run.ExitCode, 0);
-  EXPECT_TRUE(UserBootFilesBack(m));
-  EXPECT_FALSE(m.Disk().Has("DATETIME.Y2K"));
-  EXPECT_TRUE(m.Commands().empty());
-  EXPECT_EQ(m.Clock().Date(), (sim::CivilDate{1999, 3, 15}));
+  EXPECT_TRUE(UserBootFilesBack());
+  EXPECT_FALSE(Has("DATETIME.Y2K"));
+  EXPECT_TRUE(machine.Commands().empty());
+  EXPECT_EQ(machine.Clock().Date(), (sim::CivilDate{1999, 3, 15}));
 }
 
 struct LeaveCase {
@@ -248,7 +248,7 @@ struct LeaveCase {
   bool has_autoexec;
 };
 
-TEST(MillenniumDeclined, NThenEAtTheIdentificationPutsBothFilesBack) {
+TEST_F(MillenniumDeclined, NThenEAtTheIdentificationPutsBothFilesBack) {
   for (const LeaveCase& c : {LeaveCase{"with AUTOEXEC.BAT", true}, LeaveCase{"without", false}}) {
     sim::Machine m;
     m.Clock().Set(1999, 3, 15, 14, 30, 5);
