@@ -95,7 +95,7 @@ TEST(DosVersions, TheTestEndsWithEveryBootFileBackUnderEachVersion) {
       EXPECT_EQ(log.Runs[i].Ended, sim::RunEnd::Restarted);
     }
     EXPECT_TRUE(UserBootFilesBack(m, true));
-    for (const char* copy : {"AUTOEXEC.Y2K", "CONFIG.Y2K", "MSDOS.Y2K"}) EXPECT_FALSE(m.Disk().Has(copy)) << copy;
+    EXPECT_TRUE(NoBootFileCopies(m));
     EXPECT_EQ(AnyCommandNamesMsdos(m), c.HandlesMsdosSys);
   }
 }

@@ -85,8 +85,7 @@ TEST_P(MillenniumScenario, EndsWithTheVerdictAndTheUsersFilesBack) {
   } else {
     EXPECT_FALSE(Has("MSDOS.SYS"));
   }
-  for (const char* copy : {"AUTOEXEC.Y2K", "CONFIG.Y2K", "MSDOS.Y2K"})
-    EXPECT_FALSE(Has(copy)) << copy;
+  EXPECT_TRUE(NoBootFileCopies());
   EXPECT_EQ(AttributesOf("KARDOLEN.EXE") & 7, 0);
 
   // The clock is back on the day of the test, a minute past the moment recorded.
@@ -290,8 +289,7 @@ TEST_F(MillenniumThenRecover, RecoverAfterATestInterruptedBeforeTheRestartPutsEv
   EXPECT_EQ(run.ExitCode, 0);
   EXPECT_TRUE(UserBootFilesBack(true));
   EXPECT_EQ(AttributesOf("MSDOS.SYS"), 7);
-  for (const char* copy : {"AUTOEXEC.Y2K", "CONFIG.Y2K", "MSDOS.Y2K"})
-    EXPECT_FALSE(Has(copy)) << copy;
+  EXPECT_TRUE(NoBootFileCopies());
   // No date was recorded before the interruption: the clock is left as it is.
   EXPECT_EQ(machine.Clock().Date(), (sim::CivilDate{1999, 3, 15}));
 }

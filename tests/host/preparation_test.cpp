@@ -345,8 +345,7 @@ TEST(TestPreparation, PutsTheUsersFilesBackWhenAReplacementDoesNotFitOnTheDisk) 
     EXPECT_EQ(run.ExitCode, 101) << "the disk-full error";
     EXPECT_TRUE(UserBootFilesBack(m, true));
     EXPECT_EQ(m.Disk().AttributesOf("MSDOS.SYS"), 7);
-    for (const char* copy : {"AUTOEXEC.Y2K", "CONFIG.Y2K", "MSDOS.Y2K"})
-      EXPECT_FALSE(m.Disk().Has(copy)) << copy;
+    EXPECT_TRUE(NoBootFileCopies(m));
   }
 }
 

@@ -185,8 +185,7 @@ TEST(Recover, PutsBackEachCopyThatIsThere) {
       EXPECT_EQ(m.Disk().TryContents("MSDOS.SYS"), c.msdos);
       if (c.msdos) EXPECT_EQ(m.Disk().AttributesOf("MSDOS.SYS"), 7);
     }
-    for (const char* copy : {"AUTOEXEC.Y2K", "CONFIG.Y2K", "MSDOS.Y2K"})
-      EXPECT_FALSE(m.Disk().Has(copy)) << copy;
+    EXPECT_TRUE(NoBootFileCopies(m));
     EXPECT_EQ(m.Clock().Date(), (sim::CivilDate{1999, 3, 15})) << "the clock is set back";
   }
 }
@@ -311,8 +310,7 @@ TEST(Recover, KeepsANewerBootFileOfTheUsersAsideBeforeItsCopyComesBack) {
       EXPECT_EQ(m.Disk().TryContents(aside), bytes) << aside;
       if (std::string(name) != "MSDOS.SYS") EXPECT_EQ(m.Disk().AttributesOf(aside), attributes);
     }
-    for (const char* copy : {"AUTOEXEC.Y2K", "CONFIG.Y2K", "MSDOS.Y2K"})
-      EXPECT_FALSE(m.Disk().Has(copy)) << copy;
+    EXPECT_TRUE(NoBootFileCopies(m));
   }
 }
 

@@ -5,6 +5,8 @@
 #include <optional>
 #include <sstream>
 
+#include "base/boot_files.hpp"
+
 SimTest& SimTest::File(const std::string& name, const std::string& bytes, uint8_t attributes) {
   machine.Disk().Put(name, bytes, attributes);
   return *this;
@@ -157,6 +159,14 @@ DateStamp StampOf(const StampFields& fields, int32_t day_number) {
   if (faults.empty()) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << "the user's boot files are not back:" << faults << "\n"
                                        << m.Disk().Listing();
+}
+
+::testing::AssertionResult NoBootFileCopies(sim::Machine& m) {
+  std::string standing;
+  for (const BootFile* file : {&kAutoexecBootFile, &kConfigBootFile, &kMsdosBootFile})
+    if (m.Disk().Has(file->Copy)) standing += std::string(" ") + file->Copy;
+  if (standing.empty()) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "copies left:" << standing << "\n" << m.Disk().Listing();
 }
 
 void PutInterruptedTest(sim::Machine& m, const InterruptedTest& test) {

@@ -74,6 +74,9 @@ inline const std::string kUserMsdos =
 // Whether the user's AUTOEXEC.BAT and CONFIG.SYS (and with `msdos` the MSDOS.SYS) stand
 // with their bytes; a failure names each file that is missing or differs, with the disk.
 ::testing::AssertionResult UserBootFilesBack(sim::Machine& m, bool msdos = false);
+// Whether none of the test's copies (AUTOEXEC.Y2K, CONFIG.Y2K, MSDOS.Y2K) stands; a failure
+// names those that do.
+::testing::AssertionResult NoBootFileCopies(sim::Machine& m);
 
 // A millennium test interrupted after its first half: the test's AUTOEXEC.BAT and
 // CONFIG.SYS stand with the user's files as their copies beside them, and the store's last
@@ -132,6 +135,7 @@ class SimTest : public ::testing::Test {
   ::testing::AssertionResult UserBootFilesBack(bool msdos = false) {
     return ::UserBootFilesBack(machine, msdos);
   }
+  ::testing::AssertionResult NoBootFileCopies() { return ::NoBootFileCopies(machine); }
 
   sim::Machine machine;
 
