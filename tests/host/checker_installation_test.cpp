@@ -35,11 +35,10 @@ void InstallAfterTheFailedTest() {
   InstallAfterFailedTest();
 }
 
-class Installation : public ::testing::Test {
+class Installation : public SimTest {
  protected:
-  void SetUp() override { m.Clock().Set(1999, 3, 15, 14, 30, 5); }
-  sim::RunResult Install() { return m.Call(InstallFromTheMenu); }
-  sim::Machine m;
+  void SetUp() override { Clock(1999, 3, 15, 14, 30, 5); }
+  sim::RunResult Install() { return machine.Call(InstallFromTheMenu); }
 };
 
 // What the installation must write from the user's bytes: the prefix, the bytes whole, and
@@ -87,69 +86,69 @@ TEST_F(Installation, CopiesTheUsersFileWholeBelowTheFourLinesAndKeepsItsHiddenAn
   for (const CopyCase& c : CopyCases()) {
     for (const char* path : {"the menu", "the failed test"}) {
       SCOPED_TRACE(std::string(c.what) + ", from " + path + ": " + Printable(c.before));
-      sim::Machine machine;
-      machine.Clock().Set(1999, 3, 15, 14, 30, 5);
-      machine.Disk().Put("AUTOEXEC.BAT", c.before, c.attributes);
+      sim::Machine m;
+      m.Clock().Set(1999, 3, 15, 14, 30, 5);
+      m.Disk().Put("AUTOEXEC.BAT", c.before, c.attributes);
       sim::RunResult run;
       if (path[4] == 'm') {
-        machine.Keys().Type("n ");
-        run = machine.Call(InstallFromTheMenu);
+        m.Keys().Type("n ");
+        run = m.Call(InstallFromTheMenu);
       } else {
-        machine.Keys().Type(" ").Enter().Enter();
-        run = machine.Call(InstallAfterTheFailedTest);
+        m.Keys().Type(" ").Enter().Enter();
+        run = m.Call(InstallAfterTheFailedTest);
       }
       EXPECT_EQ(run.Ended, RunEnd::Returned);
-      EXPECT_EQ(Printable(machine.Disk().Contents("AUTOEXEC.BAT")), Printable(InstalledFrom(c.before)));
-      EXPECT_EQ(machine.Disk().Contents("AUTOEXEC.BAT"), InstalledFrom(c.before));
-      EXPECT_EQ(machine.Disk().AttributesOf("AUTOEXEC.BAT"), c.attributes);
-      EXPECT_FALSE(machine.Disk().Has("AUTOEXEC.Y2K")) << machine.Disk().Listing();
-      EXPECT_TRUE(machine.Keys().Empty());
+      EXPECT_EQ(Printable(m.Disk().Contents("AUTOEXEC.BAT")), Printable(InstalledFrom(c.before)));
+      EXPECT_EQ(m.Disk().Contents("AUTOEXEC.BAT"), InstalledFrom(c.before));
+      EXPECT_EQ(m.Disk().AttributesOf("AUTOEXEC.BAT"), c.attributes);
+      EXPECT_FALSE(m.Disk().Has("AUTOEXEC.Y2K")) << m.Disk().Listing();
+      EXPECT_TRUE(m.Keys().Empty());
     }
   }
   EXPECT_EQ(kCheckerPrefixFile.size(), 154u);
 }
 
 TEST_F(Installation, RecordsTodayAtMidnightAndHidesTheProgramAfterTheLastKey) {
-  m.Disk().Put("AUTOEXEC.BAT", kUserAutoexec);
-  m.Keys().Type("n").Down();
+  File("AUTOEXEC.BAT", kUserAutoexec);
+  Keys().Type("n").Down();
   EXPECT_EQ(Install().Ended, RunEnd::Returned);
-  EXPECT_TRUE(m.Keys().Empty()) << "the extended key is taken whole";
-  const std::string store = m.Disk().Contents("DATETIME.Y2K");
+  EXPECT_TRUE(Keys().Empty()) << "the extended key is taken whole";
+  const std::string store = Contents("DATETIME.Y2K");
   EXPECT_EQ(store, StoreBytes({15, 3, 1999, 0, 0, 0, 0}));
-  EXPECT_EQ(m.Disk().AttributesOf("DATETIME.Y2K"), 7);
-  EXPECT_EQ(m.Disk().AttributesOf("KARDOLEN.EXE"), 2);
-  EXPECT_TRUE(m.Screen().CursorHidden());
+  EXPECT_EQ(AttributesOf("DATETIME.Y2K"), 7);
+  EXPECT_EQ(AttributesOf("KARDOLEN.EXE"), 2);
+  EXPECT_TRUE(machine.Screen().CursorHidden());
 }
 
 TEST_F(Installation, ShowsTheCompletionWindowAndRestartsOnY) {
-  m.Disk().Put("AUTOEXEC.BAT", kUserAutoexec);
+  File("AUTOEXEC.BAT", kUserAutoexec);
   EXPECT_THROW(Install(), sim::KeysExhausted);
-  EXPECT_EQ(Inside(m, 8, 10, 70), "Installation Complete - Press A Key");
-  EXPECT_EQ(Inside(m, 10, 10, 70), "Note - Your Computer Needs To");
-  EXPECT_EQ(Inside(m, 11, 10, 70), "Re-Boot For Changes To Take Place");
-  EXPECT_EQ(Inside(m, 13, 10, 70), "Do You Want Me To Do That For You (Y/N)?");
-  EXPECT_EQ(m.Screen().At(30, 8).Attribute & 0x7F, 0x4E) << "yellow on red";
+  EXPECT_EQ(Inside(machine, 8, 10, 70), "Installation Complete - Press A Key");
+  EXPECT_EQ(Inside(machine, 10, 10, 70), "Note - Your Computer Needs To");
+  EXPECT_EQ(Inside(machine, 11, 10, 70), "Re-Boot For Changes To Take Place");
+  EXPECT_EQ(Inside(machine, 13, 10, 70), "Do You Want Me To Do That For You (Y/N)?");
+  EXPECT_EQ(machine.Screen().At(30, 8).Attribute & 0x7F, 0x4E) << "yellow on red";
 
-  m.Disk().Put("AUTOEXEC.BAT", kUserAutoexec);
-  m.Keys().Type("xy");
+  File("AUTOEXEC.BAT", kUserAutoexec);
+  Keys().Type("xy");
   EXPECT_EQ(Install().Ended, RunEnd::Restarted);
-  EXPECT_EQ(m.Disk().AttributesOf("KARDOLEN.EXE"), 2);
+  EXPECT_EQ(AttributesOf("KARDOLEN.EXE"), 2);
 }
 
 TEST_F(Installation, InstallingTwicePutsASecondPrefixAboveTheFirst) {
-  m.Disk().Put("AUTOEXEC.BAT", kUserAutoexec);
-  m.Keys().Type("n n ");
+  File("AUTOEXEC.BAT", kUserAutoexec);
+  Keys().Type("n n ");
   Install();
   Install();
-  EXPECT_EQ(m.Disk().Contents("AUTOEXEC.BAT"),
+  EXPECT_EQ(Contents("AUTOEXEC.BAT"),
             kCheckerPrefixFile + kCheckerPrefixFile + kUserAutoexec);
 }
 
 TEST_F(Installation, CreatesAMinimalAutoexecOnYAndLeavesNoWorkFileOnN) {
-  m.Keys().Type("yn ");
+  Keys().Type("yn ");
   Install();
-  EXPECT_EQ(m.Disk().Contents("AUTOEXEC.BAT"), kCheckerPrefixFile + "@Echo Off\r\nCls\r\n");
-  EXPECT_EQ(m.Disk().Contents("AUTOEXEC.BAT").size(), 170u);
+  EXPECT_EQ(Contents("AUTOEXEC.BAT"), kCheckerPrefixFile + "@Echo Off\r\nCls\r\n");
+  EXPECT_EQ(Contents("AUTOEXEC.BAT").size(), 170u);
 
   sim::Machine fresh;
   fresh.Keys().Type("n");
@@ -165,12 +164,12 @@ TEST_F(Installation, CreatesAMinimalAutoexecOnYAndLeavesNoWorkFileOnN) {
 
 TEST_F(Installation, AsksForANewAutoexecWithATone) {
   EXPECT_THROW(Install(), sim::KeysExhausted);
-  EXPECT_EQ(Inside(m, 10, 20, 60), "Cannot Find Your AUTOEXEC.BAT!");
-  EXPECT_EQ(Inside(m, 12, 20, 60), "Create A New One (Y/N)?");
-  ASSERT_GE(m.Screen().Tones().size(), 2u);
-  EXPECT_EQ(m.Screen().Tones()[0].Hertz, 600);
-  EXPECT_EQ(m.Screen().Tones()[1].Hertz, 0);
-  EXPECT_EQ(m.Screen().Tones()[1].AtMs - m.Screen().Tones()[0].AtMs, 300u);
+  EXPECT_EQ(Inside(machine, 10, 20, 60), "Cannot Find Your AUTOEXEC.BAT!");
+  EXPECT_EQ(Inside(machine, 12, 20, 60), "Create A New One (Y/N)?");
+  ASSERT_GE(machine.Screen().Tones().size(), 2u);
+  EXPECT_EQ(machine.Screen().Tones()[0].Hertz, 600);
+  EXPECT_EQ(machine.Screen().Tones()[1].Hertz, 0);
+  EXPECT_EQ(machine.Screen().Tones()[1].AtMs - machine.Screen().Tones()[0].AtMs, 300u);
 }
 
 struct FailCase {
@@ -191,21 +190,21 @@ TEST_F(Installation, ReportsAFailureAndKeepsAutoexecWhenTheCommandsCouldNotRepla
   };
   for (const FailCase& c : cases) {
     SCOPED_TRACE(c.what);
-    sim::Machine machine;
-    machine.Disk().Put("AUTOEXEC.BAT", kUserAutoexec);
-    c.setup(machine);
-    const uint8_t attributes = machine.Disk().AttributesOf("AUTOEXEC.BAT");
-    EXPECT_THROW(machine.Call(InstallFromTheMenu), sim::KeysExhausted);
-    EXPECT_EQ(Inside(machine, 8, 10, 70), "Installation Failed - Press A Key");
-    EXPECT_EQ(Inside(machine, 10, 10, 70), "Your AUTOEXEC.BAT Could Not Be Replaced");
+    sim::Machine m;
+    m.Disk().Put("AUTOEXEC.BAT", kUserAutoexec);
+    c.setup(m);
+    const uint8_t attributes = m.Disk().AttributesOf("AUTOEXEC.BAT");
+    EXPECT_THROW(m.Call(InstallFromTheMenu), sim::KeysExhausted);
+    EXPECT_EQ(Inside(m, 8, 10, 70), "Installation Failed - Press A Key");
+    EXPECT_EQ(Inside(m, 10, 10, 70), "Your AUTOEXEC.BAT Could Not Be Replaced");
 
-    machine.Keys().Type(" ");
-    EXPECT_EQ(machine.Call(InstallFromTheMenu).Ended, RunEnd::Returned);
-    EXPECT_TRUE(machine.Keys().Empty()) << "back to the menu after one key";
-    EXPECT_EQ(machine.Disk().Contents("AUTOEXEC.BAT"), kUserAutoexec);
-    EXPECT_EQ(machine.Disk().AttributesOf("AUTOEXEC.BAT"), attributes);
-    EXPECT_FALSE(machine.Disk().Has("AUTOEXEC.Y2K")) << machine.Disk().Listing();
-    EXPECT_EQ(machine.Disk().AttributesOf("KARDOLEN.EXE"), 0);
+    m.Keys().Type(" ");
+    EXPECT_EQ(m.Call(InstallFromTheMenu).Ended, RunEnd::Returned);
+    EXPECT_TRUE(m.Keys().Empty()) << "back to the menu after one key";
+    EXPECT_EQ(m.Disk().Contents("AUTOEXEC.BAT"), kUserAutoexec);
+    EXPECT_EQ(m.Disk().AttributesOf("AUTOEXEC.BAT"), attributes);
+    EXPECT_FALSE(m.Disk().Has("AUTOEXEC.Y2K")) << m.Disk().Listing();
+    EXPECT_EQ(m.Disk().AttributesOf("KARDOLEN.EXE"), 0);
   }
 }
 
@@ -215,59 +214,59 @@ TEST_F(Installation, RefusesAReadOnlyAutoexecBeforeWritingAnything) {
   for (uint8_t attributes : read_only_kinds) {
     for (const char* path : {"the menu", "the failed test"}) {
       SCOPED_TRACE(std::string("attributes ") + std::to_string(attributes) + ", from " + path);
-      sim::Machine machine;
-      machine.Disk().Put("AUTOEXEC.BAT", kUserAutoexec, attributes);
+      sim::Machine m;
+      m.Disk().Put("AUTOEXEC.BAT", kUserAutoexec, attributes);
       const bool from_menu = path[4] == 'm';
-      if (!from_menu) machine.Keys().Type(" ").Enter().Enter();
-      EXPECT_THROW(machine.Call(from_menu ? InstallFromTheMenu : InstallAfterTheFailedTest),
+      if (!from_menu) m.Keys().Type(" ").Enter().Enter();
+      EXPECT_THROW(m.Call(from_menu ? InstallFromTheMenu : InstallAfterTheFailedTest),
                    sim::KeysExhausted);
-      EXPECT_EQ(Inside(machine, 8, 10, 70), "Installation Failed - Press A Key");
-      EXPECT_EQ(machine.Disk().Contents("AUTOEXEC.BAT"), kUserAutoexec);
-      EXPECT_EQ(machine.Disk().AttributesOf("AUTOEXEC.BAT"), attributes);
-      EXPECT_FALSE(machine.Disk().Has("AUTOEXEC.Y2K"));
-      EXPECT_FALSE(machine.Disk().Has("DATETIME.Y2K")) << "nothing written, the stamp included";
-      EXPECT_TRUE(machine.Commands().empty());
+      EXPECT_EQ(Inside(m, 8, 10, 70), "Installation Failed - Press A Key");
+      EXPECT_EQ(m.Disk().Contents("AUTOEXEC.BAT"), kUserAutoexec);
+      EXPECT_EQ(m.Disk().AttributesOf("AUTOEXEC.BAT"), attributes);
+      EXPECT_FALSE(m.Disk().Has("AUTOEXEC.Y2K"));
+      EXPECT_FALSE(m.Disk().Has("DATETIME.Y2K")) << "nothing written, the stamp included";
+      EXPECT_TRUE(m.Commands().empty());
     }
   }
 }
 
 TEST_F(Installation, RefusesBeforeWritingAnythingWhileATestsCopyOfAutoexecIsThere) {
-  m.Disk().Put("AUTOEXEC.BAT", kTestAutoexecFile);
-  m.Disk().Put("AUTOEXEC.Y2K", kUserAutoexec);
+  File("AUTOEXEC.BAT", kTestAutoexecFile);
+  File("AUTOEXEC.Y2K", kUserAutoexec);
   EXPECT_THROW(Install(), sim::KeysExhausted);
-  EXPECT_EQ(Inside(m, 8, 10, 70), "A Copy Left By An Earlier Test Is Still Here:");
-  EXPECT_EQ(Inside(m, 10, 10, 70), "AUTOEXEC.Y2K");
-  EXPECT_EQ(Inside(m, 14, 10, 70), "Run  KARDOLEN Recover  To Put It Back First.");
+  EXPECT_EQ(Inside(machine, 8, 10, 70), "A Copy Left By An Earlier Test Is Still Here:");
+  EXPECT_EQ(Inside(machine, 10, 10, 70), "AUTOEXEC.Y2K");
+  EXPECT_EQ(Inside(machine, 14, 10, 70), "Run  KARDOLEN Recover  To Put It Back First.");
 
-  m.Keys().Type(" ");
+  Keys().Type(" ");
   EXPECT_EQ(Install().Ended, RunEnd::Returned);
-  EXPECT_EQ(m.Disk().Contents("AUTOEXEC.Y2K"), kUserAutoexec);
-  EXPECT_EQ(m.Disk().Contents("AUTOEXEC.BAT"), kTestAutoexecFile);
-  EXPECT_FALSE(m.Disk().Has("DATETIME.Y2K"));
-  EXPECT_TRUE(m.Commands().empty());
+  EXPECT_EQ(Contents("AUTOEXEC.Y2K"), kUserAutoexec);
+  EXPECT_EQ(Contents("AUTOEXEC.BAT"), kTestAutoexecFile);
+  EXPECT_FALSE(Has("DATETIME.Y2K"));
+  EXPECT_TRUE(machine.Commands().empty());
 }
 
 TEST_F(Installation, AfterAFailedTestWithoutAutoexecEndsWithFileNotFoundAndNoWorkFile) {
-  m.Keys().Type(" ").Enter().Enter();
-  sim::RunResult run = m.Call(InstallAfterTheFailedTest);
+  Keys().Type(" ").Enter().Enter();
+  sim::RunResult run = machine.Call(InstallAfterTheFailedTest);
   EXPECT_EQ(run.Ended, RunEnd::Exited);
   EXPECT_EQ(run.ExitCode, 2);
-  EXPECT_FALSE(m.Disk().Has("AUTOEXEC.Y2K"));
-  EXPECT_FALSE(m.Disk().Has("AUTOEXEC.BAT"));
+  EXPECT_FALSE(Has("AUTOEXEC.Y2K"));
+  EXPECT_FALSE(Has("AUTOEXEC.BAT"));
 }
 
 TEST_F(Installation, AfterAFailedTestEscapeInstallsNothingAndEnterInstallsWithoutAStamp) {
-  m.Disk().Put("AUTOEXEC.BAT", kUserAutoexec);
-  m.Keys().Type(" ").Enter().Escape();
-  EXPECT_EQ(m.Call(InstallAfterTheFailedTest).Ended, RunEnd::Returned);
-  EXPECT_EQ(m.Disk().Contents("AUTOEXEC.BAT"), kUserAutoexec);
+  File("AUTOEXEC.BAT", kUserAutoexec);
+  Keys().Type(" ").Enter().Escape();
+  EXPECT_EQ(machine.Call(InstallAfterTheFailedTest).Ended, RunEnd::Returned);
+  EXPECT_EQ(Contents("AUTOEXEC.BAT"), kUserAutoexec);
 
-  m.Keys().Type("x ").Enter().Type("a").Enter();
-  EXPECT_EQ(m.Call(InstallAfterTheFailedTest).Ended, RunEnd::Returned);
-  EXPECT_EQ(m.Disk().Contents("AUTOEXEC.BAT"), kCheckerPrefixFile + kUserAutoexec);
-  EXPECT_FALSE(m.Disk().Has("DATETIME.Y2K"));
-  EXPECT_EQ(m.Disk().AttributesOf("KARDOLEN.EXE"), 0);
-  EXPECT_FALSE(m.Screen().CursorHidden());
+  Keys().Type("x ").Enter().Type("a").Enter();
+  EXPECT_EQ(machine.Call(InstallAfterTheFailedTest).Ended, RunEnd::Returned);
+  EXPECT_EQ(Contents("AUTOEXEC.BAT"), kCheckerPrefixFile + kUserAutoexec);
+  EXPECT_FALSE(Has("DATETIME.Y2K"));
+  EXPECT_EQ(AttributesOf("KARDOLEN.EXE"), 0);
+  EXPECT_FALSE(machine.Screen().CursorHidden());
 }
 
 TEST_F(Installation, RemovesTheHalfWrittenWorkFileWhenTheDiskIsFull) {
@@ -284,14 +283,14 @@ TEST_F(Installation, RemovesTheHalfWrittenWorkFileWhenTheDiskIsFull) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    sim::Machine machine;
-    machine.Disk().Put("AUTOEXEC.BAT", c.autoexec);
-    machine.Disk().SetFreeBytes(c.free_bytes);
-    sim::RunResult run = machine.Call(InstallFromTheMenu);
+    sim::Machine m;
+    m.Disk().Put("AUTOEXEC.BAT", c.autoexec);
+    m.Disk().SetFreeBytes(c.free_bytes);
+    sim::RunResult run = m.Call(InstallFromTheMenu);
     EXPECT_EQ(run.Ended, RunEnd::Exited);
     EXPECT_EQ(run.ExitCode, 101);
-    EXPECT_EQ(machine.Disk().Contents("AUTOEXEC.BAT"), c.autoexec);
-    EXPECT_FALSE(machine.Disk().Has("AUTOEXEC.Y2K")) << machine.Disk().Listing();
+    EXPECT_EQ(m.Disk().Contents("AUTOEXEC.BAT"), c.autoexec);
+    EXPECT_FALSE(m.Disk().Has("AUTOEXEC.Y2K")) << m.Disk().Listing();
   }
 }
 
@@ -321,21 +320,21 @@ TEST_F(Installation, NeverMovesTheStoreBackAndLeavesNoEmptyStoreOnAFullDisk) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    sim::Machine machine;
-    machine.Clock().Set(1999, 3, 15, 14, 30, 5);
-    machine.Disk().Put("AUTOEXEC.BAT", kUserAutoexec);
-    if (c.store) machine.Disk().Put(kDateStoreFileName, StoreBytes(*c.store), 7);
-    machine.Disk().SetFreeBytes(c.free_bytes);
-    if (c.exit_code == 0) machine.Keys().Type("nx");
-    sim::RunResult run = machine.Call(InstallFromTheMenu);
-    SCOPED_TRACE(machine.Disk().Listing());
+    sim::Machine m;
+    m.Clock().Set(1999, 3, 15, 14, 30, 5);
+    m.Disk().Put("AUTOEXEC.BAT", kUserAutoexec);
+    if (c.store) m.Disk().Put(kDateStoreFileName, StoreBytes(*c.store), 7);
+    m.Disk().SetFreeBytes(c.free_bytes);
+    if (c.exit_code == 0) m.Keys().Type("nx");
+    sim::RunResult run = m.Call(InstallFromTheMenu);
+    SCOPED_TRACE(m.Disk().Listing());
     if (c.exit_code == 0) {
       EXPECT_EQ(run.Ended, RunEnd::Returned) << run.Describe() << "back at the menu";
     } else {
       EXPECT_EQ(run.Ended, RunEnd::Exited) << run.Describe();
       EXPECT_EQ(run.ExitCode, c.exit_code);
     }
-    EXPECT_EQ(machine.Disk().TryContents(kDateStoreFileName),
+    EXPECT_EQ(m.Disk().TryContents(kDateStoreFileName),
               c.after ? std::optional<std::string>(StoreBytes(*c.after)) : std::nullopt);
   }
 }

@@ -58,73 +58,69 @@ std::string Inside(sim::Machine& m, int y, int x1, int x2) {
 }
 
 // The disk as the test leaves it at its last restart, and the clock after it.
-class SecondStage : public ::testing::Test {
+class SecondStage : public SimTest {
  protected:
   void SetUp() override {
-    m.Disk().Put("AUTOEXEC.BAT", kTestAutoexecFile);
-    m.Disk().Put("CONFIG.SYS", kTestConfigFile);
-    m.Disk().Put("AUTOEXEC.Y2K", kUserAutoexec);
-    m.Disk().Put("CONFIG.Y2K", kUserConfig);
-    m.Disk().Put("DATETIME.Y2K", TestRecordBytes({15, 3, 1999, 14, 30, 5}, TestStep::SecondMoved), 7);
-    m.Clock().Set(2000, 2, 29, 0, 0, 8);
+    PutInterruptedTest(machine, InterruptedTest().At(TestStep::SecondMoved));
+    Clock(2000, 2, 29, 0, 0, 8);
   }
-  sim::RunResult Run() { return m.Run(" Stage_2"); }
-  sim::Machine m;
+  sim::RunResult Run() { return machine.Run(" Stage_2"); }
 };
 
 TEST_F(SecondStage, ShowsThePassedVerdictOnTwoScreens) {
   EXPECT_THROW(Run(), sim::KeysExhausted);
-  EXPECT_EQ(Inside(m, 8, 10, 70), "Finished Testing");
-  EXPECT_EQ(Inside(m, 12, 10, 70), "Press <SPACE>");
+  EXPECT_EQ(Inside(machine, 8, 10, 70), "Finished Testing");
+  EXPECT_EQ(Inside(machine, 12, 10, 70), "Press <SPACE>");
 
   SetUp();  // the first run put the files and the clock back
-  m.Keys().Type("x ");
+  Keys().Type("x ");
   EXPECT_THROW(Run(), sim::KeysExhausted);
-  EXPECT_EQ(m.Screen().Row(7).substr(30, 18), " All Tests Passed ");
-  EXPECT_EQ(m.Screen().At(31, 7).Attribute, 0x0A) << "light green on black";
-  EXPECT_EQ(Inside(m, 9, 15, 65), "Your BIOS should experience");
-  EXPECT_EQ(Inside(m, 10, 15, 65), "no problems in the year 2000");
+  EXPECT_EQ(machine.Screen().Row(7).substr(30, 18), " All Tests Passed ");
+  EXPECT_EQ(machine.Screen().At(31, 7).Attribute, 0x0A) << "light green on black";
+  EXPECT_EQ(Inside(machine, 9, 15, 65), "Your BIOS should experience");
+  EXPECT_EQ(Inside(machine, 10, 15, 65), "no problems in the year 2000");
   const char* advice[] = {"Although your computer has passed the millennium",
                           "check, you should consider installing  the  date",
                           "checker, anyway,  particularly  if  an  accurate",
                           "system date is important to you."};
   for (int i = 0; i < 4; ++i)
-    EXPECT_EQ(m.Screen().Row(12 + i).substr(16, std::string(advice[i]).size()), advice[i]);
-  EXPECT_EQ(Inside(m, 17, 15, 65), "Press <ENTER> To Continue");
+    EXPECT_EQ(machine.Screen().Row(12 + i).substr(16, std::string(advice[i]).size()), advice[i]);
+  EXPECT_EQ(Inside(machine, 17, 15, 65), "Press <ENTER> To Continue");
 }
 
 TEST_F(SecondStage, ShowsTheFailedVerdictAndTheExplanation) {
   // The first point failed: the record of the first restart.
   const std::string first_restart = TestRecordBytes({15, 3, 1999, 14, 30, 5});
-  m.Disk().Put("DATETIME.Y2K", first_restart, 7);
-  m.Clock().Set(1980, 1, 1, 0, 0, 8);
+  File("DATETIME.Y2K", first_restart, 7);
+  Clock(1980, 1, 1, 0, 0, 8);
   EXPECT_THROW(Run(), sim::KeysExhausted);
-  EXPECT_EQ(Inside(m, 8, 11, 69), "Finished Testing");
-  EXPECT_EQ(Inside(m, 12, 11, 69), "Press <SPACE>");
+  EXPECT_EQ(Inside(machine, 8, 11, 69), "Finished Testing");
+  EXPECT_EQ(Inside(machine, 12, 11, 69), "Press <SPACE>");
 
   SetUp();  // each run puts the files and the clock back
-  m.Disk().Put("DATETIME.Y2K", first_restart, 7);
-  m.Clock().Set(1980, 1, 1, 0, 0, 8);
-  m.Keys().Type(" ");
+  File("DATETIME.Y2K", first_restart, 7);
+  Clock(1980, 1, 1, 0, 0, 8);
+  Keys().Type(" ");
   EXPECT_THROW(Run(), sim::KeysExhausted);
-  EXPECT_EQ(Inside(m, 10, 15, 65), "BIOS Test Failed");
-  EXPECT_EQ(Inside(m, 11, 15, 65), "Your System will experience");
-  EXPECT_EQ(Inside(m, 12, 15, 65), "problems in the year 2000");
-  EXPECT_EQ(m.Screen().Row(18).substr(27, 25), "Press <ENTER> To Continue") << "over the frame";
-  EXPECT_EQ(m.Screen().At(40, 10).Attribute & 0x7F, 0x4E) << "yellow on red";
+  EXPECT_EQ(Inside(machine, 10, 15, 65), "BIOS Test Failed");
+  EXPECT_EQ(Inside(machine, 11, 15, 65), "Your System will experience");
+  EXPECT_EQ(Inside(machine, 12, 15, 65), "problems in the year 2000");
+  EXPECT_EQ(machine.Screen().Row(18).substr(27, 25), "Press <ENTER> To Continue")
+      << "over the frame";
+  EXPECT_EQ(machine.Screen().At(40, 10).Attribute & 0x7F, 0x4E) << "yellow on red";
 
   SetUp();
-  m.Disk().Put("DATETIME.Y2K", first_restart, 7);
-  m.Clock().Set(1980, 1, 1, 0, 0, 8);
-  m.Keys().Type(" ").Enter();
+  File("DATETIME.Y2K", first_restart, 7);
+  Clock(1980, 1, 1, 0, 0, 8);
+  Keys().Type(" ").Enter();
   EXPECT_THROW(Run(), sim::KeysExhausted);
-  EXPECT_EQ(m.Screen().Row(4).substr(4, 71),
+  EXPECT_EQ(machine.Screen().Row(4).substr(4, 71),
             "Your computer has failed the millennium test, meaning that  the  smooth");
-  EXPECT_EQ(m.Screen().Row(6).substr(7, 13), "without help!");
-  EXPECT_EQ(m.Screen().Row(9).substr(7, 66),
+  EXPECT_EQ(machine.Screen().Row(6).substr(7, 13), "without help!");
+  EXPECT_EQ(machine.Screen().Row(9).substr(7, 66),
             "<ENTER>. Alternatively, you can press <ESC> to abort installation.");
-  EXPECT_EQ(m.Screen().Row(13).substr(4, 23), "friends and colleagues.");
-  EXPECT_EQ(m.Screen().At(1, 2).Attribute >> 4, 4) << "rows 2-24 red around the window";
+  EXPECT_EQ(machine.Screen().Row(13).substr(4, 23), "friends and colleagues.");
+  EXPECT_EQ(machine.Screen().At(1, 2).Attribute >> 4, 4) << "rows 2-24 red around the window";
 }
 
 struct ClockCase {
@@ -142,16 +138,16 @@ TEST_F(SecondStage, SetsTheClockToTheRecordedDateAndAMinuteLater) {
   };
   for (const ClockCase& c : cases) {
     SCOPED_TRACE(c.what);
-    sim::Machine machine;
-    machine.Disk().Put("AUTOEXEC.BAT", kTestAutoexecFile);
-    machine.Disk().Put("AUTOEXEC.Y2K", kUserAutoexec);
-    if (c.store) machine.Disk().Put("DATETIME.Y2K", *c.store, 7);
-    machine.Clock().Set(2000, 2, 29, 0, 0, 8);
+    sim::Machine m;
+    m.Disk().Put("AUTOEXEC.BAT", kTestAutoexecFile);
+    m.Disk().Put("AUTOEXEC.Y2K", kUserAutoexec);
+    if (c.store) m.Disk().Put("DATETIME.Y2K", *c.store, 7);
+    m.Clock().Set(2000, 2, 29, 0, 0, 8);
     // The clock is set before the screens: the script ends at the first one.
-    EXPECT_THROW(machine.Run(" Stage_2"), sim::KeysExhausted);
-    EXPECT_EQ(machine.Clock().Date(), c.date) << machine.Clock().Describe();
-    EXPECT_EQ(machine.Clock().Time().Hour, c.hour) << machine.Clock().Describe();
-    EXPECT_EQ(machine.Clock().Time().Minute, c.minute) << machine.Clock().Describe();
+    EXPECT_THROW(m.Run(" Stage_2"), sim::KeysExhausted);
+    EXPECT_EQ(m.Clock().Date(), c.date) << m.Clock().Describe();
+    EXPECT_EQ(m.Clock().Time().Hour, c.hour) << m.Clock().Describe();
+    EXPECT_EQ(m.Clock().Time().Minute, c.minute) << m.Clock().Describe();
   }
 }
 
@@ -182,42 +178,42 @@ TEST_F(SecondStage, DeletesNoBootFileThatHasNoCopyUnlessItIsTheReplacement) {
   };
   for (const KeepCase& c : cases) {
     SCOPED_TRACE(c.what);
-    sim::Machine machine;
-    machine.SetDosVersion(c.dos_major, 10);
-    machine.Disk().Put("AUTOEXEC.BAT", kTestAutoexecFile);
-    machine.Disk().Put("CONFIG.SYS", kTestConfigFile);
-    machine.Disk().Put("AUTOEXEC.Y2K", kUserAutoexec);
-    machine.Disk().Put("CONFIG.Y2K", kUserConfig);
-    machine.Disk().Put("MSDOS.Y2K", kUserMsdos);
-    machine.Disk().Put("DATETIME.Y2K", TestRecordBytes({15, 3, 1999, 14, 30, 5}, TestStep::SecondMoved), 7);
+    sim::Machine m;
+    m.SetDosVersion(c.dos_major, 10);
+    m.Disk().Put("AUTOEXEC.BAT", kTestAutoexecFile);
+    m.Disk().Put("CONFIG.SYS", kTestConfigFile);
+    m.Disk().Put("AUTOEXEC.Y2K", kUserAutoexec);
+    m.Disk().Put("CONFIG.Y2K", kUserConfig);
+    m.Disk().Put("MSDOS.Y2K", kUserMsdos);
+    m.Disk().Put("DATETIME.Y2K", TestRecordBytes({15, 3, 1999, 14, 30, 5}, TestStep::SecondMoved), 7);
     std::string contents = c.contents;
     if (contents.empty()) {  // the test's own MSDOS.SYS, built by the program
-      machine.Call([] { WriteTestMsdosSys(); });
-      contents = machine.Disk().Contents("MSDOS.SYS");
+      m.Call([] { WriteTestMsdosSys(); });
+      contents = m.Disk().Contents("MSDOS.SYS");
     }
-    machine.Disk().Put(c.name, contents, c.attributes);
-    machine.Disk().Remove(c.copy_removed);
-    machine.Clock().Set(2000, 2, 29, 0, 0, 8);
-    machine.Keys().Type(" ").Enter();
-    const std::string before = machine.Disk().Listing();
-    EXPECT_EQ(machine.Run(" Stage_2").Ended, c.end);
-    SCOPED_TRACE(machine.Disk().Listing());
+    m.Disk().Put(c.name, contents, c.attributes);
+    m.Disk().Remove(c.copy_removed);
+    m.Clock().Set(2000, 2, 29, 0, 0, 8);
+    m.Keys().Type(" ").Enter();
+    const std::string before = m.Disk().Listing();
+    EXPECT_EQ(m.Run(" Stage_2").Ended, c.end);
+    SCOPED_TRACE(m.Disk().Listing());
     if (c.end == sim::RunEnd::Exited) {
-      EXPECT_EQ(machine.Disk().Listing(), before);
+      EXPECT_EQ(m.Disk().Listing(), before);
       continue;
     }
     if (c.kept) {
-      EXPECT_EQ(machine.Disk().TryContents(c.name), contents);
-      EXPECT_EQ(machine.Disk().AttributesOf(c.name), c.attributes);
+      EXPECT_EQ(m.Disk().TryContents(c.name), contents);
+      EXPECT_EQ(m.Disk().AttributesOf(c.name), c.attributes);
     } else {
-      EXPECT_FALSE(machine.Disk().Has(c.name));
+      EXPECT_FALSE(m.Disk().Has(c.name));
     }
     // The files that had their copies are back as ever.
     if (std::string(c.name) != "AUTOEXEC.BAT") {
-      EXPECT_EQ(machine.Disk().TryContents("AUTOEXEC.BAT"), kUserAutoexec);
+      EXPECT_EQ(m.Disk().TryContents("AUTOEXEC.BAT"), kUserAutoexec);
     }
     if (std::string(c.name) != "CONFIG.SYS") {
-      EXPECT_EQ(machine.Disk().TryContents("CONFIG.SYS"), kUserConfig);
+      EXPECT_EQ(m.Disk().TryContents("CONFIG.SYS"), kUserConfig);
     }
   }
 }
@@ -235,28 +231,26 @@ TEST_F(SecondStage, GoesOnPastATornDateStoreWithTheClockAsItIs) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     SetUp();
-    m.Disk().Put("DATETIME.Y2K", c.store, 7);
-    m.Keys().Type(" ").Enter();
+    File("DATETIME.Y2K", c.store, 7);
+    Keys().Type(" ").Enter();
     sim::RunResult run = Run();
     EXPECT_EQ(run.Ended, sim::RunEnd::Restarted) << run.Describe();
-    EXPECT_EQ(m.Clock().Date(), (sim::CivilDate{2000, 2, 29})) << m.Clock().Describe();
-    EXPECT_EQ(m.Disk().Contents("AUTOEXEC.BAT"), kUserAutoexec);
-    EXPECT_EQ(m.Disk().Contents("CONFIG.SYS"), kUserConfig);
-    EXPECT_FALSE(m.Disk().Has("AUTOEXEC.Y2K"));
-    EXPECT_EQ(m.Disk().Contents("DATETIME.Y2K"), c.after);
-    EXPECT_EQ(m.Disk().AttributesOf("DATETIME.Y2K"), 7);
+    EXPECT_EQ(machine.Clock().Date(), (sim::CivilDate{2000, 2, 29})) << machine.Clock().Describe();
+    EXPECT_TRUE(UserBootFilesBack());
+    EXPECT_FALSE(Has("AUTOEXEC.Y2K"));
+    EXPECT_EQ(Contents("DATETIME.Y2K"), c.after);
+    EXPECT_EQ(AttributesOf("DATETIME.Y2K"), 7);
   }
 }
 
 TEST_F(SecondStage, LeavesTheProgramFileWithNormalAttributesAndTheClockOff) {
-  m.Disk().Put("KARDOLEN.EXE", m.Disk().Contents("KARDOLEN.EXE"), 3);
-  m.Keys().Type(" ").Enter();
+  File("KARDOLEN.EXE", Contents("KARDOLEN.EXE"), 3);
+  Keys().Type(" ").Enter();
   sim::RunResult run = Run();
   EXPECT_EQ(run.Ended, sim::RunEnd::Restarted);
   EXPECT_FALSE(run.TimerLeftHooked);
-  EXPECT_EQ(m.Disk().AttributesOf("KARDOLEN.EXE"), 0);
-  EXPECT_EQ(m.Disk().Contents("AUTOEXEC.BAT"), kUserAutoexec);
-  EXPECT_EQ(m.Disk().Contents("CONFIG.SYS"), kUserConfig);
+  EXPECT_EQ(AttributesOf("KARDOLEN.EXE"), 0);
+  EXPECT_TRUE(UserBootFilesBack());
 }
 
 // KARDOLEN Stage_2 where no test is in progress, or one whose clock change never took

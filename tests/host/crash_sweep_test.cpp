@@ -170,136 +170,112 @@ TEST(CrashSweep, AFullDiskAtAnyWriteLosesNoFileAndPutsABrokenOffTestBack) {
 // ---- the faults the sweep found, one run each, kept so that each stays mended.
 namespace {
 
-const std::string kTestAutoexec = kTestAutoexecFile;
 const std::string kTestConfig = kTestConfigFile;
 
-// The test's replacements stand, the user's files are its copies: a test interrupted
-// after its first half, before the clock was moved.
-void InterruptedTest(sim::Machine& m, bool with_config) {
-  m.Clock().Set(1999, 3, 15, 14, 30, 5);
-  m.Disk().Put("DATETIME.Y2K", TestRecordBytes({15, 3, 1999, 14, 30, 5}, TestStep::Started), 7);
-  m.Disk().Put("AUTOEXEC.BAT", kTestAutoexec);
-  m.Disk().Put("AUTOEXEC.Y2K", kUserAutoexec);
-  m.Disk().Put("CONFIG.SYS", kTestConfig);
-  if (with_config) m.Disk().Put("CONFIG.Y2K", kUserConfig);
+class SweptFault : public SimTest {};
+
+TEST_F(SweptFault, RecoverPutsBackAutoexecWhenTheUserHadNoConfigSys) {
+  PutInterruptedTest(machine, InterruptedTest().At(TestStep::Started).WithoutConfig());
+  Keys().Type("x");
+  (void)Run(" Recover");
+  EXPECT_EQ(machine.Disk().TryContents("AUTOEXEC.BAT"), kUserAutoexec) << Listing();
+  EXPECT_FALSE(Has("AUTOEXEC.Y2K"));
 }
 
-TEST(SweptFault, RecoverPutsBackAutoexecWhenTheUserHadNoConfigSys) {
-  sim::Machine m;
-  InterruptedTest(m, false);
-  m.Keys().Type("x");
-  (void)m.Run(" Recover");
-  EXPECT_EQ(m.Disk().TryContents("AUTOEXEC.BAT"), kUserAutoexec) << m.Disk().Listing();
-  EXPECT_FALSE(m.Disk().Has("AUTOEXEC.Y2K"));
+TEST_F(SweptFault, RecoverRemovesACopyThatKeptTheReadOnlyAttribute) {
+  PutInterruptedTest(machine, InterruptedTest().At(TestStep::Started));
+  File("AUTOEXEC.Y2K", kUserAutoexec, kAttrReadOnly);
+  Keys().Type("x");
+  (void)Run(" Recover");
+  EXPECT_EQ(machine.Disk().TryContents("AUTOEXEC.BAT"), kUserAutoexec);
+  EXPECT_FALSE(Has("AUTOEXEC.Y2K")) << Listing();
+  EXPECT_EQ(AttributesOf("AUTOEXEC.BAT"), kAttrReadOnly);
 }
 
-TEST(SweptFault, RecoverRemovesACopyThatKeptTheReadOnlyAttribute) {
-  sim::Machine m;
-  InterruptedTest(m, true);
-  m.Disk().Put("AUTOEXEC.Y2K", kUserAutoexec, kAttrReadOnly);
-  m.Keys().Type("x");
-  (void)m.Run(" Recover");
-  EXPECT_EQ(m.Disk().TryContents("AUTOEXEC.BAT"), kUserAutoexec);
-  EXPECT_FALSE(m.Disk().Has("AUTOEXEC.Y2K")) << m.Disk().Listing();
-  EXPECT_EQ(m.Disk().AttributesOf("AUTOEXEC.BAT"), kAttrReadOnly);
+TEST_F(SweptFault, RecoverOnAFullDiskPutsTheBootFilesBackByRenaming) {
+  PutInterruptedTest(machine, InterruptedTest().At(TestStep::Started));
+  machine.Disk().SetFreeBytes(0);
+  Keys().Type("xx");
+  (void)Run(" Recover");
+  EXPECT_TRUE(UserBootFilesBack());
 }
 
-TEST(SweptFault, RecoverOnAFullDiskPutsTheBootFilesBackByRenaming) {
-  sim::Machine m;
-  InterruptedTest(m, true);
-  m.Disk().SetFreeBytes(0);
-  m.Keys().Type("xx");
-  (void)m.Run(" Recover");
-  EXPECT_EQ(m.Disk().TryContents("AUTOEXEC.BAT"), kUserAutoexec) << m.Disk().Listing();
-  EXPECT_EQ(m.Disk().TryContents("CONFIG.SYS"), kUserConfig);
-}
-
-TEST(SweptFault, ACutBetweenTheRenameAndTheReplacementOfMsdosSysCanBeRecovered) {
-  sim::Machine m;
-  m.SetDosVersion(7, 10);
-  InterruptedTest(m, true);
-  m.Disk().Put("MSDOS.Y2K", kUserMsdos);  // the rename keeps attributes 0
-  m.Keys().Type(" \r\x1bxx");
-  const sim::BootLog boot = m.Boot(2);
-  m.Keys().Type("xx");
-  (void)m.Run(" Recover");
-  EXPECT_EQ(m.Disk().TryContents("MSDOS.SYS"), kUserMsdos)
-      << boot.Describe() << m.Disk().Listing();
-  EXPECT_EQ(m.Disk().TryContents("AUTOEXEC.BAT"), kUserAutoexec);
+TEST_F(SweptFault, ACutBetweenTheRenameAndTheReplacementOfMsdosSysCanBeRecovered) {
+  Dos(7, 10);
+  PutInterruptedTest(machine, InterruptedTest().At(TestStep::Started));
+  File("MSDOS.Y2K", kUserMsdos);  // the rename keeps attributes 0
+  Keys().Type(" \r\x1bxx");
+  const sim::BootLog boot = Boot(2);
+  Keys().Type("xx");
+  (void)Run(" Recover");
+  EXPECT_EQ(machine.Disk().TryContents("MSDOS.SYS"), kUserMsdos) << boot.Describe() << Listing();
+  EXPECT_EQ(machine.Disk().TryContents("AUTOEXEC.BAT"), kUserAutoexec);
 }
 
 // The writer sends the test's AUTOEXEC.BAT in one write, so a cut cannot leave it short of
 // its last line end: such a file, and the CONFIG.SYS beside it, may be the user's own.
-TEST(SweptFault, TheSecondStageLeavesAFirstPartItsWriterCannotLeave) {
-  sim::Machine m;
-  m.Clock().Set(1999, 3, 15, 14, 30, 5);
-  m.Disk().Put("AUTOEXEC.BAT", "@Echo Off\r\nCls\r\nKardolen Stage_2");  // no last line end
-  m.Disk().Put("CONFIG.SYS", kTestConfig);
-  m.Disk().Put("DATETIME.Y2K", TestRecordBytes({15, 3, 1999, 14, 30, 5}), 7);
-  m.Clock().Set(1999, 12, 31, 23, 59, 59);
-  const std::string before = m.Disk().Listing();
-  const sim::BootLog boot = m.Boot(1);
+TEST_F(SweptFault, TheSecondStageLeavesAFirstPartItsWriterCannotLeave) {
+  Clock(1999, 3, 15, 14, 30, 5);
+  File("AUTOEXEC.BAT", "@Echo Off\r\nCls\r\nKardolen Stage_2");  // no last line end
+  File("CONFIG.SYS", kTestConfig);
+  File("DATETIME.Y2K", TestRecordBytes({15, 3, 1999, 14, 30, 5}), 7);
+  Clock(1999, 12, 31, 23, 59, 59);
+  const std::string before = Listing();
+  const sim::BootLog boot = Boot(1);
   EXPECT_FALSE(boot.StoppedAtLimit) << boot.Describe();
-  EXPECT_EQ(m.Disk().Listing(), before) << boot.Describe();
-  EXPECT_EQ(m.Clock().Date(), (sim::CivilDate{2000, 1, 1})) << "no test of this program's moved it";
+  EXPECT_EQ(Listing(), before) << boot.Describe();
+  EXPECT_EQ(machine.Clock().Date(), (sim::CivilDate{2000, 1, 1}))
+      << "no test of this program's moved it";
 }
 
-TEST(SweptFault, ADateStoreTornByACutStillLetsTheSecondStagePutTheFilesBack) {
-  sim::Machine m;
-  InterruptedTest(m, true);
-  m.Disk().Put("DATETIME.Y2K", StoreBytes({15, 3, 1999, 14, 30, 5, 8813}).substr(0, 8));
-  m.Keys().Type(" \r\x1bxx");
-  const sim::BootLog boot = m.Boot(2);
-  EXPECT_EQ(m.Disk().TryContents("AUTOEXEC.BAT"), kUserAutoexec)
-      << boot.Describe() << m.Disk().Listing();
-  EXPECT_EQ(m.Disk().TryContents("CONFIG.SYS"), kUserConfig);
+TEST_F(SweptFault, ADateStoreTornByACutStillLetsTheSecondStagePutTheFilesBack) {
+  PutInterruptedTest(machine, InterruptedTest().At(TestStep::Started));
+  File("DATETIME.Y2K", StoreBytes({15, 3, 1999, 14, 30, 5, 8813}).substr(0, 8));
+  Keys().Type(" \r\x1bxx");
+  const sim::BootLog boot = Boot(2);
+  EXPECT_TRUE(UserBootFilesBack()) << boot.Describe();
 }
 
-TEST(SweptFault, AnInstallationStoppedByAFullDiskLeavesNoWorkFile) {
-  sim::Machine m;
-  m.Disk().Put("AUTOEXEC.BAT", kUserAutoexec);
-  m.Disk().SetFreeBytes(40);
-  GoToMenu(m.Keys()).Down().Down().Enter().Type("yy");
-  m.Keys().Up().Enter();
-  const sim::RunResult run = m.Run("");
+TEST_F(SweptFault, AnInstallationStoppedByAFullDiskLeavesNoWorkFile) {
+  File("AUTOEXEC.BAT", kUserAutoexec);
+  machine.Disk().SetFreeBytes(40);
+  KeysToMenu().Down().Down().Enter().Type("yy");
+  Keys().Up().Enter();
+  const sim::RunResult run = Run("");
   EXPECT_EQ(run.ExitCode, 101) << run.Describe();
-  EXPECT_FALSE(m.Disk().Has("AUTOEXEC.Y2K")) << m.Disk().Listing();
-  EXPECT_EQ(m.Disk().Contents("AUTOEXEC.BAT"), kUserAutoexec);
+  EXPECT_FALSE(Has("AUTOEXEC.Y2K")) << Listing();
+  EXPECT_EQ(Contents("AUTOEXEC.BAT"), kUserAutoexec);
 }
 
 // The second stage puts the clock back, and says so in the store, before the files.
-TEST(SweptFault, RecoverFinishesASecondStageCutBetweenItsRenames) {
-  sim::Machine m;
-  m.Disk().Put("AUTOEXEC.BAT", kUserAutoexec);
-  m.Disk().Put("CONFIG.Y2K", kUserConfig);
-  m.Disk().Put("DATETIME.Y2K",
-               TestRecordBytes({15, 3, 1999, 14, 30, 5}, TestStep::ClockBackPassed), 7);
-  m.Clock().Set(1999, 3, 15, 14, 33, 20);
-  m.Keys().Type("xx");
-  (void)m.Run(" Recover");
-  EXPECT_EQ(m.Disk().TryContents("CONFIG.SYS"), kUserConfig) << m.Disk().Listing();
-  EXPECT_EQ(m.Clock().Date(), (sim::CivilDate{1999, 3, 15})) << m.Clock().Describe();
-  EXPECT_EQ(m.Clock().Time().Minute, 33) << "the clock is back already: not set again";
+TEST_F(SweptFault, RecoverFinishesASecondStageCutBetweenItsRenames) {
+  File("AUTOEXEC.BAT", kUserAutoexec);
+  File("CONFIG.Y2K", kUserConfig);
+  File("DATETIME.Y2K", TestRecordBytes({15, 3, 1999, 14, 30, 5}, TestStep::ClockBackPassed), 7);
+  Clock(1999, 3, 15, 14, 33, 20);
+  Keys().Type("xx");
+  (void)Run(" Recover");
+  EXPECT_EQ(machine.Disk().TryContents("CONFIG.SYS"), kUserConfig) << Listing();
+  EXPECT_EQ(machine.Clock().Date(), (sim::CivilDate{1999, 3, 15})) << machine.Clock().Describe();
+  EXPECT_EQ(machine.Clock().Time().Minute, 33) << "the clock is back already: not set again";
 }
 
-TEST(SweptFault, RecoverNeverWaitsAtACopyPromptItHidesBehindNul) {
-  sim::Machine m;
-  m.Clock().Set(1999, 3, 15, 14, 30, 5);
-  m.Disk().Put("AUTOEXEC.BAT", kUserAutoexec);
-  m.Disk().Put("CONFIG.SYS", kUserConfig);
-  GoToMenu(m.Keys()).Down().Enter().Type("cy").Enter();
+TEST_F(SweptFault, RecoverNeverWaitsAtACopyPromptItHidesBehindNul) {
+  Clock(1999, 3, 15, 14, 30, 5);
+  File("AUTOEXEC.BAT", kUserAutoexec);
+  File("CONFIG.SYS", kUserConfig);
+  KeysToMenu().Down().Enter().Type("cy").Enter();
   // The store's record (six writes) and the two renames, then the replacement AUTOEXEC.BAT
   // is created empty.
-  m.CutPowerAtWrite(9, sim::CutEffect::Partial);
-  ASSERT_EQ(m.Run("").Ended, sim::RunEnd::PowerCut);
-  ASSERT_EQ(m.Disk().TryContents("AUTOEXEC.BAT"), "") << m.Disk().Listing();
-  ASSERT_EQ(m.Disk().TryContents("AUTOEXEC.Y2K"), kUserAutoexec);
-  (void)m.Boot();
-  m.Keys().Clear();
+  machine.CutPowerAtWrite(9, sim::CutEffect::Partial);
+  ASSERT_EQ(Run("").Ended, sim::RunEnd::PowerCut);
+  ASSERT_EQ(machine.Disk().TryContents("AUTOEXEC.BAT"), "") << Listing();
+  ASSERT_EQ(machine.Disk().TryContents("AUTOEXEC.Y2K"), kUserAutoexec);
+  (void)Boot();
+  Keys().Clear();
   // No key: a recovery that works asks nothing.
-  EXPECT_NO_THROW((void)m.Run(" Recover"));
-  EXPECT_EQ(m.Disk().TryContents("AUTOEXEC.BAT"), kUserAutoexec) << m.Disk().Listing();
-  EXPECT_EQ(m.Disk().TryContents("CONFIG.SYS"), kUserConfig);
+  EXPECT_NO_THROW((void)Run(" Recover"));
+  EXPECT_TRUE(UserBootFilesBack());
 }
 
 // A stamp saved over the last one: wherever the power fails, the store left still loads.
@@ -342,7 +318,7 @@ TEST(DateStoreUnderPowerCut, ASaveCutAnywhereLeavesAStoreThatLoadsAtTheNextBoot)
   }
 }
 
-TEST(SweptFault, ACutInTheSecondStageNeverLeavesTheClockInTheNewYear) {
+TEST_F(SweptFault, ACutInTheSecondStageNeverLeavesTheClockInTheNewYear) {
   const StartState& both = reliability::StartStates()[2];
   ASSERT_STREQ(both.Name, "both boot files");
   const uint64_t writes = reliability::RunJob(both, Job::TestPassed, Fault{}).JobWrites;

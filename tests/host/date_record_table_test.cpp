@@ -14,6 +14,7 @@
 
 #include "checker/date_stamp.hpp"
 #include "millennium/records.hpp"
+#include "sim_fixture.hpp"
 
 namespace {
 
@@ -124,15 +125,7 @@ TEST(DateRecordTable, EverySamplesBytesDecodeToItsFields) {
   for (const SampleRecord& record : ReadSampleRecords()) {
     uint8_t bytes[kDateStampSize];
     ASSERT_TRUE(FromHex(record.Hex, bytes)) << "not 16 bytes in hex: " << record.Line;
-    const DateStamp got = DecodeDateStamp(bytes);
-    const DateStamp& want = record.Stamp;
-    EXPECT_EQ(got.Day, want.Day) << record.Line;
-    EXPECT_EQ(got.Month, want.Month) << record.Line;
-    EXPECT_EQ(got.Year, want.Year) << record.Line;
-    EXPECT_EQ(got.Hour, want.Hour) << record.Line;
-    EXPECT_EQ(got.Minute, want.Minute) << record.Line;
-    EXPECT_EQ(got.Second, want.Second) << record.Line;
-    EXPECT_EQ(got.DayNumber, want.DayNumber) << record.Line;
+    EXPECT_TRUE(SameStamp(DecodeDateStamp(bytes), record.Stamp)) << record.Line;
   }
 }
 

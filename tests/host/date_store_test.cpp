@@ -34,14 +34,7 @@ TEST(DateStampBytes, Are16LittleEndianFieldsInTheirFixedOrder) {
   EncodeDateStamp(stamp, bytes);
   for (int i = 0; i < kDateStampSize; ++i) EXPECT_EQ(bytes[i], expected[i]) << "byte " << i;
 
-  const DateStamp back = DecodeDateStamp(expected);
-  EXPECT_EQ(back.Day, 15);
-  EXPECT_EQ(back.Month, 3);
-  EXPECT_EQ(back.Year, 1999);
-  EXPECT_EQ(back.Hour, 14);
-  EXPECT_EQ(back.Minute, 30);
-  EXPECT_EQ(back.Second, 5);
-  EXPECT_EQ(back.DayNumber, 8813);
+  EXPECT_TRUE(SameStamp(DecodeDateStamp(expected), stamp));
 }
 
 TEST(DateStampBytes, KeepANegativeDayNumberWithItsSign) {
@@ -56,20 +49,19 @@ TEST(DateStampBytes, KeepANegativeDayNumberWithItsSign) {
 }
 
 // The store's operations run inside the simulated PC, one program run each.
-class DateStoreOnTheSim : public ::testing::Test {
+class DateStoreOnTheSim : public SimTest {
  protected:
   sim::RunResult Run(const std::function<void()>& body) {
-    return machine_.Call([&] {
+    return machine.Call([&] {
       ProgramState = ProgramStateRecord();
       body();
     });
   }
   void PutStore(const std::string& bytes, uint8_t attributes = kProtected) {
-    disk().Put(kDateStoreFileName, bytes, attributes);
+    Disk().Put(kDateStoreFileName, bytes, attributes);
   }
-  std::string Store() { return disk().Contents(kDateStoreFileName); }
-  uint8_t StoreAttributes() { return disk().AttributesOf(kDateStoreFileName); }
-  sim::Drive& disk() { return machine_.Disk(); }
+  std::string Store() { return Disk().Contents(kDateStoreFileName); }
+  uint8_t StoreAttributes() { return Disk().AttributesOf(kDateStoreFileName); }
 
   // What a load put into ProgramState.
   struct Loaded {
@@ -95,19 +87,12 @@ class DateStoreOnTheSim : public ::testing::Test {
     EXPECT_EQ(r.Ended, sim::RunEnd::Returned) << r.Describe();
     EXPECT_EQ(r.FilesLeftOpen, 0u);
   }
-
-  sim::Machine machine_;
 };
 
 TEST_F(DateStoreOnTheSim, LoadingWithoutAStoreCreatesAnEmptyHiddenOneAndLoadsZeros) {
   const Loaded loaded = Load();
-  EXPECT_EQ(loaded.Stamp.Day, 0);
-  EXPECT_EQ(loaded.Stamp.Month, 0);
-  EXPECT_EQ(loaded.Stamp.Year, 0);
-  EXPECT_EQ(loaded.Stamp.Hour, 0);
-  EXPECT_EQ(loaded.Stamp.Minute, 0);
-  EXPECT_EQ(loaded.Stamp.Second, 0);
-  EXPECT_EQ(loaded.StoredDayNumber, 0);
+  EXPECT_TRUE(
+      SameStamp(StampOf(loaded.Stamp, loaded.StoredDayNumber), DateStamp{0, 0, 0, 0, 0, 0, 0}));
   EXPECT_EQ(Store(), "");
   EXPECT_EQ(StoreAttributes(), kProtected);
 }
@@ -138,7 +123,7 @@ TEST_F(DateStoreOnTheSim, SavingLeavesExactlyOneRecordWithAttributes7WhateverWas
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.What);
-    disk().Remove(kDateStoreFileName);
+    Disk().Remove(kDateStoreFileName);
     if (c.Exists) PutStore(c.Bytes, c.Attributes);
     Save(kMarch1999);
     EXPECT_EQ(Hex(Store()), kExampleBytes);
@@ -158,13 +143,7 @@ TEST_F(DateStoreOnTheSim, LoadingReadsTheExampleRecordIntoTheStampAndLeavesTheRe
               number = ProgramState.StoredDayNumber;
             }).Ended,
             sim::RunEnd::Returned);
-  EXPECT_EQ(stamp.Day, 15);
-  EXPECT_EQ(stamp.Month, 3);
-  EXPECT_EQ(stamp.Year, 1999);
-  EXPECT_EQ(stamp.Hour, 14);
-  EXPECT_EQ(stamp.Minute, 30);
-  EXPECT_EQ(stamp.Second, 5);
-  EXPECT_EQ(number, 8813);
+  EXPECT_TRUE(SameStamp(StampOf(stamp, number), kMarch1999));
   EXPECT_EQ(stamp.Hundredths, 42) << "hundredths are not stored";
   EXPECT_EQ(stamp.DayOfWeek, 5) << "the day of the week is not stored";
   EXPECT_EQ(StoreAttributes(), kProtected);
@@ -175,11 +154,7 @@ TEST_F(DateStoreOnTheSim, AStoreOfSeveralRecordsLoadsTheLast) {
   const DateStamp second = {31, 12, 1999, 23, 59, 59, 9104};
   PutStore(StoreBytes(first) + StoreBytes(second));
   const Loaded loaded = Load();
-  EXPECT_EQ(loaded.Stamp.Day, 31);
-  EXPECT_EQ(loaded.Stamp.Month, 12);
-  EXPECT_EQ(loaded.Stamp.Year, 1999);
-  EXPECT_EQ(loaded.Stamp.Hour, 23);
-  EXPECT_EQ(loaded.StoredDayNumber, 9104);
+  EXPECT_TRUE(SameStamp(StampOf(loaded.Stamp, loaded.StoredDayNumber), second));
 }
 
 TEST_F(DateStoreOnTheSim, AStoreThatIsNotWholeRecordsEndsTheProgramWithTheReadError) {
@@ -208,15 +183,15 @@ TEST_F(DateStoreOnTheSim, SavingRightAfterLoadingWritesTheSameBytesBack) {
 }
 
 TEST_F(DateStoreOnTheSim, AWriteProtectedDiskWithoutAStoreEndsTheProgramAndCreatesNothing) {
-  disk().SetWriteProtected(true);
+  Disk().SetWriteProtected(true);
   sim::RunResult r = Run([] { LoadDateStamp(); });
   EXPECT_EQ(r.Ended, sim::RunEnd::Exited) << r.Describe();
   EXPECT_EQ(r.ExitCode, 150);
-  EXPECT_FALSE(disk().Has(kDateStoreFileName));
+  EXPECT_FALSE(Disk().Has(kDateStoreFileName));
 }
 
 TEST_F(DateStoreOnTheSim, AFullDiskEndsTheSaveWithTheShortWriteError) {
-  disk().SetFreeBytes(8);
+  Disk().SetFreeBytes(8);
   sim::RunResult r = Run([] { SaveDateStamp(); });
   EXPECT_EQ(r.Ended, sim::RunEnd::Exited) << r.Describe();
   EXPECT_EQ(r.ExitCode, 101);

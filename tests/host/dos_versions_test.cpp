@@ -94,10 +94,8 @@ TEST(DosVersions, TheTestEndsWithEveryBootFileBackUnderEachVersion) {
       EXPECT_EQ(log.Runs[i].Tail, " Stage_2");
       EXPECT_EQ(log.Runs[i].Ended, sim::RunEnd::Restarted);
     }
-    EXPECT_EQ(m.Disk().TryContents("AUTOEXEC.BAT"), kUserAutoexec);
-    EXPECT_EQ(m.Disk().TryContents("CONFIG.SYS"), kUserConfig);
-    EXPECT_EQ(m.Disk().TryContents("MSDOS.SYS"), kUserMsdos);
-    for (const char* copy : {"AUTOEXEC.Y2K", "CONFIG.Y2K", "MSDOS.Y2K"}) EXPECT_FALSE(m.Disk().Has(copy)) << copy;
+    EXPECT_TRUE(UserBootFilesBack(m, true));
+    EXPECT_TRUE(NoBootFileCopies(m));
     EXPECT_EQ(AnyCommandNamesMsdos(m), c.HandlesMsdosSys);
   }
 }
@@ -117,8 +115,7 @@ TEST(DosVersions, RecoverPutsMsdosSysBackOnlyUnderDos7) {
     m.Disk().Put("MSDOS.SYS", kTestMsdos, 7);
     sim::RunResult run = m.Run(" Recover");
     EXPECT_EQ(run.Ended, sim::RunEnd::Exited) << run.Describe() << m.Screen().Dump();
-    EXPECT_EQ(m.Disk().TryContents("AUTOEXEC.BAT"), kUserAutoexec) << m.Disk().Listing();
-    EXPECT_EQ(m.Disk().TryContents("CONFIG.SYS"), kUserConfig);
+    EXPECT_TRUE(UserBootFilesBack(m));
     EXPECT_EQ(m.Disk().TryContents("MSDOS.SYS"), c.HandlesMsdosSys ? kUserMsdos : kTestMsdos);
     EXPECT_EQ(m.Disk().Has("MSDOS.Y2K"), !c.HandlesMsdosSys);
     EXPECT_TRUE(m.Commands().empty()) << "Recover renames the files itself";

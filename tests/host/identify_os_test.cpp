@@ -128,8 +128,7 @@ TEST_F(IdentifyOsTest, ExitPutsTheUsersBootFilesBackAndEndsInOrder) {
     EXPECT_EQ(machine.Commands()[i].Tail, expected[i]);
     EXPECT_TRUE(machine.Commands()[i].Ran);
   }
-  EXPECT_EQ(Contents("AUTOEXEC.BAT"), kUserAutoexec) << Listing();
-  EXPECT_EQ(Contents("CONFIG.SYS"), kUserConfig) << Listing();
+  EXPECT_TRUE(UserBootFilesBack());
   EXPECT_FALSE(Has("AUTOEXEC.Y2K"));
   EXPECT_FALSE(Has("CONFIG.Y2K"));
   // The orderly exit: 7 on 0, the screen cleared, the cursor shown.

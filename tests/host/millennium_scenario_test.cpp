@@ -28,34 +28,33 @@ struct Case {
   AfterFailure after_failure;
 };
 
-class MillenniumScenario : public ::testing::TestWithParam<Case> {};
+class MillenniumScenario : public SimTest, public ::testing::WithParamInterface<Case> {};
 
 TEST_P(MillenniumScenario, EndsWithTheVerdictAndTheUsersFilesBack) {
   const Case& c = GetParam();
-  sim::Machine m;
-  m.SetDosVersion(c.dos_major, c.dos_minor);
-  m.Clock().Set(1999, 3, 15, 14, 30, 5);
-  m.Clock().SetModel(c.model);
-  if (c.has_autoexec) m.Disk().Put("AUTOEXEC.BAT", kUserAutoexec);
-  if (c.has_config) m.Disk().Put("CONFIG.SYS", kUserConfig);
-  if (c.has_msdos) m.Disk().Put("MSDOS.SYS", kUserMsdos, 7);
-  m.Disk().Put("KARDOLEN.EXE", m.Disk().Contents("KARDOLEN.EXE"), 2);
+  Dos(c.dos_major, c.dos_minor);
+  Clock(1999, 3, 15, 14, 30, 5);
+  Model(c.model);
+  if (c.has_autoexec) File("AUTOEXEC.BAT", kUserAutoexec);
+  if (c.has_config) File("CONFIG.SYS", kUserConfig);
+  if (c.has_msdos) File("MSDOS.SYS", kUserMsdos, 7);
+  File("KARDOLEN.EXE", Contents("KARDOLEN.EXE"), 2);
 
-  GoToMenu(m.Keys());
-  m.Keys().Down().Enter().Type("c").Type("y").Enter();  // item 2, C, Y, Enter at the warning
+  KeysToMenu();
+  Keys().Down().Enter().Type("c").Type("y").Enter();  // item 2, C, Y, Enter at the warning
   // A clock that carries the year 2000 restarts once more for 29 February, after Enter.
   const bool second_restart =
       c.model == CenturyModel::Correct || c.model == CenturyModel::SkipsLeapDay2000;
-  if (second_restart) m.Keys().Enter();
-  m.Keys().Type(" ");
+  if (second_restart) Keys().Enter();
+  Keys().Type(" ");
   if (c.verdict == Verdict::Passed) {
-    m.Keys().Enter();
+    Keys().Enter();
   } else {
-    m.Keys().Enter().Press(c.after_failure == AfterFailure::Escape ? 27 : 13);
+    Keys().Enter().Press(c.after_failure == AfterFailure::Escape ? 27 : 13);
   }
 
-  sim::BootLog log = m.RunAndFollow("");
-  SCOPED_TRACE(log.Describe() + m.Disk().Listing() + m.Screen().Dump());
+  sim::BootLog log = RunAndFollow("");
+  SCOPED_TRACE(log.Describe() + Listing() + Screen());
   // With the checker installed, the boot into the user's files runs the check at once.
   const bool installed = c.verdict == Verdict::Failed && c.after_failure == AfterFailure::Install;
   const size_t stages = second_restart ? 2 : 1;
@@ -70,29 +69,28 @@ TEST_P(MillenniumScenario, EndsWithTheVerdictAndTheUsersFilesBack) {
     EXPECT_EQ(log.Runs[1 + stages].Ended, RunEnd::Exited);
   }
   EXPECT_FALSE(log.StoppedAtLimit);
-  EXPECT_TRUE(m.Keys().Empty());
+  EXPECT_TRUE(Keys().Empty());
 
-  std::optional<std::string> autoexec = m.Disk().TryContents("AUTOEXEC.BAT");
+  std::optional<std::string> autoexec = machine.Disk().TryContents("AUTOEXEC.BAT");
   if (c.has_autoexec) {
     EXPECT_EQ(autoexec, installed ? kCheckerPrefixFile + kUserAutoexec : kUserAutoexec);
   } else {
     EXPECT_FALSE(autoexec.has_value());
   }
-  EXPECT_EQ(m.Disk().TryContents("CONFIG.SYS"),
+  EXPECT_EQ(machine.Disk().TryContents("CONFIG.SYS"),
             c.has_config ? std::optional<std::string>(kUserConfig) : std::nullopt);
   if (c.has_msdos) {
-    EXPECT_EQ(m.Disk().TryContents("MSDOS.SYS"), kUserMsdos);
-    EXPECT_EQ(m.Disk().AttributesOf("MSDOS.SYS"), 7);
+    EXPECT_EQ(machine.Disk().TryContents("MSDOS.SYS"), kUserMsdos);
+    EXPECT_EQ(AttributesOf("MSDOS.SYS"), 7);
   } else {
-    EXPECT_FALSE(m.Disk().Has("MSDOS.SYS"));
+    EXPECT_FALSE(Has("MSDOS.SYS"));
   }
-  for (const char* copy : {"AUTOEXEC.Y2K", "CONFIG.Y2K", "MSDOS.Y2K"})
-    EXPECT_FALSE(m.Disk().Has(copy)) << copy;
-  EXPECT_EQ(m.Disk().AttributesOf("KARDOLEN.EXE") & 7, 0);
+  EXPECT_TRUE(NoBootFileCopies());
+  EXPECT_EQ(AttributesOf("KARDOLEN.EXE") & 7, 0);
 
   // The clock is back on the day of the test, a minute past the moment recorded.
-  EXPECT_EQ(m.Clock().Date(), (sim::CivilDate{1999, 3, 15}));
-  EXPECT_EQ(m.Clock().Time().Hour, 14);
+  EXPECT_EQ(machine.Clock().Date(), (sim::CivilDate{1999, 3, 15}));
+  EXPECT_EQ(machine.Clock().Time().Hour, 14);
 }
 
 const Case kCases[] = {
@@ -132,116 +130,116 @@ INSTANTIATE_TEST_SUITE_P(, MillenniumScenario, ::testing::ValuesIn(kCases),
 
 // The second point's failure: the same screens as the first's, with one line more that
 // names the date the clock reached.
-TEST(MillenniumSecondPoint, AFailureNamesTheDateTheClockReached) {
-  sim::Machine m;
-  m.Clock().SetModel(CenturyModel::SkipsLeapDay2000);
-  m.Clock().Set(1999, 3, 15, 14, 30, 5);
-  m.Disk().Put("AUTOEXEC.BAT", kUserAutoexec);
-  GoToMenu(m.Keys());
-  m.Keys().Down().Enter().Type("c").Type("y").Enter().Enter().Type(" ");
+class MillenniumSecondPoint : public SimTest {};
+
+TEST_F(MillenniumSecondPoint, AFailureNamesTheDateTheClockReached) {
+  Model(CenturyModel::SkipsLeapDay2000);
+  Clock(1999, 3, 15, 14, 30, 5);
+  File("AUTOEXEC.BAT", kUserAutoexec);
+  KeysToMenu();
+  Keys().Down().Enter().Type("c").Type("y").Enter().Enter().Type(" ");
   // The script ends at the failure screen.
-  EXPECT_THROW(m.RunAndFollow(""), sim::KeysExhausted);
-  EXPECT_NE(m.Screen().Row(10).find("BIOS Test Failed"), std::string::npos);
-  EXPECT_NE(m.Screen().Row(15).find("The Clock Showed 1st Mar 2000, Not 29th Feb 2000"),
+  EXPECT_THROW(RunAndFollow(""), sim::KeysExhausted);
+  EXPECT_NE(machine.Screen().Row(10).find("BIOS Test Failed"), std::string::npos);
+  EXPECT_NE(machine.Screen().Row(15).find("The Clock Showed 1st Mar 2000, Not 29th Feb 2000"),
             std::string::npos)
-      << m.Screen().Dump();
+      << Screen();
 }
 
-TEST(MillenniumSecondPoint, TheWarningBeforeTheSecondRestartWaitsForEnter) {
-  sim::Machine m;
-  m.Clock().Set(1999, 3, 15, 14, 30, 5);
-  m.Disk().Put("AUTOEXEC.BAT", kUserAutoexec);
-  GoToMenu(m.Keys());
-  m.Keys().Down().Enter().Type("c").Type("y").Enter();
+TEST_F(MillenniumSecondPoint, TheWarningBeforeTheSecondRestartWaitsForEnter) {
+  Clock(1999, 3, 15, 14, 30, 5);
+  File("AUTOEXEC.BAT", kUserAutoexec);
+  KeysToMenu();
+  Keys().Down().Enter().Type("c").Type("y").Enter();
   // The script ends at the second restart's warning.
-  EXPECT_THROW(m.RunAndFollow(""), sim::KeysExhausted);
-  SCOPED_TRACE(m.Screen().Dump());
+  EXPECT_THROW(RunAndFollow(""), sim::KeysExhausted);
+  SCOPED_TRACE(Screen());
   const char* lines[] = {"The Year 2000 Has Come", "I'm About To Reboot Your Computer Once More",
                          "To Check The 29th Of February 2000",
                          "Please Remove All Floppy Disks And Press <ENTER>"};
   const int rows[] = {8, 11, 12, 14};
   for (int i = 0; i < 4; ++i)
-    EXPECT_NE(m.Screen().Row(rows[i]).find(lines[i]), std::string::npos) << lines[i];
-  EXPECT_EQ(m.Clock().Date().Year, 2000) << "the clock is not set back before the second point";
-  EXPECT_TRUE(m.Disk().Has("AUTOEXEC.Y2K"));
+    EXPECT_NE(machine.Screen().Row(rows[i]).find(lines[i]), std::string::npos) << lines[i];
+  EXPECT_EQ(machine.Clock().Date().Year, 2000)
+      << "the clock is not set back before the second point";
+  EXPECT_TRUE(Has("AUTOEXEC.Y2K"));
 }
 
 // Ctrl-Break at the second restart's warning: the test has moved the clock once already, so
 // it goes back from the record with the files; the line at the prompt gives the first
 // point's result. A cut after that record brings the second stage again, which finishes
 // the same way on a window.
-TEST(MillenniumSecondPoint, ABreakAtItsWarningPutsTheFilesAndTheClockBack) {
-  sim::Machine m;
-  m.Clock().Set(1999, 3, 15, 14, 30, 5);
-  m.Disk().Put("AUTOEXEC.BAT", kUserAutoexec);
-  m.Disk().Put("CONFIG.SYS", kUserConfig);
-  GoToMenu(m.Keys());
-  m.Keys().Down().Enter().Type("c").Type("y").Enter().CtrlBreak();
-  sim::BootLog log = m.RunAndFollow("");
-  SCOPED_TRACE(log.Describe() + m.Disk().Listing() + m.Screen().Dump());
+TEST_F(MillenniumSecondPoint, ABreakAtItsWarningPutsTheFilesAndTheClockBack) {
+  Clock(1999, 3, 15, 14, 30, 5);
+  File("AUTOEXEC.BAT", kUserAutoexec);
+  File("CONFIG.SYS", kUserConfig);
+  KeysToMenu();
+  Keys().Down().Enter().Type("c").Type("y").Enter().CtrlBreak();
+  sim::BootLog log = RunAndFollow("");
+  SCOPED_TRACE(log.Describe() + Listing() + Screen());
   ASSERT_EQ(log.Runs.size(), 2u);
   EXPECT_EQ(log.Runs[1].Tail, " Stage_2");
   EXPECT_EQ(log.Runs[1].ExitCode, 255);
-  EXPECT_EQ(m.Disk().Contents("AUTOEXEC.BAT"), kUserAutoexec);
-  EXPECT_EQ(m.Disk().Contents("CONFIG.SYS"), kUserConfig);
-  EXPECT_FALSE(m.Disk().Has("AUTOEXEC.Y2K"));
-  EXPECT_FALSE(m.Disk().Has("CONFIG.Y2K"));
-  EXPECT_EQ(m.Clock().Date(), (sim::CivilDate{1999, 3, 15}));
-  EXPECT_EQ(m.Clock().Time().Minute, 31);
-  EXPECT_NE(m.Screen().Dump().find("The Year 2000 Came; 29th Feb 2000 Was Not Checked"),
+  EXPECT_TRUE(UserBootFilesBack());
+  EXPECT_FALSE(Has("AUTOEXEC.Y2K"));
+  EXPECT_FALSE(Has("CONFIG.Y2K"));
+  EXPECT_EQ(machine.Clock().Date(), (sim::CivilDate{1999, 3, 15}));
+  EXPECT_EQ(machine.Clock().Time().Minute, 31);
+  EXPECT_NE(Screen().find("The Year 2000 Came; 29th Feb 2000 Was Not Checked"),
             std::string::npos);
   // The day of the test, the step's mark (the time is the one read at the warning).
   const std::string ended = TestRecordBytes({15, 3, 1999, 14, 30, 5}, TestStep::SecondNotMade);
-  const std::string store = m.Disk().Contents("DATETIME.Y2K");
+  const std::string store = Contents("DATETIME.Y2K");
   EXPECT_EQ(store.substr(0, 6), ended.substr(0, 6));
   EXPECT_EQ(store.substr(12), ended.substr(12));
 
   // The same record with the test's files still there (a cut right after it).
-  m.Disk().Put("AUTOEXEC.BAT", kTestAutoexecFile);
-  m.Disk().Put("AUTOEXEC.Y2K", kUserAutoexec);
-  m.Clock().Set(2000, 1, 1, 0, 1, 0);
-  m.Keys().Type("x");
-  const sim::RunResult again = m.Run(" Stage_2");
+  File("AUTOEXEC.BAT", kTestAutoexecFile);
+  File("AUTOEXEC.Y2K", kUserAutoexec);
+  Clock(2000, 1, 1, 0, 1, 0);
+  Keys().Type("x");
+  const sim::RunResult again = Run(" Stage_2");
   EXPECT_EQ(again.Ended, RunEnd::Restarted) << again.Describe();
-  EXPECT_EQ(m.Disk().Contents("AUTOEXEC.BAT"), kUserAutoexec);
-  EXPECT_EQ(m.Clock().Date(), (sim::CivilDate{1999, 3, 15}));
+  EXPECT_EQ(Contents("AUTOEXEC.BAT"), kUserAutoexec);
+  EXPECT_EQ(machine.Clock().Date(), (sim::CivilDate{1999, 3, 15}));
 }
 
-TEST(MillenniumWithoutAutoexec, AFailedTestEndsAtTheInstallationWithTheFilesAlreadyBack) {
-  sim::Machine m;
-  m.Clock().SetModel(CenturyModel::ResetTo1980);
-  m.Clock().Set(1999, 3, 15, 14, 30, 5);
-  m.Disk().Put("CONFIG.SYS", kUserConfig);
-  GoToMenu(m.Keys());
-  m.Keys().Down().Enter().Type("c").Type("y").Enter().Type(" ").Enter().Enter();
+class MillenniumWithoutAutoexec : public SimTest {};
 
-  sim::BootLog log = m.RunAndFollow("");
-  SCOPED_TRACE(log.Describe() + m.Disk().Listing());
+TEST_F(MillenniumWithoutAutoexec, AFailedTestEndsAtTheInstallationWithTheFilesAlreadyBack) {
+  Model(CenturyModel::ResetTo1980);
+  Clock(1999, 3, 15, 14, 30, 5);
+  File("CONFIG.SYS", kUserConfig);
+  KeysToMenu();
+  Keys().Down().Enter().Type("c").Type("y").Enter().Type(" ").Enter().Enter();
+
+  sim::BootLog log = RunAndFollow("");
+  SCOPED_TRACE(log.Describe() + Listing());
   ASSERT_EQ(log.Runs.size(), 2u);
   EXPECT_EQ(log.Runs[1].Ended, RunEnd::Exited);
   EXPECT_EQ(log.Runs[1].ExitCode, 2);  // file not found: AUTOEXEC.BAT
-  EXPECT_FALSE(m.Disk().Has("AUTOEXEC.BAT"));
-  EXPECT_FALSE(m.Disk().Has("AUTOEXEC.Y2K")) << "the empty work file is removed";
-  EXPECT_EQ(m.Disk().Contents("CONFIG.SYS"), kUserConfig);
-  EXPECT_FALSE(m.Disk().Has("CONFIG.Y2K"));
+  EXPECT_FALSE(Has("AUTOEXEC.BAT"));
+  EXPECT_FALSE(Has("AUTOEXEC.Y2K")) << "the empty work file is removed";
+  EXPECT_EQ(Contents("CONFIG.SYS"), kUserConfig);
+  EXPECT_FALSE(Has("CONFIG.Y2K"));
 }
 
-TEST(MillenniumDeclined, EAtTheDisclaimerChangesNothing) {
-  sim::Machine m;
-  m.Clock().Set(1999, 3, 15, 14, 30, 5);
-  m.Disk().Put("AUTOEXEC.BAT", kUserAutoexec);
-  m.Disk().Put("CONFIG.SYS", kUserConfig);
-  GoToMenu(m.Keys());
-  m.Keys().Down().Enter().Type("x").Type("e");
+class MillenniumDeclined : public SimTest {};
 
-  sim::RunResult run = m.Run("");
+TEST_F(MillenniumDeclined, EAtTheDisclaimerChangesNothing) {
+  Clock(1999, 3, 15, 14, 30, 5);
+  File("AUTOEXEC.BAT", kUserAutoexec);
+  File("CONFIG.SYS", kUserConfig);
+  KeysToMenu();
+  Keys().Down().Enter().Type("x").Type("e");
+
+  sim::RunResult run = Run("");
   EXPECT_EQ(run.Ended, RunEnd::Exited);
   EXPECT_EQ(run.ExitCode, 0);
-  EXPECT_EQ(m.Disk().Contents("AUTOEXEC.BAT"), kUserAutoexec);
-  EXPECT_EQ(m.Disk().Contents("CONFIG.SYS"), kUserConfig);
-  EXPECT_FALSE(m.Disk().Has("DATETIME.Y2K"));
-  EXPECT_TRUE(m.Commands().empty());
-  EXPECT_EQ(m.Clock().Date(), (sim::CivilDate{1999, 3, 15}));
+  EXPECT_TRUE(UserBootFilesBack());
+  EXPECT_FALSE(Has("DATETIME.Y2K"));
+  EXPECT_TRUE(machine.Commands().empty());
+  EXPECT_EQ(machine.Clock().Date(), (sim::CivilDate{1999, 3, 15}));
 }
 
 struct LeaveCase {
@@ -249,7 +247,7 @@ struct LeaveCase {
   bool has_autoexec;
 };
 
-TEST(MillenniumDeclined, NThenEAtTheIdentificationPutsBothFilesBack) {
+TEST_F(MillenniumDeclined, NThenEAtTheIdentificationPutsBothFilesBack) {
   for (const LeaveCase& c : {LeaveCase{"with AUTOEXEC.BAT", true}, LeaveCase{"without", false}}) {
     sim::Machine m;
     m.Clock().Set(1999, 3, 15, 14, 30, 5);
@@ -271,31 +269,29 @@ TEST(MillenniumDeclined, NThenEAtTheIdentificationPutsBothFilesBack) {
   }
 }
 
-TEST(MillenniumThenRecover, RecoverAfterATestInterruptedBeforeTheRestartPutsEverythingBack) {
-  sim::Machine m;
-  m.SetDosVersion(7, 10);
-  m.Clock().Set(1999, 3, 15, 14, 30, 5);
-  m.Disk().Put("AUTOEXEC.BAT", kUserAutoexec);
-  m.Disk().Put("CONFIG.SYS", kUserConfig);
-  m.Disk().Put("MSDOS.SYS", kUserMsdos, 7);
-  GoToMenu(m.Keys());
-  m.Keys().Down().Enter().Type("c").Type("y");
-  // The script ends at the restart warning: the user switches the machine off there.
-  EXPECT_THROW(m.Run(""), sim::KeysExhausted);
-  ASSERT_TRUE(m.Disk().Has("MSDOS.Y2K")) << m.Disk().Listing();
+class MillenniumThenRecover : public SimTest {};
 
-  sim::RunResult run = m.Run(" Recover");
-  SCOPED_TRACE(m.Disk().Listing());
+TEST_F(MillenniumThenRecover, RecoverAfterATestInterruptedBeforeTheRestartPutsEverythingBack) {
+  Dos(7, 10);
+  Clock(1999, 3, 15, 14, 30, 5);
+  File("AUTOEXEC.BAT", kUserAutoexec);
+  File("CONFIG.SYS", kUserConfig);
+  File("MSDOS.SYS", kUserMsdos, 7);
+  KeysToMenu();
+  Keys().Down().Enter().Type("c").Type("y");
+  // The script ends at the restart warning: the user switches the machine off there.
+  EXPECT_THROW(Run(""), sim::KeysExhausted);
+  ASSERT_TRUE(Has("MSDOS.Y2K")) << Listing();
+
+  sim::RunResult run = Run(" Recover");
+  SCOPED_TRACE(Listing());
   EXPECT_EQ(run.Ended, RunEnd::Exited);
   EXPECT_EQ(run.ExitCode, 0);
-  EXPECT_EQ(m.Disk().Contents("AUTOEXEC.BAT"), kUserAutoexec);
-  EXPECT_EQ(m.Disk().Contents("CONFIG.SYS"), kUserConfig);
-  EXPECT_EQ(m.Disk().Contents("MSDOS.SYS"), kUserMsdos);
-  EXPECT_EQ(m.Disk().AttributesOf("MSDOS.SYS"), 7);
-  for (const char* copy : {"AUTOEXEC.Y2K", "CONFIG.Y2K", "MSDOS.Y2K"})
-    EXPECT_FALSE(m.Disk().Has(copy)) << copy;
+  EXPECT_TRUE(UserBootFilesBack(true));
+  EXPECT_EQ(AttributesOf("MSDOS.SYS"), 7);
+  EXPECT_TRUE(NoBootFileCopies());
   // No date was recorded before the interruption: the clock is left as it is.
-  EXPECT_EQ(m.Clock().Date(), (sim::CivilDate{1999, 3, 15}));
+  EXPECT_EQ(machine.Clock().Date(), (sim::CivilDate{1999, 3, 15}));
 }
 
 }  // namespace

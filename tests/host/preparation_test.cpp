@@ -238,8 +238,7 @@ TEST(TestPreparation, RefusesBeforeRenamingAnythingWhenACopyIsLeftFromAnEarlierT
     EXPECT_EQ(run.ExitCode, 0);
     EXPECT_TRUE(m.Keys().Empty());
     EXPECT_TRUE(m.Commands().empty()) << "nothing renamed";
-    EXPECT_EQ(m.Disk().Contents("AUTOEXEC.BAT"), kUserAutoexec);
-    EXPECT_EQ(m.Disk().Contents("CONFIG.SYS"), kUserConfig);
+    EXPECT_TRUE(UserBootFilesBack(m));
     EXPECT_EQ(m.Disk().Contents(c.copy), "the only copy\r\n");
     EXPECT_FALSE(m.Disk().Has("DATETIME.Y2K"));
   }
@@ -344,12 +343,9 @@ TEST(TestPreparation, PutsTheUsersFilesBackWhenAReplacementDoesNotFitOnTheDisk) 
     SCOPED_TRACE(m.Disk().Listing());
     EXPECT_EQ(run.Ended, RunEnd::Exited);
     EXPECT_EQ(run.ExitCode, 101) << "the disk-full error";
-    EXPECT_EQ(m.Disk().Contents("AUTOEXEC.BAT"), kUserAutoexec);
-    EXPECT_EQ(m.Disk().Contents("CONFIG.SYS"), kUserConfig);
-    EXPECT_EQ(m.Disk().Contents("MSDOS.SYS"), kUserMsdos);
+    EXPECT_TRUE(UserBootFilesBack(m, true));
     EXPECT_EQ(m.Disk().AttributesOf("MSDOS.SYS"), 7);
-    for (const char* copy : {"AUTOEXEC.Y2K", "CONFIG.Y2K", "MSDOS.Y2K"})
-      EXPECT_FALSE(m.Disk().Has(copy)) << copy;
+    EXPECT_TRUE(NoBootFileCopies(m));
   }
 }
 
@@ -398,9 +394,7 @@ TEST(TestPreparation, BrokenOffBeforeTheRestartLeavesThePcAsItWas) {
     EXPECT_EQ(run.Ended, RunEnd::Exited) << run.Describe();
     EXPECT_EQ(run.ExitCode, c.exit_code);
     EXPECT_EQ(m.Disk().Listing(), before) << "every name, size and attribute as before";
-    EXPECT_EQ(m.Disk().Contents("AUTOEXEC.BAT"), kUserAutoexec);
-    EXPECT_EQ(m.Disk().Contents("CONFIG.SYS"), kUserConfig);
-    EXPECT_EQ(m.Disk().Contents("MSDOS.SYS"), kUserMsdos);
+    EXPECT_TRUE(UserBootFilesBack(m, true));
     EXPECT_EQ(m.Disk().TryContents("DATETIME.Y2K"),
               c.store.empty() ? std::nullopt : std::optional<std::string>(c.store));
     EXPECT_EQ(m.Clock().Date(), (sim::CivilDate{1999, 3, 15})) << m.Clock().Describe();

@@ -17,20 +17,6 @@ namespace {
 
 using sim::RunEnd;
 
-// A test interrupted after its first half: replacements in place, copies beside them.
-void PutInterruptedTest(sim::Machine& m, bool with_msdos) {
-  m.Disk().Put("AUTOEXEC.BAT", kTestAutoexecFile);
-  m.Disk().Put("CONFIG.SYS", kTestConfigFile);
-  m.Disk().Put("AUTOEXEC.Y2K", kUserAutoexec);
-  m.Disk().Put("CONFIG.Y2K", kUserConfig);
-  if (with_msdos) {
-    m.Disk().Put("MSDOS.SYS", TestMsdosSysFile(), 7);
-    m.Disk().Put("MSDOS.Y2K", kUserMsdos);
-  }
-  m.Disk().Put("DATETIME.Y2K", TestRecordBytes({15, 3, 1999, 14, 30, 5}), 7);
-  m.Clock().Set(1999, 12, 31, 23, 59, 59);
-}
-
 struct RestoreCase {
   const char* what;
   uint8_t dos_major;
@@ -47,19 +33,17 @@ TEST(Recover, CopiesTheBootFilesBackAndSetsTheClockBack) {
     SCOPED_TRACE(c.what);
     sim::Machine m;
     m.SetDosVersion(c.dos_major, 10);
-    PutInterruptedTest(m, c.with_msdos);
+    PutInterruptedTest(m, InterruptedTest().WithMsdos(c.with_msdos));
     const std::optional<std::string> msdos_before = m.Disk().TryContents("MSDOS.SYS");
     for (const char* word : {" Recover", " RECOVER"}) {
       sim::RunResult run = m.Run(word);
       SCOPED_TRACE(m.Disk().Listing());
       EXPECT_EQ(run.Ended, RunEnd::Exited);
       EXPECT_EQ(run.ExitCode, 0);
-      EXPECT_EQ(m.Disk().Contents("AUTOEXEC.BAT"), kUserAutoexec);
-      EXPECT_EQ(m.Disk().Contents("CONFIG.SYS"), kUserConfig);
+      EXPECT_TRUE(UserBootFilesBack(m, c.dos_major == 7));
       EXPECT_FALSE(m.Disk().Has("AUTOEXEC.Y2K"));
       EXPECT_FALSE(m.Disk().Has("CONFIG.Y2K"));
       if (c.dos_major == 7) {
-        EXPECT_EQ(m.Disk().Contents("MSDOS.SYS"), kUserMsdos);
         EXPECT_EQ(m.Disk().AttributesOf("MSDOS.SYS"), 7);
         EXPECT_FALSE(m.Disk().Has("MSDOS.Y2K"));
       } else if (c.with_msdos) {
@@ -97,7 +81,7 @@ TEST(Recover, ChangesNothingWhenNoCopyIsThere) {
     SCOPED_TRACE(c.what);
     sim::Machine m;
     m.SetDosVersion(c.dos_major, 10);
-    PutInterruptedTest(m, c.with_msdos);
+    PutInterruptedTest(m, InterruptedTest().WithMsdos(c.with_msdos));
     for (const char* name : c.missing) m.Disk().Remove(name);
     // No replacement of the test's stands either: the user's own files are there.
     m.Disk().Put("AUTOEXEC.BAT", kUserAutoexec);
@@ -132,7 +116,7 @@ TEST(Recover, CutsBackAStoreTornByACut) {
     SCOPED_TRACE(copies ? "the copies beside the test's files" : "the user's files untouched");
     sim::Machine m;
     if (copies) {
-      PutInterruptedTest(m, false);
+      PutInterruptedTest(m);
     } else {
       m.Disk().Put("AUTOEXEC.BAT", kUserAutoexec);
       m.Disk().Put("CONFIG.SYS", kUserConfig);
@@ -189,7 +173,7 @@ TEST(Recover, PutsBackEachCopyThatIsThere) {
     SCOPED_TRACE(c.what);
     sim::Machine m;
     m.SetDosVersion(c.dos_major, 10);
-    PutInterruptedTest(m, c.dos_major == 7);
+    PutInterruptedTest(m, InterruptedTest().WithMsdos(c.dos_major == 7));
     for (const char* name : c.missing) m.Disk().Remove(name);
     for (const auto& [name, bytes] : c.put) m.Disk().Put(name, bytes);
     const sim::RunResult run = m.Run(" Recover");  // no keys: nothing is asked
@@ -201,15 +185,14 @@ TEST(Recover, PutsBackEachCopyThatIsThere) {
       EXPECT_EQ(m.Disk().TryContents("MSDOS.SYS"), c.msdos);
       if (c.msdos) EXPECT_EQ(m.Disk().AttributesOf("MSDOS.SYS"), 7);
     }
-    for (const char* copy : {"AUTOEXEC.Y2K", "CONFIG.Y2K", "MSDOS.Y2K"})
-      EXPECT_FALSE(m.Disk().Has(copy)) << copy;
+    EXPECT_TRUE(NoBootFileCopies(m));
     EXPECT_EQ(m.Clock().Date(), (sim::CivilDate{1999, 3, 15})) << "the clock is set back";
   }
 }
 
 TEST(Recover, LeavesTheClockAsItIsWhenTheStoreHoldsNoRecord) {
   sim::Machine m;
-  PutInterruptedTest(m, false);
+  PutInterruptedTest(m);
   m.Disk().Put("DATETIME.Y2K", "", 7);
   m.Clock().Set(1999, 6, 1, 9, 15, 0);
   EXPECT_EQ(m.Run(" Recover").Ended, RunEnd::Exited);
@@ -220,7 +203,7 @@ TEST(Recover, LeavesTheClockAsItIsWhenTheStoreHoldsNoRecord) {
 
 TEST(Recover, CarriesAMinuteOf59IntoTheHour) {
   sim::Machine m;
-  PutInterruptedTest(m, false);
+  PutInterruptedTest(m);
   m.Disk().Put("DATETIME.Y2K", TestRecordBytes({28, 2, 1999, 23, 59, 40}), 7);
   EXPECT_EQ(m.Run(" Recover").Ended, RunEnd::Exited);
   EXPECT_EQ(m.Clock().Date(), (sim::CivilDate{1999, 3, 1}));
@@ -230,7 +213,7 @@ TEST(Recover, CarriesAMinuteOf59IntoTheHour) {
 
 TEST(Recover, KeepsACopyThatCouldNotBeCopiedBack) {
   sim::Machine m;
-  PutInterruptedTest(m, false);
+  PutInterruptedTest(m);
   m.Disk().Put("AUTOEXEC.BAT", kTestAutoexecFile, 1);  // read-only: the copy cannot replace it
   EXPECT_THROW(m.Run(" Recover"), sim::KeysExhausted);
   EXPECT_EQ(Trimmed(m.Screen().Row(12).substr(20, 39)), "A Copy Could Not Be Put Back");
@@ -245,18 +228,14 @@ TEST(Recover, RenamesTheCopiesBackOnAFullDisk) {
   for (uint8_t dos : {6, 7}) {
     sim::Machine m;
     m.SetDosVersion(dos, 10);
-    PutInterruptedTest(m, true);
+    PutInterruptedTest(m, InterruptedTest().WithMsdos());
     m.Disk().Remove("MSDOS.SYS");
     m.Call([] { WriteTestMsdosSys(); });
     m.Disk().SetFreeBytes(0);
     EXPECT_EQ(m.Run(" Recover").Ended, RunEnd::Exited);
     SCOPED_TRACE(m.Disk().Listing());
-    EXPECT_EQ(m.Disk().Contents("AUTOEXEC.BAT"), kUserAutoexec);
-    EXPECT_EQ(m.Disk().Contents("CONFIG.SYS"), kUserConfig);
+    EXPECT_TRUE(UserBootFilesBack(m, dos == 7));
     EXPECT_FALSE(m.Disk().Has("AUTOEXEC.Y2K"));
-    if (dos == 7) {
-      EXPECT_EQ(m.Disk().Contents("MSDOS.SYS"), kUserMsdos);
-    }
   }
 }
 
@@ -265,7 +244,7 @@ TEST(Recover, AsksNoHiddenQuestionOfACopyThatWouldOverwriteTheReplacements) {
     sim::Machine m;
     m.SetDosVersion(dos, 22);
     m.SetCopyAsksBeforeOverwriting(true);  // COPY of DOS 6.2 and later, run by "/c"
-    PutInterruptedTest(m, true);
+    PutInterruptedTest(m, InterruptedTest().WithMsdos());
     // The replacements as the test writes them.
     m.Disk().Remove("MSDOS.SYS");
     m.Call([] {
@@ -277,12 +256,8 @@ TEST(Recover, AsksNoHiddenQuestionOfACopyThatWouldOverwriteTheReplacements) {
     sim::RunResult run = m.Run(" Recover");  // no keys: a question would fail the run
     SCOPED_TRACE(m.Disk().Listing());
     EXPECT_EQ(run.Ended, RunEnd::Exited);
-    EXPECT_EQ(m.Disk().Contents("AUTOEXEC.BAT"), kUserAutoexec);
-    EXPECT_EQ(m.Disk().Contents("CONFIG.SYS"), kUserConfig);
-    if (dos == 7) {
-      EXPECT_EQ(m.Disk().Contents("MSDOS.SYS"), kUserMsdos);
-      EXPECT_EQ(m.Disk().AttributesOf("MSDOS.SYS"), 7);
-    }
+    EXPECT_TRUE(UserBootFilesBack(m, dos == 7));
+    if (dos == 7) EXPECT_EQ(m.Disk().AttributesOf("MSDOS.SYS"), 7);
   }
 }
 
@@ -315,7 +290,7 @@ TEST(Recover, KeepsANewerBootFileOfTheUsersAsideBeforeItsCopyComesBack) {
     sim::Machine m;
     m.SetDosVersion(c.dos_major, 10);
     m.SetCopyAsksBeforeOverwriting(true);
-    PutInterruptedTest(m, c.dos_major == 7);
+    PutInterruptedTest(m, InterruptedTest().WithMsdos(c.dos_major == 7));
     for (const auto& [name, bytes, attributes] : c.put) m.Disk().Put(name, bytes, attributes);
     EXPECT_THROW(m.Run(" Recover"), sim::KeysExhausted);
     const auto shows = [&](int row, const std::string& text) {
@@ -329,16 +304,13 @@ TEST(Recover, KeepsANewerBootFileOfTheUsersAsideBeforeItsCopyComesBack) {
     (void)m.Run(" Recover");
     SCOPED_TRACE(m.Disk().Listing());
     EXPECT_TRUE(m.Commands().empty());
-    EXPECT_EQ(m.Disk().Contents("AUTOEXEC.BAT"), kUserAutoexec);
-    EXPECT_EQ(m.Disk().Contents("CONFIG.SYS"), kUserConfig);
-    if (c.dos_major == 7) EXPECT_EQ(m.Disk().Contents("MSDOS.SYS"), kUserMsdos);
+    EXPECT_TRUE(UserBootFilesBack(m, c.dos_major == 7));
     for (const auto& [name, bytes, attributes] : c.put) {
       const std::string aside = std::string(name).substr(0, std::string(name).find('.')) + ".NEW";
       EXPECT_EQ(m.Disk().TryContents(aside), bytes) << aside;
       if (std::string(name) != "MSDOS.SYS") EXPECT_EQ(m.Disk().AttributesOf(aside), attributes);
     }
-    for (const char* copy : {"AUTOEXEC.Y2K", "CONFIG.Y2K", "MSDOS.Y2K"})
-      EXPECT_FALSE(m.Disk().Has(copy)) << copy;
+    EXPECT_TRUE(NoBootFileCopies(m));
   }
 }
 
@@ -400,7 +372,7 @@ TEST(Recover, PutsBackEveryBackupShapeTheProgramLeavesBesideTheTestsAutoexec) {
     for (bool torn : {false, true}) {
       SCOPED_TRACE(std::string(c.what) + (torn ? ", the replacement torn empty" : ""));
       sim::Machine m;
-      PutInterruptedTest(m, false);
+      PutInterruptedTest(m);
       m.Disk().Put("AUTOEXEC.Y2K", c.backup);
       if (torn) {
         m.Disk().Put("AUTOEXEC.BAT", "");
@@ -447,7 +419,7 @@ TEST(Recover, SetsTheClockBackOnlyWhereThisTestMovedIt) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     sim::Machine m;
-    PutInterruptedTest(m, false);
+    PutInterruptedTest(m);
     m.Disk().Remove("DATETIME.Y2K");
     if (c.store) m.Disk().Put("DATETIME.Y2K", *c.store, 7);
     if (c.store_is_directory) m.Disk().Put("DATETIME.Y2K", "", kAttrDirectory);
@@ -456,8 +428,7 @@ TEST(Recover, SetsTheClockBackOnlyWhereThisTestMovedIt) {
     SCOPED_TRACE(m.Disk().Listing());
     EXPECT_EQ(run.Ended, RunEnd::Exited) << run.Describe();
     EXPECT_EQ(run.ExitCode, 0);
-    EXPECT_EQ(m.Disk().Contents("AUTOEXEC.BAT"), kUserAutoexec);
-    EXPECT_EQ(m.Disk().Contents("CONFIG.SYS"), kUserConfig);
+    EXPECT_TRUE(UserBootFilesBack(m));
     EXPECT_EQ(m.Disk().Has("DATETIME.Y2K"), c.store.has_value() || c.store_is_directory);
     const sim::CivilDate expected =
         c.set_back ? sim::CivilDate{1999, 3, 15} : sim::CivilDate{2000, 1, 1};
@@ -465,7 +436,7 @@ TEST(Recover, SetsTheClockBackOnlyWhereThisTestMovedIt) {
     if (!c.set_back) continue;
     // A second Recover over the same store (the copies put there again) leaves the clock.
     const std::string store_after = m.Disk().Contents("DATETIME.Y2K");
-    PutInterruptedTest(m, false);
+    PutInterruptedTest(m);
     m.Disk().Put("DATETIME.Y2K", store_after, 7);
     m.Clock().Set(1999, 3, 15, 14, 45, 0);
     (void)m.Run(" Recover");

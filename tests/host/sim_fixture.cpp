@@ -2,7 +2,10 @@
 
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <sstream>
+
+#include "base/boot_files.hpp"
 
 SimTest& SimTest::File(const std::string& name, const std::string& bytes, uint8_t attributes) {
   machine.Disk().Put(name, bytes, attributes);
@@ -107,4 +110,80 @@ std::string Printable(const std::string& s) {
     }
   }
   return out;
+}
+
+::testing::AssertionResult SameStamp(const DateStamp& got, const DateStamp& want) {
+  struct Field {
+    const char* name;
+    int32_t got, want;
+  };
+  const Field fields[] = {{"Day", got.Day, want.Day},          {"Month", got.Month, want.Month},
+                          {"Year", got.Year, want.Year},       {"Hour", got.Hour, want.Hour},
+                          {"Minute", got.Minute, want.Minute}, {"Second", got.Second, want.Second},
+                          {"DayNumber", got.DayNumber, want.DayNumber}};
+  std::string differ;
+  for (const Field& f : fields) {
+    if (f.got == f.want) continue;
+    differ += std::string(" ") + f.name + " " + std::to_string(f.got) + " (want " +
+              std::to_string(f.want) + ")";
+  }
+  if (differ.empty()) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "the records differ:" << differ;
+}
+
+DateStamp StampOf(const StampFields& fields, int32_t day_number) {
+  return {fields.Day, fields.Month, fields.Year, fields.Hour, fields.Minute, fields.Second,
+          day_number};
+}
+
+::testing::AssertionResult UserBootFilesBack(sim::Machine& m, bool msdos) {
+  struct UserFile {
+    const char* name;
+    const std::string& bytes;
+  };
+  std::vector<UserFile> files = {{"AUTOEXEC.BAT", kUserAutoexec}, {"CONFIG.SYS", kUserConfig}};
+  if (msdos) files.push_back({"MSDOS.SYS", kUserMsdos});
+  std::string faults;
+  for (const UserFile& file : files) {
+    const std::optional<std::string> now = m.Disk().TryContents(file.name);
+    if (!now) {
+      faults += std::string("\n") + file.name + " is missing";
+    } else if (*now != file.bytes) {
+      size_t at = 0;
+      while (at < now->size() && at < file.bytes.size() && (*now)[at] == file.bytes[at]) ++at;
+      faults += std::string("\n") + file.name + ": " + std::to_string(now->size()) +
+                " bytes (want " + std::to_string(file.bytes.size()) + "), from byte " +
+                std::to_string(at) + " " + Printable(now->substr(at, 40));
+    }
+  }
+  if (faults.empty()) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "the user's boot files are not back:" << faults << "\n"
+                                       << m.Disk().Listing();
+}
+
+::testing::AssertionResult NoBootFileCopies(sim::Machine& m) {
+  std::string standing;
+  for (const BootFile* file : {&kAutoexecBootFile, &kConfigBootFile, &kMsdosBootFile})
+    if (m.Disk().Has(file->Copy)) standing += std::string(" ") + file->Copy;
+  if (standing.empty()) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "copies left:" << standing << "\n" << m.Disk().Listing();
+}
+
+void PutInterruptedTest(sim::Machine& m, const InterruptedTest& test) {
+  const DateStamp recorded = {15, 3, 1999, 14, 30, 5, 0};
+  m.Disk().Put("AUTOEXEC.BAT", kTestAutoexecFile);
+  m.Disk().Put("CONFIG.SYS", kTestConfigFile);
+  m.Disk().Put("AUTOEXEC.Y2K", kUserAutoexec);
+  if (test.UserConfig) m.Disk().Put("CONFIG.Y2K", kUserConfig);
+  if (test.UserMsdos) {
+    m.Disk().Put("MSDOS.SYS", TestMsdosSysFile(), 7);
+    m.Disk().Put("MSDOS.Y2K", kUserMsdos);
+  }
+  m.Disk().Put(kDateStoreFileName, TestRecordBytes(recorded, test.Step), 7);
+  if (test.Step == TestStep::Started) {
+    m.Clock().Set(recorded.Year, recorded.Month, recorded.Day, recorded.Hour, recorded.Minute,
+                  recorded.Second);
+  } else {
+    m.Clock().Set(1999, 12, 31, 23, 59, 59);
+  }
 }

@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "base/program_state.hpp"
 #include "boot_file_samples.hpp"
 #include "checker/date_stamp.hpp"
 #include "millennium/records.hpp"
@@ -48,6 +49,12 @@ sim::KeyScript& GoToMenu(sim::KeyScript& script);
 // Bytes for a failure message: printable ASCII as it is, any other byte as <hex>.
 std::string Printable(const std::string& bytes);
 
+// Whether two records hold the same seven fields; a failure names each field that differs.
+::testing::AssertionResult SameStamp(const DateStamp& got, const DateStamp& want);
+// The record ProgramState's stamp and stored day number make (hundredths and the day of
+// the week are not stored).
+DateStamp StampOf(const StampFields& fields, int32_t day_number);
+
 // Compares the screen with the text of an expected-screen file only (tests/screens/), for
 // the files whose attribute block was read off the emulated PC's pixels, where a blank
 // cell's foreground and the blink bit cannot be seen.
@@ -63,6 +70,28 @@ inline const std::string kUserConfig = "FILES=40\r\nBUFFERS=30\r\nDEVICE=C:\\DOS
 inline const std::string kUserMsdos =
     "[Paths]\r\nWinDir=C:\\WIN95\r\nWinBootDir=C:\\WIN95\r\n[Options]\r\nBootGUI=0\r\n;" +
     std::string(1100, 'y') + "\r\n";
+
+// Whether the user's AUTOEXEC.BAT and CONFIG.SYS (and with `msdos` the MSDOS.SYS) stand
+// with their bytes; a failure names each file that is missing or differs, with the disk.
+::testing::AssertionResult UserBootFilesBack(sim::Machine& m, bool msdos = false);
+// Whether none of the test's copies (AUTOEXEC.Y2K, CONFIG.Y2K, MSDOS.Y2K) stands; a failure
+// names those that do.
+::testing::AssertionResult NoBootFileCopies(sim::Machine& m);
+
+// A millennium test interrupted after its first half: the test's AUTOEXEC.BAT and
+// CONFIG.SYS stand with the user's files as their copies beside them, and the store's last
+// record is `Step`'s for 15/03/1999 14:30:05. The clock stands at that moment for a test
+// that had not moved it yet (Started), at 31/12/1999 23:59:59 for any later step; a step
+// that moved it elsewhere sets it after.
+struct InterruptedTest {
+  TestStep Step = TestStep::ClockMoved;
+  bool UserConfig = true;  // the user had a CONFIG.SYS: CONFIG.Y2K is its copy
+  bool UserMsdos = false;  // the test's MSDOS.SYS stands, MSDOS.Y2K is the user's
+  InterruptedTest& At(TestStep step) { Step = step; return *this; }
+  InterruptedTest& WithMsdos(bool replaced = true) { UserMsdos = replaced; return *this; }
+  InterruptedTest& WithoutConfig() { UserConfig = false; return *this; }
+};
+void PutInterruptedTest(sim::Machine& m, const InterruptedTest& test = {});
 
 class SimTest : public ::testing::Test {
  public:  // public so that chained facts (Clock(...).Model(...)) reach them
@@ -103,6 +132,10 @@ class SimTest : public ::testing::Test {
   ::testing::AssertionResult ScreenMatches(const std::string& expected_file) {
     return snapshot::MatchesFile(machine.Screen(), expected_file);
   }
+  ::testing::AssertionResult UserBootFilesBack(bool msdos = false) {
+    return ::UserBootFilesBack(machine, msdos);
+  }
+  ::testing::AssertionResult NoBootFileCopies() { return ::NoBootFileCopies(machine); }
 
   sim::Machine machine;
 
