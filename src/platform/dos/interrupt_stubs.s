@@ -15,32 +15,29 @@ kardolen_critical_error_entry:
         movb    $3, %al
         iret
 
-# Ctrl-Break from the BIOS (int 1Bh, called by the keyboard interrupt): the break is only
-# noted, and DOS, whose own entry is passed over, never learns of it. DOS would act on it
-# from inside one of its functions, printing its "^C" and running int 23h from there, a
-# path DOSBox-X gets wrong. The BIOS also leaves the key word 0000h, on which WaitKey ends
-# the program. While the command interpreter we run is current, the break is its own:
-# pass it to the entry that was there before ours.
-        .globl  kardolen_bios_break_entry
-kardolen_bios_break_entry:
+# A Ctrl-Break entry: the break is only noted, for WaitKey and TerminateProcess to end the
+# program on; while the command interpreter we run is current, the break is its own and
+# goes to the entry that was there before ours (`saved`).
+        .macro  break_entry name, saved
+        .globl  \name
+\name:
         cmpb    $0, %cs:kardolen_child_running
         jne     1f
         movb    $1, %cs:kardolen_break_pending
         iret
-1:      ljmpw   *%cs:kardolen_saved_bios_break_vector
+1:      ljmpw   *%cs:\saved
+        .endm
 
-# Ctrl-Break from DOS (int 23h): a Ctrl-C DOS found in the input while it wrote or read.
-# Noted the same way and DOS goes on with its function (IRET): ending the program from
-# inside DOS (int 21h 4Ch within int 23h) would run the end-of-program actions twice.
-# WaitKey and TerminateProcess end the program on the note. The command interpreter's
-# breaks are its own here too.
-        .globl  kardolen_break_entry
-kardolen_break_entry:
-        cmpb    $0, %cs:kardolen_child_running
-        jne     1f
-        movb    $1, %cs:kardolen_break_pending
-        iret
-1:      ljmpw   *%cs:kardolen_saved_break_vector
+# From the BIOS (int 1Bh, called by the keyboard interrupt): DOS, whose own entry is passed
+# over, never learns of the break. DOS would act on it from inside one of its functions,
+# printing its "^C" and running int 23h from there, a path DOSBox-X gets wrong. The BIOS
+# also leaves the key word 0000h, which WaitKey takes for the break.
+        break_entry kardolen_bios_break_entry, kardolen_saved_bios_break_vector
+
+# From DOS (int 23h): a Ctrl-C DOS found in the input while it wrote or read. DOS goes on
+# with its function (IRET): ending the program from inside DOS (int 21h 4Ch within int
+# 23h) would run the end-of-program actions twice.
+        break_entry kardolen_break_entry, kardolen_saved_break_vector
 
 # Timer tick: save everything, switch to the program's segment and a private stack, call
 # the C++ handler, put everything back and pass the tick on to the saved handler, which
