@@ -60,10 +60,6 @@ const ops = {
     const data = new Uint8Array(image.data);
     return { result: { width: image.width, height: image.height, data } };
   },
-  async key([code, down]) {
-    ci.sendKeyEvent(code, down);
-    return { result: null };
-  },
   // A whole key press in one message: the presses stamped now and the releases holdMs
   // later. Two messages would stamp the release whenever this process got round to it;
   // on a loaded host that can be most of a second later, and the emulated keyboard then
