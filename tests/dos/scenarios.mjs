@@ -15,7 +15,7 @@
 import {
   TEST_AUTOEXEC, TEST_CONFIG, TEST_STEP_DAY_NUMBERS, bytes, crlf, encodeDateStamp, sleep, stageAtNextBoot,
 } from "./fixture.mjs";
-import { boot, exe, launcher, recordExitCode, setClock } from "./harness.mjs";
+import { boot, exe, fixtureProgram, launcher, recordExitCode, setClock } from "./harness.mjs";
 import { decodeScreenshot } from "./screenshot.mjs";
 
 
@@ -378,7 +378,10 @@ export const scenarios = {
         // Not the test's replacement: the user's newer file, which Recover keeps aside.
         "CONFIG.SYS": bytes(crlf(["FILES=20"])),
         "DATETIME.Y2K": RECORDED_STAMP,
-        "RECOVER.BAT": ["@echo off", "KARDOLEN Recover", "KARDOLEN Recover"],
+        // Each rename held half a second, so that the notice Recover shows while it renames
+        // stands long enough for a picture.
+        "SLOWREN.COM": fixtureProgram("slow_rename.s"),
+        "RECOVER.BAT": ["@echo off", "SLOWREN", "KARDOLEN Recover", "KARDOLEN Recover"],
       },
       autoexec: ["@echo off", `date ${DAY}`],
       dos: "6.22",
