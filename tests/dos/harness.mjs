@@ -344,20 +344,13 @@ export function test(name, options, fn) {
       } catch (error) {
         if (!(error instanceof EmulatorStopped)) throw error;
         const signature = crashSignature(error.message);
-        t.diagnostic(`the emulator crashed: ${signature}${waitingAt(error)}`);
+        t.diagnostic(`the emulator crashed: ${signature}`);
         if (run > 1 || !SECOND_RUN_CRASHES.some((known) => known.test(signature))) throw error;
         recordRerun(t.fullName ?? name, signature);
         t.diagnostic("DOSBox-X's crash in its BIOS boot entry: the test's second run, counted by the suite");
       }
     }
   });
-}
-
-// Where the test was when the emulator stopped: its first own frame in the error's stack.
-function waitingAt(error) {
-  const own = /tests\/dos\/(?!harness\.)([\w/]+(?:\.test)?\.mjs:\d+)/;
-  const place = (error.stack ?? "").split("\n").map((l) => own.exec(l)?.[1]).find(Boolean);
-  return place ? ` (the test at ${place})` : "";
 }
 
 // The first line of a crash's message without its "its log ends:", the backend's cause
