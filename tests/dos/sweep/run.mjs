@@ -109,8 +109,8 @@ async function oneRecoverCut({ n, mode }) {
   return { n, mode, call: order[n - 1], stopState, clock: after.firstStop.clock, results, boots: after.boots };
 }
 
-async function oneCut({ n, mode }) {
-  if (phase === "stage2" || phase === "failinstall") return oneStageCut({ n, mode });
+async function oneCut({ n, mode, boot }) {
+  if (phase === "stage2" || phase === "failinstall") return oneStageCut({ n, mode, boot });
   if (phase === "recover") return oneRecoverCut({ n, mode });
   if (phase === "datechk") return oneDateCheckCut({ n, mode });
   const c = await cutPreparation(null, { n, mode, dos, store, job });
