@@ -3,7 +3,9 @@
 // the middle of Recover. Each cut is left as it stands and booted in a new PC with its own
 // AUTOEXEC.BAT, then KARDOLEN Recover, then DateChk a day before the known-good date; the
 // whole machine judged. Each cut's number comes from the uncut run's list of calls, by what
-// the call is. Prints the figures of the cuts it made.
+// the call is. Prints the figures of the cuts it made. The preparation runs on a BIOS
+// whose wait returns at once (NOWAIT.COM): its progress display, 22 seconds of waits and no
+// counted call, would take that long in every cut that passes it.
 import assert from "node:assert/strict";
 import { test } from "node:test";
 
@@ -73,12 +75,12 @@ test("power cuts at named calls of the millennium test leave a machine that boot
       const failed = results.filter((r) => !r.ok).map((r) => `${r.rule}${r.detail ? ` (${r.detail})` : ""}`);
       assert.deepEqual(failed, [], `the machine after the cut (${state.files.join(" ")}, store ${state.record})`);
     };
-    const uncut = await cutPreparation(t, { n: 0, mode: "a" });
+    const uncut = await cutPreparation(t, { n: 0, mode: "a", quickWait: true });
     assert.equal(uncut.cut?.mode, "r", "the preparation did not reach its restart");
     const order = uncut.cut.calls;
     const cutOfPreparation = (cut) => t.test(`cut ${cut.name}`, async (tc) => {
       const n = placed(cut, order);
-      const c = await cutPreparation(tc, { n, mode: cut.mode });
+      const c = await cutPreparation(tc, { n, mode: cut.mode, quickWait: true });
       reached(c.cut, cut, n, order);
       const after = await bootAfterCut(tc, { image: c.image, clock: c.cut.clock });
       judged(judge({ cut: c.cut, order, stopImage: c.image, after }), stateOf(c.image));
@@ -101,7 +103,7 @@ test("power cuts at named calls of the millennium test leave a machine that boot
         stateOf(after.firstStopImage));
     });
     const recoverCut = t.test(`cut ${RECOVER_CUT.name}, then the next boot's Recover`, async (tc) => {
-      const start = await cutPreparation(tc, { n: RECOVER_START.at(order), mode: RECOVER_START.mode });
+      const start = await cutPreparation(tc, { n: RECOVER_START.at(order), mode: RECOVER_START.mode, quickWait: true });
       assert.ok(start.cut, "no cut at the create of the test's AUTOEXEC.BAT");
       const listed = await bootAfterCut(tc, { image: start.image, clock: start.cut.clock, cutFirstBoot: { n: 0, mode: "a" }, listFirstBoot: true });
       assert.equal(listed.firstStop?.mode, "r", "the boot with Recover did not reach FLUSH.COM");

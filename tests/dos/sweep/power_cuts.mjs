@@ -36,7 +36,7 @@ const INSTALLED_AUTOEXEC = bytes(CHECKER_PREFIX + USER_AUTOEXEC);
 const BOOT_FILE_COPIES = { "AUTOEXEC.BAT": "AUTOEXEC.Y2K", "CONFIG.SYS": "CONFIG.Y2K", "MSDOS.SYS": "MSDOS.Y2K" };
 // Files that belong on the disk whatever the cut: the program, the tests' own programs,
 // the user's boot log and the date store.
-const EXPECTED_OTHERS = ["KARDOLEN.EXE", "CUTAT.COM", "FLUSH.COM", "CLOCK.COM", "CLOCK.BIN", "DOSCLOCK.COM", "SETCLOCK.COM",
+const EXPECTED_OTHERS = ["KARDOLEN.EXE", "CUTAT.COM", "NOWAIT.COM", "FLUSH.COM", "CLOCK.COM", "CLOCK.BIN", "DOSCLOCK.COM", "SETCLOCK.COM",
   "DOSCLS.COM", "BOOTLOG.TXT", "DATETIME.Y2K"];
 
 export function parseMarker(screen) {
@@ -101,13 +101,16 @@ function startDisk(store) {
 // The preparation from the menu to its restart, cut at call `n` in `mode` (n = 0: not cut;
 // the PC stops at the restart); store: the store's bytes at the start (none by default).
 // job "install": the menu's installation of the checker instead, Y to its restart.
+// quickWait: NOWAIT.COM answers the BIOS's wait at once, so that the progress display
+// takes no time (it makes no counted call; the calls and their order stay the same).
 // → { cut (the marker), image, screens }
-export async function cutPreparation(t, { n, mode, dos = "7.10", store = null, job = "test" }) {
+export async function cutPreparation(t, { n, mode, dos = "7.10", store = null, job = "test", quickWait = false }) {
   const { files, attributes } = startDisk(store);
+  if (quickWait) files["NOWAIT.COM"] = fixtureProgram("quick_wait.s");
   const pc = await boot(t, {
     disk: "fat", files, attributes, dos, autoexec: USER_AUTOEXEC,
     beforeAutoexec: setClock(START),
-    afterAutoexec: [`${CUT_PROGRAM} ${n} ${mode}`, "C:\\KARDOLEN.EXE"],
+    afterAutoexec: [...(quickWait ? ["C:\\NOWAIT.COM"] : []), `${CUT_PROGRAM} ${n} ${mode}`, "C:\\KARDOLEN.EXE"],
   });
   const screens = [];
   const menu = [
@@ -121,8 +124,11 @@ export async function cutPreparation(t, { n, mode, dos = "7.10", store = null, j
     ["Enter", "Do You Want Me To Do That For You (Y/N)?"], ["Y", "\u0000never"],
   ] : [...menu,
     ["Enter", "Use <C> To Continue    <E> To Exit"],
-    ["C", "Press <Y> to confirm this or <N> to quit program"], ["Y", "Testing Your System"],
-    [null, "Please Remove All Floppy Disks And Press <ENTER>"], ["Enter", "\u0000never"],
+    ["C", "Press <Y> to confirm this or <N> to quit program"],
+    // Without the BIOS's waits the progress display is gone before a look could see it whole.
+    ...(quickWait ? [["Y", "Please Remove All Floppy Disks And Press <ENTER>"]]
+      : [["Y", "Testing Your System"], [null, "Please Remove All Floppy Disks And Press <ENTER>"]]),
+    ["Enter", "\u0000never"],
   ];
   let cut = null;
   for (const [key, text] of steps) {

@@ -1,8 +1,9 @@
 #!/usr/bin/env node
 // `make sweep`: the preparation (or, with --phase stage2, the second stage in the PC that
-// boots after its restart; with --phase recover, Recover in the boot after a cut of the
-// preparation right after the test's AUTOEXEC.BAT is created, then a second Recover in the
-// next; with --phase install, the menu's installation of the checker to its restart; with
+// boots after its restart and, where that stage restarts again for 29 February 2000, in
+// the PC that boots after that restart, its cuts numbered 2.N; with --phase recover,
+// Recover in the boot after a cut of the preparation right after the test's AUTOEXEC.BAT
+// is created, then a second Recover in the next; with --phase install, the menu's installation of the checker to its restart; with
 // --phase failinstall, the second stage on a clock that came up in 1980, Enter at the offer
 // to install the checker; with --phase datechk, the boot's DateChk recording a later day in
 // the checker's store) cut at every counted call, after it, before it and (for a write) after its first
@@ -39,6 +40,10 @@ const uncut = phase === "datechk" ? await cutDateCheck(null, { n: 0, mode: "a", 
   : await cutPreparation(null, { n: 0, mode: "a", dos, store, job });
 const prepOrder = uncut.cut.calls;
 let order = prepOrder;
+// The second stage's boot after its second restart: its start (the disk and clock that
+// restart left) and its calls.
+let second = null;
+let secondOrder = [];
 // Recover's start: the preparation cut right after it creates the test's AUTOEXEC.BAT.
 let start = null;
 // The failed test's boot: a BIOS that lost the date brings it up on 4 January 1980.
@@ -46,31 +51,45 @@ const failedBoot = phase === "failinstall" ? { firstClock: { date: "01/04/1980",
 if (phase === "stage2" || phase === "failinstall") {
   const whole = await bootAfterCut(null, { image: uncut.image, clock: uncut.cut.clock, dos, cutFirstBoot: { n: 0, mode: "a" }, listFirstBoot: true, ...failedBoot });
   order = whole.firstStop?.calls ?? [];
+  if (phase === "stage2" && whole.firstStop?.mode === "r") {
+    second = { image: whole.firstStopImage, clock: whole.firstStop.clock };
+    const listed = await bootAfterCut(null, { ...second, dos, cutFirstBoot: { n: 0, mode: "a" }, listFirstBoot: true });
+    if (listed.firstStop?.mode !== "r") throw new Error("the boot after the second stage's second restart did not reach its restart");
+    secondOrder = listed.firstStop.calls;
+  }
 } else if (phase === "recover") {
   start = await cutPreparation(null, { n: nthCall(prepOrder, "3C", 2), mode: "a", dos, store });
   const listed = await bootAfterCut(null, { image: start.image, clock: start.cut.clock, dos, cutFirstBoot: { n: 0, mode: "a" }, listFirstBoot: true });
   order = listed.firstStop?.calls ?? [];
 }
 console.log(`${phase} under DOS ${dos}: ${order.length} counted calls: ${order.join(" ")}`);
+if (second) console.log(`the boot after the second restart: ${secondOrder.length} counted calls: ${secondOrder.join(" ")}`);
 
 const cuts = [];
-for (const mode of modes) {
-  for (let n = 1; n <= order.length; n++) {
-    if (only && !only.includes(n)) continue;
-    if (mode === "h" && order[n - 1] !== "40") continue;
-    cuts.push({ n, mode });
+for (const [boot, calls] of [[1, order], [2, secondOrder]]) {
+  for (const mode of modes) {
+    for (let n = 1; n <= calls.length; n++) {
+      if (only && !only.includes(n)) continue;
+      if (mode === "h" && calls[n - 1] !== "40") continue;
+      cuts.push({ n, mode, boot });
+    }
   }
 }
+const label = ({ n, mode, boot }) => `${boot === 2 ? "2." : ""}${n}${mode}`;
 
-async function oneStageCut({ n, mode }) {
-  const after = await bootAfterCut(null, { image: uncut.image, clock: uncut.cut.clock, dos, cutFirstBoot: { n, mode }, ...failedBoot });
-  if (!after.firstStop || after.firstStop.mode === "r" && n <= order.length) {
-    throw new Error(`cut ${n}${mode}: the second stage was not cut`);
+// A cut of the second stage's first boot is followed by up to three more: the stage again,
+// the boot after its second restart, and the user's.
+async function oneStageCut({ n, mode, boot }) {
+  const from = boot === 2 ? { ...second, ...failedBoot } : { image: uncut.image, clock: uncut.cut.clock, ...failedBoot };
+  const calls = boot === 2 ? secondOrder : order;
+  const after = await bootAfterCut(null, { ...from, dos, maxBoots: 4, cutFirstBoot: { n, mode } });
+  if (!after.firstStop || after.firstStop.mode === "r" && n <= calls.length) {
+    throw new Error(`cut ${label({ n, mode, boot })}: the second stage was not cut`);
   }
   const stopState = stateOf(after.firstStopImage);
-  const results = judge({ cut: after.firstStop, order, stopImage: after.firstStopImage, after, clockFinished: true, storeAtStart: store,
+  const results = judge({ cut: after.firstStop, order: calls, stopImage: after.firstStopImage, after, clockFinished: true, storeAtStart: store,
     job: phase === "failinstall" ? "install" : "test" });
-  return { n, mode, call: order[n - 1], stopState, clock: after.firstStop.clock, results, boots: after.boots };
+  return { n, mode, boot, call: calls[n - 1], stopState, clock: after.firstStop.clock, results, boots: after.boots };
 }
 
 async function oneDateCheckCut({ n, mode }) {
@@ -90,8 +109,8 @@ async function oneRecoverCut({ n, mode }) {
   return { n, mode, call: order[n - 1], stopState, clock: after.firstStop.clock, results, boots: after.boots };
 }
 
-async function oneCut({ n, mode }) {
-  if (phase === "stage2" || phase === "failinstall") return oneStageCut({ n, mode });
+async function oneCut({ n, mode, boot }) {
+  if (phase === "stage2" || phase === "failinstall") return oneStageCut({ n, mode, boot });
   if (phase === "recover") return oneRecoverCut({ n, mode });
   if (phase === "datechk") return oneDateCheckCut({ n, mode });
   const c = await cutPreparation(null, { n, mode, dos, store, job });
@@ -113,10 +132,10 @@ async function worker() {
       const r = await oneCut(cut);
       done.push(r);
       const bad = r.results.filter((x) => !x.ok);
-      console.log(`cut ${r.n}${r.mode} (${r.call}): ${bad.length ? bad.map((x) => `FAIL ${x.rule}${x.detail ? ` [${x.detail}]` : ""}`).join("; ") : "ok"}`);
+      console.log(`cut ${label(r)} (${r.call}): ${bad.length ? bad.map((x) => `FAIL ${x.rule}${x.detail ? ` [${x.detail}]` : ""}`).join("; ") : "ok"}`);
     } catch (error) {
       failures.push({ ...cut, error: error.message });
-      console.log(`cut ${cut.n}${cut.mode}: the run did not complete: ${error.message}`);
+      console.log(`cut ${label(cut)}: the run did not complete: ${error.message}`);
     }
   }
 }
@@ -126,10 +145,10 @@ const states = new Map();
 for (const r of done) {
   const key = r.stopState.key;
   if (!states.has(key)) states.set(key, []);
-  states.get(key).push(`${r.n}${r.mode}`);
+  states.get(key).push(r);
 }
 const lost = done.filter((r) => r.results.some((x) => /byte for byte|whole under/.test(x.rule) && !x.ok)).length;
-const lines = [...states.entries()].sort().map(([k, v]) => `${k}    # cuts ${v.sort((a, b) => parseInt(a) - parseInt(b)).join(" ")}`);
+const lines = [...states.entries()].sort().map(([k, v]) => `${k}    # cuts ${v.sort((a, b) => (a.boot ?? 1) - (b.boot ?? 1) || a.n - b.n).map(label).join(" ")}`);
 const name = `${phase === "preparation" ? "" : `${phase}-`}${store ? "checker-" : ""}dos${dos.replace(".", "")}`;
 writeFileSync(`/tmp/kardolen-sweep-${name}.json`, JSON.stringify({ order, done, failures }, null, 1));
 const what = {
@@ -140,6 +159,7 @@ if (!only) {
   writeFileSync(path.join(here, `states-${name}.txt`),
     `# The states the power cuts of ${what} left on the disk under DOS ${dos}${store ? ", the checker's store there before the test" : ""}, written by make sweep:\n` +
     `# the files (name=kind) other than the program's and the tests' own, then the store's last record.\n` +
+    (second ? "# Cuts 2.N are of the boot after the second restart (29 February 2000).\n" : "") +
     lines.map((l) => l + "\n").join(""));
 }
 const minutes = ((Date.now() - started) / 60000).toFixed(1);
