@@ -20,7 +20,7 @@ export function assembleCom(source) {
     const obj = path.join(dir, "program.o");
     const elf = path.join(dir, "program.elf");
     const com = path.join(dir, "PROGRAM.COM");
-    execFileSync("as", ["--32", "-o", obj, source]);
+    execFileSync("as", ["--32", "-I", path.dirname(source), "-o", obj, source]);
     execFileSync("ld", ["-m", "elf_i386", "-Ttext", "0x100", "-e", "_start", "-o", elf, obj]);
     execFileSync("objcopy", ["-O", "binary", "-j", ".text", elf, com]);
     assembled.set(source, new Uint8Array(readFileSync(com)));

@@ -15,6 +15,7 @@
 # the PC in the same way with mode "r", so a restart is a new PC booted from the image.
 # Rows 23-24 then list the AH of every counted call so far, in hex, up to 80 of them.
         .code16
+        .include "stay_resident.inc"
         .text
         .globl _start
 _start:
@@ -324,17 +325,4 @@ install:
         je 4b
         orb $0x20, %al
         movb %al, mode
-5:      movw $0x3521, %ax                   # int 21h 35h: the old vector of 21h
-        int $0x21
-        movw %bx, old21
-        movw %es, old21 + 2
-        pushw %cs
-        popw %es
-        movw $handler, %dx
-        movw $0x2521, %ax                   # int 21h 25h: hook 21h
-        int $0x21
-        movw $end_resident + 15, %dx
-        movb $4, %cl
-        shrw %cl, %dx
-        movw $0x3100, %ax                   # int 21h 31h: stay resident
-        int $0x21
+5:      hook_and_stay_resident 0x21, handler, old21, end_resident

@@ -3,6 +3,7 @@
 # to the BIOS. The named power cuts load it before the millennium test, whose progress
 # display is 22 seconds of such waits and makes no call that changes the disk or the clock.
         .code16
+        .include "stay_resident.inc"
         .text
         .globl _start
 _start:
@@ -22,15 +23,4 @@ handler:
 end_resident:
 
 install:
-        movw $0x3515, %ax                   # int 21h 35h: the old vector of 15h
-        int $0x21
-        movw %bx, old15
-        movw %es, old15 + 2
-        movw $handler, %dx
-        movw $0x2515, %ax                   # int 21h 25h: hook 15h
-        int $0x21
-        movw $end_resident + 15, %dx
-        movb $4, %cl
-        shrw %cl, %dx
-        movw $0x3100, %ax                   # int 21h 31h: stay resident
-        int $0x21
+        hook_and_stay_resident 0x15, handler, old15, end_resident

@@ -2,6 +2,7 @@
 # second before DOS makes it, so that a screen a program shows only while it renames stands
 # long enough for a picture. Everything else goes straight to DOS.
         .code16
+        .include "stay_resident.inc"
         .text
         .globl _start
 _start:
@@ -27,17 +28,4 @@ old21:  .word 0, 0
 end_resident:
 
 install:
-        movw $0x3521, %ax                   # int 21h 35h: the old vector of 21h
-        int $0x21
-        movw %bx, old21
-        movw %es, old21 + 2
-        pushw %cs
-        popw %es
-        movw $handler, %dx
-        movw $0x2521, %ax                   # int 21h 25h: hook 21h
-        int $0x21
-        movw $end_resident + 15, %dx
-        movb $4, %cl
-        shrw %cl, %dx
-        movw $0x3100, %ax                   # int 21h 31h: stay resident (DX paragraphs)
-        int $0x21
+        hook_and_stay_resident 0x21, handler, old21, end_resident

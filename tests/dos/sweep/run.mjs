@@ -77,8 +77,9 @@ for (const [boot, calls] of [[1, order], [2, secondOrder]]) {
 }
 const label = ({ n, mode, boot }) => `${boot === 2 ? "2." : ""}${n}${mode}`;
 
-// A cut of the second stage's first boot is followed by up to three more: the stage again,
-// the boot after its second restart, and the user's.
+// After a cut of the second stage's first boot the PC boots up to three more times, as the
+// user's would: the stage's next boot from the disk as the cut left it, the boot after its
+// second restart, and the user's own.
 async function oneStageCut({ n, mode, boot }) {
   const from = boot === 2 ? { ...second, ...failedBoot } : { image: uncut.image, clock: uncut.cut.clock, ...failedBoot };
   const calls = boot === 2 ? secondOrder : order;
